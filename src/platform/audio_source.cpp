@@ -1,0 +1,26 @@
+#include "platform/audio_source.hpp"
+
+#include "platform/audio_output.hpp"
+#include "platform/services.hpp"
+
+namespace gw {
+
+int AudioSource::source_id() const {
+    if (m_source < 0 && services().audio) m_source = services().audio->create_source();
+    return m_source;
+}
+
+void AudioSource::play() {
+    if (const int id = source_id(); id >= 0) services().audio->play(id, clip, loop, volume);
+}
+
+void AudioSource::stop() {
+    if (const int id = source_id(); id >= 0) services().audio->stop(id);
+}
+
+bool AudioSource::is_playing() const {
+    const int id = source_id();
+    return id >= 0 && services().audio->is_playing(id);
+}
+
+}  // namespace gw

@@ -1,0 +1,24 @@
+// A sound source on an object: one clip at a time, a new play cuts off the
+// old one.
+#pragma once
+#include "platform/component.hpp"
+#include "platform/sound_clip.hpp"
+
+namespace gw {
+
+class AudioSource : public Component {
+public:
+    void play();
+    void stop();
+    bool is_playing() const;
+
+    SoundClipPtr clip;
+    bool loop = false;
+    float volume = 1;
+
+private:
+    int source_id() const;
+    mutable int m_source = -1;
+};
+
+}  // namespace gw

@@ -1,0 +1,67 @@
+// Base of every behaviour class. The scene calls the hooks:
+//   awake()       once, when the object is first active in the scene (all
+//                 objects at scene start, in scene order, before any start)
+//   on_enable()   each time the object becomes shown (after awake)
+//   start()       once, before the object's first update
+//   update()      every frame while shown and enabled
+//   on_gui()      every on-screen text pass
+//   on_disable()  each time it is hidden; its routines stop then
+//   on_destroy()  when destroyed
+// plus contact and pause hooks. Behaviours also start routines and make
+// delayed calls by name through a table of their own.
+#pragma once
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/component.hpp"
+#include "platform/routine.hpp"
+
+namespace gw {
+
+class Behaviour : public Component {
+public:
+    virtual void awake() {}
+    virtual void start() {}
+    virtual void on_enable() {}
+    virtual void on_disable() {}
+    virtual void update() {}
+    virtual void on_gui() {}
+    virtual void on_destroy() {}
+    virtual void on_application_pause(bool /*paused*/) {}
+    virtual void on_trigger_enter(SceneObject& /*other*/) {}
+    virtual void on_collision_enter(SceneObject& /*other*/) {}
+
+    // The class name used in log lines about this behaviour.
+    virtual const char* class_name() const { return "Behaviour"; }
+
+    bool enabled() const { return m_enabled; }
+    void set_enabled(bool on);
+    bool is_active_and_enabled() const;
+
+    // Starts a routine owned by this behaviour; its first step runs now.
+    void start_routine(Routine routine);
+    void stop_all_routines();
+
+    // Delayed call by name: runs the handler registered under `name` after
+    // `seconds` of game time. An unknown name is logged and ignored.
+    void invoke(const std::string& name, double seconds);
+    void cancel_invoke(const std::string& name = "");
+    bool is_invoking(const std::string& name) const;
+    // Runs a registered handler now (animation events use this); false if unknown.
+    bool call(const std::string& name);
+    bool has_handler(const std::string& name) const { return m_handlers.count(name) != 0; }
+
+protected:
+    void register_handler(const std::string& name, std::function<void()> fn) { m_handlers[name] = std::move(fn); }
+
+private:
+    friend class Scene;
+    bool m_enabled = true;
+    bool m_awoken = false;
+    bool m_started = false;
+    bool m_enable_called = false;  // on_enable ran and on_disable has not since
+    std::unordered_map<std::string, std::function<void()>> m_handlers;
+};
+
+}  // namespace gw

@@ -1,0 +1,36 @@
+#include "platform/bitmap.hpp"
+
+#include <stb/stb_image_write.h>
+
+#include <atomic>
+
+namespace gw {
+
+uint64_t Bitmap::next_id() {
+    static std::atomic<uint64_t> counter{1};
+    return counter++;
+}
+
+Bitmap::Bitmap(int width, int height, Color32 fill)
+    : m_width(width), m_height(height), m_pixels(size_t(width) * size_t(height), fill) {}
+
+SpritePtr make_sprite(std::string name, std::shared_ptr<const Bitmap> bitmap) {
+    auto s = std::make_shared<Sprite>();
+    s->name = std::move(name);
+    s->bitmap = std::move(bitmap);
+    return s;
+}
+
+std::vector<uint8_t> encode_png(const Bitmap& bitmap) {
+    std::vector<uint8_t> out;
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return out;
+    stbi_write_png_to_func(
+        [](void* ctx, void* data, int size) {
+            auto* v = static_cast<std::vector<uint8_t>*>(ctx);
+            v->insert(v->end(), static_cast<uint8_t*>(data), static_cast<uint8_t*>(data) + size);
+        },
+        &out, bitmap.width(), bitmap.height(), 4, bitmap.data(), bitmap.width() * 4);
+    return out;
+}
+
+}  // namespace gw

@@ -1,0 +1,52 @@
+// CPU-side pictures: a Bitmap holds RGBA pixels made by the art module or
+// loaded from a file; a Sprite names a Bitmap so that rules which go by
+// sprite name (icon tables) can find it. The renderer uploads a bitmap once
+// and again only when its revision changes.
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/math.hpp"
+
+namespace gw {
+
+class Bitmap {
+public:
+    Bitmap() = default;
+    Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+
+    int width() const { return m_width; }
+    int height() const { return m_height; }
+    Color32 pixel(int x, int y) const { return m_pixels[static_cast<size_t>(y) * m_width + x]; }
+    void set_pixel(int x, int y, Color32 c) { m_pixels[static_cast<size_t>(y) * m_width + x] = c; }
+    const Color32* data() const { return m_pixels.data(); }
+    Color32* data() { return m_pixels.data(); }
+    // Identity of the pixels for the renderer's texture cache; bump after editing.
+    uint64_t id() const { return m_id; }
+    uint32_t revision() const { return m_revision; }
+    void touch() { ++m_revision; }
+
+private:
+    int m_width = 0, m_height = 0;
+    std::vector<Color32> m_pixels;
+    uint64_t m_id = next_id();
+    uint32_t m_revision = 0;
+    static uint64_t next_id();
+};
+
+struct Sprite {
+    std::string name;
+    std::shared_ptr<const Bitmap> bitmap;
+    int width() const { return bitmap ? bitmap->width() : 0; }
+    int height() const { return bitmap ? bitmap->height() : 0; }
+};
+using SpritePtr = std::shared_ptr<const Sprite>;
+
+SpritePtr make_sprite(std::string name, std::shared_ptr<const Bitmap> bitmap);
+
+// PNG bytes of a bitmap (stb's encoder); empty on failure.
+std::vector<uint8_t> encode_png(const Bitmap& bitmap);
+
+}  // namespace gw

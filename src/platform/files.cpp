@@ -1,0 +1,33 @@
+#include "platform/files.hpp"
+
+#include <cstdlib>
+
+namespace gw {
+
+Files::Files(std::filesystem::path data_dir, std::filesystem::path content_dir)
+    : m_data(std::move(data_dir)), m_content(std::move(content_dir)) {}
+
+namespace {
+std::filesystem::path home() {
+    const char* h = std::getenv("HOME");
+    return h && *h ? std::filesystem::path(h) : std::filesystem::current_path();
+}
+std::filesystem::path xdg(const char* variable, const char* fallback) {
+    const char* v = std::getenv(variable);
+    if (v && *v) return v;
+    return home() / fallback;
+}
+}  // namespace
+
+std::filesystem::path default_data_dir() { return xdg("XDG_DATA_HOME", ".local/share") / "gleamwish"; }
+std::filesystem::path default_config_dir() { return xdg("XDG_CONFIG_HOME", ".config") / "gleamwish"; }
+std::filesystem::path default_screenshot_dir() { return xdg("XDG_PICTURES_DIR", "Pictures") / "Screenshots"; }
+
+std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir) {
+    if (const char* v = std::getenv("GLEAMWISH_CONTENT"); v && *v) return v;
+    std::error_code ec;
+    if (std::filesystem::is_directory(binary_dir / "content", ec)) return binary_dir / "content";
+    return std::filesystem::current_path() / "content";
+}
+
+}  // namespace gw

@@ -1,0 +1,484 @@
+#include "platform/scene.hpp"
+
+#include <algorithm>
+
+#include "platform/animation.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/camera.hpp"
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/graphic.hpp"
+#include "platform/image.hpp"
+#include "platform/input_field.hpp"
+#include "platform/log.hpp"
+#include "platform/pointer_target.hpp"
+#include "platform/rect_mask.hpp"
+#include "platform/renderer.hpp"
+#include "platform/shadow.hpp"
+#include "platform/text.hpp"
+
+namespace gw {
+
+namespace {
+constexpr float kCanvasW = 1920, kCanvasH = 1080;
+
+// A placement frame: where a local origin sits on screen and the linear
+// map from local units (y up) to screen pixels (y down).
+struct Frame {
+    Vec2 origin;
+    Vec2 col_x, col_y;  // images of the local unit x and y axes
+    Vec2 map(Vec2 v) const { return {origin.x + col_x.x * v.x + col_y.x * v.y, origin.y + col_x.y * v.x + col_y.y * v.y}; }
+    Vec2 linear(Vec2 v) const { return {col_x.x * v.x + col_y.x * v.y, col_x.y * v.x + col_y.y * v.y}; }
+};
+
+Vec3 rotate(const Quaternion& q, Vec3 v) {
+    const Vec3 u{q.x, q.y, q.z};
+    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+    const Vec3 t = cross(u, v) * 2.f;
+    return v + t * q.w + cross(u, t);
+}
+
+Rect intersect(const Rect& a, const Rect& b) {
+    if (a.w <= 0) return b;
+    const float x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const float x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return {x0, y0, std::max(0.f, x1 - x0), std::max(0.f, y1 - y0)};
+}
+
+Rect bounds(const WorldBox& b) {
+    const float hw = std::abs(b.axis_x.x) + std::abs(b.axis_y.x);
+    const float hh = std::abs(b.axis_x.y) + std::abs(b.axis_y.y);
+    return {b.centre.x - hw, b.centre.y - hh, 2 * hw, 2 * hh};
+}
+
+Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+// Frames of the objects being laid out, parallel to the recursion.
+void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot) {
+    const RectTransform& rt = o.rect();
+    const Vec2 pmin{-parent_pivot.x * parent_size.x, -parent_pivot.y * parent_size.y};
+    const Vec2 amin{pmin.x + rt.anchor_min.x * parent_size.x, pmin.y + rt.anchor_min.y * parent_size.y};
+    const Vec2 amax{pmin.x + rt.anchor_max.x * parent_size.x, pmin.y + rt.anchor_max.y * parent_size.y};
+    const Vec2 size{amax.x - amin.x + rt.size.x, amax.y - amin.y + rt.size.y};
+    const Vec2 pivot_at{amin.x + (amax.x - amin.x) * rt.pivot.x + rt.local_position.x,
+                        amin.y + (amax.y - amin.y) * rt.pivot.y + rt.local_position.y};
+    const Vec3 ax = rotate(rt.local_rotation, {rt.local_scale.x, 0, 0});
+    const Vec3 ay = rotate(rt.local_rotation, {0, rt.local_scale.y, 0});
+    Frame f;
+    f.origin = parent.map(pivot_at);
+    f.col_x = parent.linear({ax.x, ax.y});
+    f.col_y = parent.linear({ay.x, ay.y});
+    WorldBox& box = o.world_box_for_layout();
+    box.centre = f.map({(0.5f - rt.pivot.x) * size.x, (0.5f - rt.pivot.y) * size.y});
+    box.axis_x = f.linear({size.x / 2, 0});
+    box.axis_y = f.linear({0, -size.y / 2});
+    for (size_t i = 0; i < o.child_count(); ++i) {
+        SceneObject& c = o.child(i);
+        if (c.active_self()) layout_object(c, f, size, rt.pivot);
+    }
+}
+}  // namespace
+
+Scene::Scene(Services services) : m_services(services) { m_scheduler.set_log(services.log); }
+
+Scene::~Scene() {
+    m_scheduler.stop_owned_by(nullptr);
+    for (Behaviour* b : m_behaviours)
+        if (b && b->m_awoken) {
+            m_scheduler.stop_owned_by(b);
+            b->on_destroy();
+        }
+    m_behaviours.clear();
+    m_animations.clear();
+    m_roots.clear();
+}
+
+SceneObject& Scene::create(std::string name, SceneObject* parent) {
+    auto owned = std::make_unique<SceneObject>(*this, std::move(name));
+    SceneObject& o = *owned;
+    o.m_parent = parent;
+    o.m_active_in_hierarchy = !parent || parent->m_active_in_hierarchy;
+    if (parent)
+        parent->m_children.push_back(std::move(owned));
+    else
+        m_roots.push_back(std::move(owned));
+    return o;
+}
+
+SceneObject* Scene::find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view first = path.substr(0, slash);
+    for (auto& r : m_roots)
+        if (r->name() == first)
+            return slash == std::string_view::npos ? r.get() : r->find(path.substr(slash + 1));
+    return nullptr;
+}
+
+SceneObject* Scene::find_with_tag(std::string_view tag) const {
+    SceneObject* found = nullptr;
+    for_each_object([&](SceneObject& o) {
+        if (!found && o.tag() == tag) found = &o;
+    });
+    return found;
+}
+
+void Scene::for_each_object(const std::function<void(SceneObject&)>& fn) const {
+    std::function<void(SceneObject&)> walk = [&](SceneObject& o) {
+        fn(o);
+        for (size_t i = 0; i < o.child_count(); ++i) walk(o.child(i));
+    };
+    for (size_t i = 0; i < m_roots.size(); ++i) walk(*m_roots[i]);
+}
+
+void Scene::start() {
+    if (m_started) return;
+    m_started = true;
+    // Awake and on_enable in scene order; objects and behaviours added
+    // meanwhile are handled as they are added.
+    std::vector<SceneObject*> order;
+    for_each_object([&](SceneObject& o) {
+        if (o.active_in_hierarchy()) order.push_back(&o);
+    });
+    for (SceneObject* o : order) {
+        std::vector<Behaviour*> list;
+        for (auto& c : o->components())
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) list.push_back(b);
+        for (Behaviour* b : list)
+            if (o->active_in_hierarchy()) activate_behaviour(*b);
+    }
+}
+
+void Scene::behaviour_added(Behaviour& b) {
+    m_behaviours.push_back(&b);
+    if (m_started && b.object().active_in_hierarchy()) activate_behaviour(b);
+}
+
+void Scene::activate_behaviour(Behaviour& b) {
+    if (!b.m_awoken) {
+        b.m_awoken = true;
+        b.awake();
+    }
+    if (!b.m_enabled || !b.object().active_in_hierarchy()) return;
+    if (!b.m_enable_called) {
+        b.m_enable_called = true;
+        b.on_enable();
+    }
+    if (!b.m_started && std::find(m_pending_start.begin(), m_pending_start.end(), &b) == m_pending_start.end())
+        m_pending_start.push_back(&b);
+}
+
+void Scene::deactivate_behaviour(Behaviour& b) {
+    if (b.m_enable_called) {
+        b.m_enable_called = false;
+        b.on_disable();
+    }
+    m_scheduler.stop_owned_by(&b);
+}
+
+void Scene::object_activation_changed(SceneObject& object) {
+    std::function<void(SceneObject&, bool)> propagate = [&](SceneObject& o, bool parent_active) {
+        const bool now = parent_active && o.m_active_self;
+        if (now == o.m_active_in_hierarchy) {
+            // A behaviour enabled again on an object that stayed shown.
+            if (now && m_started)
+                for (size_t i = 0; i < o.m_components.size(); ++i)
+                    if (auto* b = dynamic_cast<Behaviour*>(o.m_components[i].get()); b && b->m_enabled && !b->m_enable_called)
+                        activate_behaviour(*b);
+            return;
+        }
+        o.m_active_in_hierarchy = now;
+        if (m_started)
+            for (size_t i = 0; i < o.m_components.size(); ++i)
+                if (auto* b = dynamic_cast<Behaviour*>(o.m_components[i].get()))
+                    now ? activate_behaviour(*b) : deactivate_behaviour(*b);
+        for (size_t i = 0; i < o.m_children.size(); ++i) propagate(*o.m_children[i], now);
+    };
+    propagate(object, !object.m_parent || object.m_parent->m_active_in_hierarchy);
+    if (InputField* f = m_input.focused_field(); f && !f->object().active_in_hierarchy()) m_input.set_focus(nullptr);
+}
+
+void Scene::frame(double step_seconds) {
+    if (!m_started) start();
+    m_in_frame = true;
+    // 1. time
+    m_time.unscaled_delta_time = float(step_seconds);
+    m_time.delta_time = float(step_seconds * m_time.time_scale);
+    m_time.unscaled_time += step_seconds;
+    m_time.time += step_seconds * m_time.time_scale;
+    ++m_time.frame_count;
+    // 2. input
+    apply_input();
+    // 3. physics
+    if (m_physics_step) m_physics_step(m_time.delta_time);
+    // 4. start
+    run_pending_starts();
+    // 5. update
+    const size_t count = m_behaviours.size();
+    for (size_t i = 0; i < count; ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) b->update();
+    }
+    // 6. animations
+    for (size_t i = 0; i < m_animations.size(); ++i)
+        if (m_animations[i]) m_animations[i]->advance(m_time.delta_time);
+    std::erase(m_animations, nullptr);
+    // 7. routines, tasks, delayed calls
+    m_scheduler.tick();
+    // 8. dispatcher
+    m_dispatcher.run_pending();
+    // 9. removals
+    remove_destroyed();
+    // 10. on_gui
+    m_gui.begin_pass();
+    for (size_t i = 0; i < m_behaviours.size(); ++i) {
+        Behaviour* b = m_behaviours[i];
+        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) b->on_gui();
+    }
+    // 11. layout (rendering is the back end's, through render_camera)
+    layout();
+    m_in_frame = false;
+}
+
+void Scene::run_pending_starts() {
+    auto pending = std::move(m_pending_start);
+    m_pending_start.clear();
+    for (Behaviour* b : pending) {
+        if (!b || b->m_started) continue;
+        if (!b->m_enabled || !b->object().active_in_hierarchy()) continue;  // starts when shown again
+        b->m_started = true;
+        b->start();
+    }
+}
+
+void Scene::apply_input() {
+    Input::Batch batch = m_input.begin_frame();
+    for (auto [key, down] : batch.keys) m_input.apply_key(key, down);
+    if (InputField* f = m_input.focused_field()) {
+        if (m_input.raw_key_down(Key::Backspace)) f->backspace();
+        if (m_input.raw_key_down(Key::Enter) || m_input.raw_key_down(Key::Escape)) f->end_edit();
+    }
+    if (!batch.pointer.empty()) layout();
+    for (const PointerEvent& e : batch.pointer) {
+        m_input.set_pointer(e.position);
+        PointerTarget* under = target_at(e.position);
+        if (m_hovered != under) {
+            if (m_hovered) m_hovered->hovered = false;
+            m_hovered = under;
+            if (m_hovered) m_hovered->hovered = true;
+        }
+        switch (e.type) {
+            case PointerEvent::Type::Down: {
+                InputField* focus = m_input.focused_field();
+                if (focus && static_cast<PointerTarget*>(focus) != under) focus->end_edit();
+                m_pressed = under;
+                if (under) {
+                    under->pressed = true;
+                    under->pointer_down(e.position);
+                }
+                break;
+            }
+            case PointerEvent::Type::Move:
+                if (m_pressed) m_pressed->pointer_drag(e.position);
+                break;
+            case PointerEvent::Type::Up:
+                if (m_pressed) {
+                    PointerTarget* pressed = m_pressed;
+                    m_pressed = nullptr;
+                    pressed->pressed = false;
+                    pressed->pointer_up(e.position);
+                    if (pressed == under) pressed->click();
+                }
+                break;
+            case PointerEvent::Type::Wheel:
+                m_input.add_wheel(e.wheel);
+                if (under) under->scroll(e.wheel);
+                break;
+        }
+        // A handler may have changed the scene; later events need a fresh layout.
+        layout();
+    }
+    if (InputField* f = m_input.focused_field())
+        for (const std::string& t : batch.text) f->insert(t);
+}
+
+void Scene::queue_destroy(SceneObject& object) {
+    object.m_destroying = true;
+    m_destroy_queue.push_back(&object);
+}
+
+void Scene::remove_destroyed() {
+    while (!m_destroy_queue.empty()) {
+        auto queue = std::move(m_destroy_queue);
+        m_destroy_queue.clear();
+        // An object whose ancestor also goes is removed with the ancestor.
+        std::vector<SceneObject*> tops;
+        for (SceneObject* o : queue) {
+            bool covered = false;
+            for (SceneObject* p = o->parent(); p; p = p->parent())
+                if (p->m_destroying) covered = true;
+            if (!covered && std::find(tops.begin(), tops.end(), o) == tops.end()) tops.push_back(o);
+        }
+        for (SceneObject* o : tops) destroy_now(*o);
+    }
+}
+
+void Scene::destroy_now(SceneObject& object) {
+    std::function<void(SceneObject&)> retire = [&](SceneObject& o) {
+        for (auto& c : o.m_components) {
+            if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
+                if (b->m_enable_called) {
+                    b->m_enable_called = false;
+                    b->on_disable();
+                }
+                if (b->m_awoken) b->on_destroy();
+                m_scheduler.stop_owned_by(b);
+                m_scheduler.cancel_invoke(b, "");
+                std::replace(m_behaviours.begin(), m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+                std::replace(m_pending_start.begin(), m_pending_start.end(), b, static_cast<Behaviour*>(nullptr));
+            }
+        }
+        if (o.pointer_target()) {
+            if (m_pressed == o.pointer_target()) m_pressed = nullptr;
+            if (m_hovered == o.pointer_target()) m_hovered = nullptr;
+            if (m_input.focused_field() && &m_input.focused_field()->object() == &o) m_input.set_focus(nullptr);
+        }
+        for (size_t i = 0; i < o.m_children.size(); ++i) retire(*o.m_children[i]);
+    };
+    retire(object);
+    auto& owner = object.m_parent ? object.m_parent->m_children : m_roots;
+    std::erase_if(owner, [&](auto& c) { return c.get() == &object; });
+    std::erase(m_behaviours, nullptr);
+    std::erase(m_pending_start, nullptr);
+}
+
+void Scene::unregister_animation(Animation* a) { std::replace(m_animations.begin(), m_animations.end(), a, static_cast<Animation*>(nullptr)); }
+
+void Scene::application_pause(bool paused) {
+    for (size_t i = 0; i < m_behaviours.size(); ++i)
+        if (Behaviour* b = m_behaviours[i]; b && b->m_awoken) b->on_application_pause(paused);
+}
+
+void Scene::layout() {
+    Frame root;
+    root.origin = {kCanvasW / 2, kCanvasH / 2};
+    root.col_x = {1, 0};
+    root.col_y = {0, -1};
+    for (auto& r : m_roots)
+        if (r->active_self()) layout_object(*r, root, {kCanvasW, kCanvasH}, {0.5f, 0.5f});
+}
+
+void Scene::collect(SceneObject& o, int sorting, float alpha, const Rect& clip, bool blocks, bool interactable) {
+    if (o.canvas()) sorting = o.canvas()->sorting_order;
+    if (CanvasGroup* g = o.canvas_group()) {
+        alpha *= g->alpha;
+        blocks = blocks && g->blocks_raycasts;
+        interactable = interactable && g->interactable;
+    }
+    if (o.graphic() || o.pointer_target()) {
+        const bool catches = blocks && ((o.graphic() && o.graphic()->raycast_target) || o.pointer_target());
+        m_drawables.push_back({&o, sorting, alpha, clip, catches, interactable, m_drawables.size()});
+    }
+    const Rect child_clip = o.mask() ? intersect(clip, bounds(o.world_box())) : clip;
+    for (size_t i = 0; i < o.child_count(); ++i) {
+        SceneObject& c = o.child(i);
+        if (c.active_self()) collect(c, sorting, alpha, child_clip, blocks, interactable);
+    }
+}
+
+SceneObject* Scene::hit_object_at(Vec2 position) {
+    m_drawables.clear();
+    for (auto& r : m_roots)
+        if (r->active_self()) collect(*r, 0, 1, {}, true, true);
+    std::stable_sort(m_drawables.begin(), m_drawables.end(), [](const Drawable& a, const Drawable& b) { return a.sorting < b.sorting; });
+    for (auto it = m_drawables.rbegin(); it != m_drawables.rend(); ++it) {
+        if (!it->catches) continue;
+        if (it->clip.w > 0 && !it->clip.contains(position)) continue;
+        if (it->object->world_box().contains(position)) return it->object;
+    }
+    return nullptr;
+}
+
+PointerTarget* Scene::target_at(Vec2 position) {
+    SceneObject* hit = hit_object_at(position);
+    // The click goes to the nearest object, from the hit one upward, that
+    // reacts to the pointer; if that one is not interactable, nothing gets it.
+    for (SceneObject* o = hit; o; o = o->parent()) {
+        if (PointerTarget* t = o->pointer_target()) {
+            bool group_ok = true;
+            for (SceneObject* p = o; p; p = p->parent())
+                if (p->canvas_group() && !p->canvas_group()->interactable) group_ok = false;
+            return t->interactable() && group_ok ? t : nullptr;
+        }
+    }
+    return nullptr;
+}
+
+Camera* Scene::main_camera() const {
+    SceneObject* o = find_with_tag("MainCamera");
+    return o ? o->get_component<Camera>() : nullptr;
+}
+
+void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
+    out.reset();
+    out.width = kCanvasW;
+    out.height = kCanvasH;
+    m_drawables.clear();
+    for (auto& r : m_roots)
+        if (r->active_self()) collect(*r, 0, 1, {}, true, true);
+    std::stable_sort(m_drawables.begin(), m_drawables.end(), [](const Drawable& a, const Drawable& b) { return a.sorting < b.sorting; });
+    for (const Drawable& d : m_drawables) {
+        Graphic* g = d.object->graphic();
+        if (!g || d.alpha <= 0) continue;
+        const WorldBox& box = d.object->world_box();
+        DrawItem item;
+        item.centre = box.centre;
+        item.size = {box.width(), box.height()};
+        item.angle = box.angle_degrees();
+        item.flip_x = box.flipped();
+        item.clip = d.clip;
+        Color c = g->color();
+        if (auto* text = dynamic_cast<Text*>(g)) {
+            item.kind = DrawItem::Kind::Text;
+            item.text = &text->block;
+        } else if (auto* image = dynamic_cast<Image*>(g)) {
+            item.fill = image->fill_amount;
+            if (image->texture) {
+                item.kind = DrawItem::Kind::Texture;
+                item.texture = image->texture;
+            } else if (image->sprite && image->sprite->bitmap) {
+                item.kind = DrawItem::Kind::Bitmap;
+                item.bitmap = image->sprite->bitmap.get();
+            }
+            if (image->preserve_aspect && image->sprite && image->sprite->height() > 0) {
+                const float aspect = float(image->sprite->width()) / float(image->sprite->height());
+                if (item.size.x / item.size.y > aspect)
+                    item.size.x = item.size.y * aspect;
+                else
+                    item.size.y = item.size.x / aspect;
+            }
+        }
+        if (PointerTarget* t = d.object->pointer_target()) c = multiply(c, t->tint());
+        c.a *= d.alpha;
+        if (c.a <= 0) continue;
+        if (Shadow* s = d.object->shadow()) {
+            DrawItem shadow = item;
+            shadow.centre = {item.centre.x + s->effect_distance.x, item.centre.y - s->effect_distance.y};
+            shadow.color = s->effect_color;
+            shadow.color.a *= c.a;
+            out.items.push_back(shadow);
+        }
+        item.color = c;
+        out.items.push_back(item);
+    }
+    m_gui.append_to(out, screen_w, screen_h);
+}
+
+void Scene::render_camera(Camera& camera) {
+    if (!m_renderer) return;
+    layout();
+    build_draw_list(m_draw_list, float(camera.pixel_width()), float(camera.pixel_height()));
+    m_draw_list.clear = camera.background;
+    m_renderer->render(m_draw_list, camera.target_texture);
+}
+
+}  // namespace gw

@@ -1,0 +1,147 @@
+// The scene: owns the objects, the clock, the scheduler, input, the
+// dispatcher, and runs one frame at a time.
+//
+// Frame order (Scene::frame), the one order every behaviour can rely on:
+//   1. time advances by the step the back end passes (headless: 1/60 s)
+//   2. input: key changes, then pointer events (hit-testing on the last
+//      layout; clicks fire their handlers), then typed text to the focus
+//   3. physics step and contact callbacks (when a physics step is attached)
+//   4. start() of behaviours shown since the last frame, in creation order
+//   5. update() of every shown, enabled, started behaviour, creation order
+//   6. animations advance and fire their events
+//   7. routines and tasks that are due resume; due delayed calls run
+//   8. the main-thread dispatcher's queue runs
+//   9. destroyed objects are removed (on_destroy), at this one point
+//  10. on_gui() of every shown behaviour
+//  11. layout; the back end then renders the main camera (render_camera)
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/dispatcher.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/gui.hpp"
+#include "platform/input.hpp"
+#include "platform/scheduler.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/services.hpp"
+#include "platform/time.hpp"
+
+namespace gw {
+
+class Animation;
+class Behaviour;
+class Camera;
+class Renderer;
+
+class Scene {
+public:
+    explicit Scene(Services services);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    // Objects. A null parent makes a root object.
+    SceneObject& create(std::string name, SceneObject* parent = nullptr);
+    size_t root_count() const { return m_roots.size(); }
+    SceneObject& root(size_t i) const { return *m_roots.at(i); }
+    SceneObject* find(std::string_view path) const;  // "root/child/grandchild"
+    SceneObject* find_with_tag(std::string_view tag) const;
+    // Depth-first, parents before children, roots in order.
+    void for_each_object(const std::function<void(SceneObject&)>& fn) const;
+
+    // Scene start: awake() then on_enable() of every shown behaviour in
+    // scene order; their start() runs at the first frame.
+    void start();
+    bool started() const { return m_started; }
+
+    // One frame, in the order written at the top of this file.
+    void frame(double step_seconds);
+
+    Time& time() { return m_time; }
+    const Time& time() const { return m_time; }
+    Scheduler& scheduler() { return m_scheduler; }
+    Input& input() { return m_input; }
+    Dispatcher& dispatcher() { return m_dispatcher; }
+    Services& services() { return m_services; }
+    Gui& gui() { return m_gui; }
+
+    // Physics joins here: called at step 3 with the frame's game-time step.
+    void set_physics_step(std::function<void(float)> step) { m_physics_step = std::move(step); }
+
+    // Rendering.
+    void set_renderer(Renderer* r) { m_renderer = r; }
+    Renderer* renderer() const { return m_renderer; }
+    Camera* main_camera() const;  // the camera on the object tagged "MainCamera"
+    void render_camera(Camera& camera);
+    // Computes every shown object's world box; hit-testing and drawing use it.
+    void layout();
+    // Builds the draw list of the UI (and the on_gui labels) from the layout.
+    void build_draw_list(DrawList& out, float screen_w, float screen_h);
+
+    // Input routing, also used by the script runner.
+    PointerTarget* target_at(Vec2 position);
+    // The object that a press at position lands on (null: nothing catches it).
+    SceneObject* hit_object_at(Vec2 position);
+
+    void request_quit() { m_quit = true; }
+    bool quit_requested() const { return m_quit; }
+
+    // Notifies every behaviour (the app going to the background and back).
+    void application_pause(bool paused);
+
+    // Internal: used by SceneObject and components.
+    void object_activation_changed(SceneObject& object);
+    void behaviour_added(Behaviour& b);
+    void queue_destroy(SceneObject& object);
+    void register_animation(Animation* a) { m_animations.push_back(a); }
+    void unregister_animation(Animation* a);
+
+private:
+    friend class SceneObject;
+    void activate_behaviour(Behaviour& b);
+    void deactivate_behaviour(Behaviour& b);
+    void apply_input();
+    void run_pending_starts();
+    void remove_destroyed();
+    void destroy_now(SceneObject& object);
+    void layout_children(SceneObject& parent, const WorldBox& box, float parent_w, float parent_h);
+    void collect(SceneObject& o, int sorting, float alpha, const Rect& clip, bool blocks, bool interactable);
+
+    Services m_services;
+    Time m_time;
+    Scheduler m_scheduler{m_time};
+    Input m_input;
+    Dispatcher m_dispatcher;
+    Gui m_gui;
+    std::vector<std::unique_ptr<SceneObject>> m_roots;
+    std::vector<Behaviour*> m_behaviours;  // creation order; null once destroyed
+    std::vector<Behaviour*> m_pending_start;
+    std::vector<SceneObject*> m_destroy_queue;
+    std::vector<Animation*> m_animations;
+    std::function<void(float)> m_physics_step;
+    Renderer* m_renderer = nullptr;
+    bool m_started = false;
+    bool m_quit = false;
+    bool m_in_frame = false;
+
+    // Hit-testing and drawing share one collected list of drawables.
+    struct Drawable {
+        SceneObject* object;
+        int sorting;
+        float alpha;
+        Rect clip;
+        bool catches;  // catches clicks
+        bool interactable;
+        size_t order;
+    };
+    std::vector<Drawable> m_drawables;
+    DrawList m_draw_list;
+    PointerTarget* m_pressed = nullptr;
+    PointerTarget* m_hovered = nullptr;
+};
+
+}  // namespace gw

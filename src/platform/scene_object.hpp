@@ -1,0 +1,131 @@
+// A node of the scene: name, tag, shown/hidden flag, ordered children, a
+// RectTransform and components. Showing and hiding drives the lifecycle of
+// its behaviours (see behaviour.hpp). Paths ("hub/UI/wishbut") are for
+// tests and the script runner, not for game code.
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "platform/component.hpp"
+#include "platform/transform.hpp"
+
+namespace gw {
+
+class Scene;
+class Graphic;
+class Canvas;
+class CanvasGroup;
+class Shadow;
+class PointerTarget;
+class RectMask;
+class Behaviour;
+
+class SceneObject {
+public:
+    SceneObject(Scene& scene, std::string name);
+    ~SceneObject();
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    const std::string& name() const { return m_name; }
+    void set_name(std::string name) { m_name = std::move(name); }
+    const std::string& tag() const { return m_tag; }
+    void set_tag(std::string tag) { m_tag = std::move(tag); }
+
+    bool active_self() const { return m_active_self; }
+    bool active_in_hierarchy() const { return m_active_in_hierarchy; }
+    void set_active(bool active);
+
+    SceneObject* parent() const { return m_parent; }
+    size_t child_count() const { return m_children.size(); }
+    SceneObject& child(size_t i) const { return *m_children.at(i); }
+    size_t sibling_index() const;
+    void set_sibling_index(size_t index);
+    void set_as_last_sibling();
+    // Creates a child at the end of the children.
+    SceneObject& add_child(std::string name);
+    // Moves this object under another parent (null: a root), at the end.
+    void set_parent(SceneObject* parent);
+    // Relative lookup by child names separated by '/'.
+    SceneObject* find(std::string_view path) const;
+    std::string path() const;
+
+    Transform& transform() { return m_rect; }
+    RectTransform& rect() { return m_rect; }
+    const RectTransform& rect() const { return m_rect; }
+
+    template <class T, class... Args>
+    T& add_component(Args&&... args) {
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *owned;
+        attach(std::move(owned));
+        if constexpr (std::is_base_of_v<Graphic, T>) m_graphic = &ref;
+        if constexpr (std::is_base_of_v<Canvas, T>) m_canvas = &ref;
+        if constexpr (std::is_base_of_v<CanvasGroup, T>) m_group = &ref;
+        if constexpr (std::is_base_of_v<Shadow, T>) m_shadow = &ref;
+        if constexpr (std::is_base_of_v<PointerTarget, T>) m_pointer_target = &ref;
+        if constexpr (std::is_base_of_v<RectMask, T>) m_mask = &ref;
+        if constexpr (std::is_base_of_v<Behaviour, T>) behaviour_added(ref);
+        return ref;
+    }
+    template <class T>
+    T* get_component() const {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* get_component_in_children(bool include_hidden = false) const {
+        if (auto* t = get_component<T>()) return t;
+        for (auto& ch : m_children)
+            if (include_hidden || ch->active_self())
+                if (auto* t = ch->get_component_in_children<T>(include_hidden)) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+
+    Scene& scene() const { return m_scene; }
+    // Queued: the object and its children go at the frame's removal point.
+    void destroy();
+    bool destroying() const { return m_destroying; }
+
+    // Cached for the layout, draw and hit-test passes.
+    Graphic* graphic() const { return m_graphic; }
+    Canvas* canvas() const { return m_canvas; }
+    CanvasGroup* canvas_group() const { return m_group; }
+    Shadow* shadow() const { return m_shadow; }
+    PointerTarget* pointer_target() const { return m_pointer_target; }
+    RectMask* mask() const { return m_mask; }
+    // Result of the last layout pass.
+    const WorldBox& world_box() const { return m_world; }
+    WorldBox& world_box_for_layout() { return m_world; }
+
+private:
+    friend class Scene;
+    void attach(std::unique_ptr<Component> c);
+    void behaviour_added(Behaviour& b);
+
+    Scene& m_scene;
+    std::string m_name;
+    std::string m_tag = "Untagged";
+    bool m_active_self = true;
+    bool m_active_in_hierarchy = true;
+    bool m_destroying = false;
+    SceneObject* m_parent = nullptr;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    RectTransform m_rect;
+    std::vector<std::unique_ptr<Component>> m_components;
+    Graphic* m_graphic = nullptr;
+    Canvas* m_canvas = nullptr;
+    CanvasGroup* m_group = nullptr;
+    Shadow* m_shadow = nullptr;
+    PointerTarget* m_pointer_target = nullptr;
+    RectMask* m_mask = nullptr;
+    WorldBox m_world;
+};
+
+}  // namespace gw

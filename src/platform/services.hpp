@@ -1,0 +1,28 @@
+// The services a scene's behaviours may use. The app (or a test) owns the
+// implementations; the scene only holds these pointers. Physics, video and
+// the picture picker join here as those features arrive.
+#pragma once
+
+namespace gw {
+
+class Log;
+class Random;
+class Preferences;
+class Files;
+class Clock;
+class SystemLanguage;
+class AudioOutput;
+class UrlOpener;
+
+struct Services {
+    Log* log = nullptr;
+    Random* random = nullptr;
+    Preferences* prefs = nullptr;
+    Files* files = nullptr;
+    Clock* clock = nullptr;
+    SystemLanguage* language = nullptr;
+    AudioOutput* audio = nullptr;
+    UrlOpener* urls = nullptr;
+};
+
+}  // namespace gw

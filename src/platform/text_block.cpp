@@ -1,0 +1,27 @@
+#include "platform/text_block.hpp"
+
+#include <atomic>
+
+namespace gw {
+
+namespace {
+std::atomic<uint64_t> next_text_id{1};
+template <class T>
+void assign(T& field, T value, uint32_t& revision) {
+    if (field == value) return;
+    field = std::move(value);
+    ++revision;
+}
+}  // namespace
+
+TextBlock::TextBlock() : m_id(next_text_id++) {}
+
+void TextBlock::set_text(std::string text) { assign(m_text, std::move(text), m_revision); }
+void TextBlock::set_font_size(int size) { assign(m_size, size, m_revision); }
+void TextBlock::set_bold(bool bold) { assign(m_bold, bold, m_revision); }
+void TextBlock::set_rich(bool rich) { assign(m_rich, rich, m_revision); }
+void TextBlock::set_wrap(bool wrap) { assign(m_wrap, wrap, m_revision); }
+void TextBlock::set_alignment(TextAnchor a) { assign(m_alignment, a, m_revision); }
+void TextBlock::set_color(Color c) { assign(m_color, c, m_revision); }
+
+}  // namespace gw

@@ -1,0 +1,45 @@
+// What a label draws: the string and its style. Every change bumps the
+// revision, which is what the renderer's text cache compares, so an
+// unchanged label is never rasterised again.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "platform/math.hpp"
+
+namespace gw {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+
+class TextBlock {
+public:
+    TextBlock();
+    const std::string& text() const { return m_text; }
+    int font_size() const { return m_size; }
+    bool bold() const { return m_bold; }
+    bool rich() const { return m_rich; }
+    bool wrap() const { return m_wrap; }
+    TextAnchor alignment() const { return m_alignment; }
+    Color color() const { return m_color; }  // before any fade
+    uint64_t id() const { return m_id; }
+    uint32_t revision() const { return m_revision; }
+
+    void set_text(std::string text);
+    void set_font_size(int size);
+    void set_bold(bool bold);
+    void set_rich(bool rich);
+    void set_wrap(bool wrap);
+    void set_alignment(TextAnchor a);
+    void set_color(Color c);
+
+private:
+    std::string m_text;
+    int m_size = 32;
+    bool m_bold = false, m_rich = true, m_wrap = true;
+    TextAnchor m_alignment = TextAnchor::MiddleCenter;
+    Color m_color{0.1f, 0.1f, 0.1f, 1};
+    uint64_t m_id;
+    uint32_t m_revision = 1;
+};
+
+}  // namespace gw
