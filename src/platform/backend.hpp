@@ -1,0 +1,26 @@
+// A back end: where frames are drawn and events come from. The SDL window
+// back end is what players run; the headless one (no window, no audio
+// device, exact 1/60 s steps) runs tests, scripts and benchmarks.
+#pragma once
+
+namespace gw {
+
+class Renderer;
+class AudioOutput;
+class Input;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    virtual Renderer& renderer() = 0;
+    virtual AudioOutput& audio() = 0;
+    // Moves the OS events that arrived since the last call into input.
+    // Returns false once the player has closed the window.
+    virtual bool pump_events(Input& input) = 0;
+    // The game-time step of the next frame; a window back end also paces
+    // frames to the target rate here. Headless: exactly 1/60 s.
+    virtual double next_step(int target_frame_rate) = 0;
+    virtual bool headless() const = 0;
+};
+
+}  // namespace gw
