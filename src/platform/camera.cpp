@@ -20,4 +20,17 @@ int Camera::pixel_height() const {
 
 void Camera::render() { scene().render_camera(*this); }
 
+bool Camera::capture(Bitmap& out) {
+    Renderer* r = scene().renderer();
+    if (!r) return false;
+    const RenderTexture target(pixel_width(), pixel_height());
+    const RenderTexture* previous = target_texture;
+    target_texture = &target;
+    render();
+    const bool ok = r->read_pixels(&target, out);
+    target_texture = previous;
+    r->release(target);
+    return ok;
+}
+
 }  // namespace gw

@@ -7,6 +7,7 @@
 namespace gw {
 
 class RenderTexture;
+class Bitmap;
 
 class Camera : public Component {
 public:
@@ -16,6 +17,9 @@ public:
     int pixel_height() const;
     // Renders the scene once, now, to the target (or the screen).
     void render();
+    // Renders once into a temporary texture of the camera's pixel size and
+    // reads it back; the camera's target is as before afterwards.
+    bool capture(Bitmap& out);
 };
 
 }  // namespace gw

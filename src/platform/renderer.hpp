@@ -18,6 +18,8 @@ public:
     // Reads back the target's pixels (null: the screen's last frame).
     virtual bool read_pixels(const RenderTexture* target, Bitmap& out) = 0;
     virtual void present() = 0;
+    // Frees what backs a render texture that is going away.
+    virtual void release(const RenderTexture& /*target*/) {}
     // Size in pixels of the screen (window or off-screen surface).
     virtual int screen_width() const = 0;
     virtual int screen_height() const = 0;

@@ -1,0 +1,207 @@
+#include "app/script_runner.hpp"
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "app/scene_dump.hpp"
+#include "platform/key.hpp"
+#include "platform/recording_log.hpp"
+#include "platform/rich_text.hpp"
+#include "platform/scene.hpp"
+#include "platform/text.hpp"
+
+namespace gw {
+
+namespace {
+std::string_view trim(std::string_view s) {
+    while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\r')) s.remove_prefix(1);
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+    return s;
+}
+// The rest of a line as text: one pair of surrounding quotes is dropped,
+// so leading or trailing spaces can be written.
+std::string unquote(std::string_view s) {
+    s = trim(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
+    return std::string(s);
+}
+std::pair<std::string_view, std::string_view> split_word(std::string_view s) {
+    s = trim(s);
+    const size_t sp = s.find_first_of(" \t");
+    if (sp == std::string_view::npos) return {s, {}};
+    return {s.substr(0, sp), trim(s.substr(sp + 1))};
+}
+bool parse_number(std::string_view s, double& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
+}
+}  // namespace
+
+std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view text, std::string& error) {
+    std::vector<ScriptCommand> out;
+    int line_no = 0;
+    while (!text.empty() || line_no == 0) {
+        const size_t nl = text.find('\n');
+        std::string_view line = trim(text.substr(0, nl));
+        text = nl == std::string_view::npos ? std::string_view() : text.substr(nl + 1);
+        ++line_no;
+        if (line.empty() || line.front() == '#') {
+            if (text.empty()) break;
+            continue;
+        }
+        auto fail = [&](const std::string& why) {
+            error = "line " + std::to_string(line_no) + ": " + why + ": " + std::string(line);
+            return std::nullopt;
+        };
+        auto [verb, rest] = split_word(line);
+        ScriptCommand c;
+        c.line = line_no;
+        if (verb == "click") {
+            if (rest.empty()) return fail("click needs a path");
+            c.verb = ScriptCommand::Verb::Click;
+            c.path = std::string(rest);
+        } else if (verb == "key") {
+            if (key_from_name(rest) == Key::Unknown) return fail("unknown key name");
+            c.verb = ScriptCommand::Verb::Key;
+            c.text = std::string(rest);
+        } else if (verb == "type") {
+            c.verb = ScriptCommand::Verb::Type;
+            c.text = unquote(rest);
+        } else if (verb == "wait") {
+            if (!parse_number(rest, c.number) || c.number < 0 || c.number > 3600) return fail("wait needs seconds from 0 to 3600");
+            c.verb = ScriptCommand::Verb::Wait;
+        } else if (verb == "frames") {
+            if (!parse_number(rest, c.number) || c.number < 0 || c.number > 1e6 || c.number != std::floor(c.number))
+                return fail("frames needs a whole number from 0 to 1000000");
+            c.verb = ScriptCommand::Verb::Frames;
+        } else if (verb == "dump") {
+            c.verb = ScriptCommand::Verb::Dump;
+            c.text = unquote(rest);
+        } else if (verb == "screenshot") {
+            if (rest.empty()) return fail("screenshot needs a file name");
+            c.verb = ScriptCommand::Verb::Screenshot;
+            c.text = unquote(rest);
+        } else if (verb == "expect-text") {
+            auto [path, expected] = split_word(rest);
+            if (path.empty()) return fail("expect-text needs a path and a text");
+            c.verb = ScriptCommand::Verb::ExpectText;
+            c.path = std::string(path);
+            c.text = unquote(expected);
+        } else if (verb == "expect-log") {
+            if (rest.empty()) return fail("expect-log needs a text");
+            c.verb = ScriptCommand::Verb::ExpectLog;
+            c.text = unquote(rest);
+        } else if (verb == "quit") {
+            if (!rest.empty()) return fail("quit takes no argument");
+            c.verb = ScriptCommand::Verb::Quit;
+        } else {
+            return fail("unknown command '" + std::string(verb) + "'");
+        }
+        out.push_back(std::move(c));
+        if (text.empty()) break;
+    }
+    return out;
+}
+
+bool ScriptRunner::click(const ScriptCommand& c, std::string& error) {
+    m_scene.layout();
+    SceneObject* o = m_scene.find(c.path);
+    if (!o) {
+        error = "no object at " + c.path;
+        return false;
+    }
+    if (!o->active_in_hierarchy()) {
+        error = c.path + " is hidden";
+        return false;
+    }
+    // A real press and release at the object's centre: whatever lies on top
+    // there (an overlay, a dialog) gets it, as it would for a player.
+    const Vec2 at = o->world_box().centre;
+    m_scene.input().queue_pointer({PointerEvent::Type::Down, at});
+    m_scene.input().queue_pointer({PointerEvent::Type::Up, at});
+    m_hooks.frame();
+    return true;
+}
+
+int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
+    for (const ScriptCommand& c : commands) {
+        std::string error;
+        bool ok = true;
+        switch (c.verb) {
+            case ScriptCommand::Verb::Click:
+                ok = click(c, error);
+                break;
+            case ScriptCommand::Verb::Key: {
+                const Key k = key_from_name(c.text);
+                m_scene.input().queue_key(k, true);
+                m_hooks.frame();
+                m_scene.input().queue_key(k, false);
+                break;
+            }
+            case ScriptCommand::Verb::Type:
+                m_scene.input().queue_text(c.text);
+                m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::Wait: {
+                const double step = 1.0 / 60.0;
+                const long frames = std::lround(c.number / step);
+                for (long i = 0; i < frames && !m_scene.quit_requested(); ++i) m_hooks.frame();
+                break;
+            }
+            case ScriptCommand::Verb::Frames:
+                for (long i = 0; i < long(c.number) && !m_scene.quit_requested(); ++i) m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::Dump: {
+                const std::string json = dump_scene(m_scene).dump(2);
+                if (c.text.empty()) {
+                    out << json << "\n";
+                } else {
+                    std::ofstream f(c.text);
+                    f << json << "\n";
+                    if (!f) {
+                        ok = false;
+                        error = "cannot write " + c.text;
+                    }
+                }
+                break;
+            }
+            case ScriptCommand::Verb::Screenshot:
+                ok = m_hooks.screenshot(c.text, error);
+                break;
+            case ScriptCommand::Verb::ExpectText: {
+                SceneObject* o = m_scene.find(c.path);
+                const Text* t = o ? o->get_component_in_children<Text>(true) : nullptr;
+                if (!o) {
+                    ok = false;
+                    error = "no object at " + c.path;
+                } else if (!t) {
+                    ok = false;
+                    error = c.path + " has no label";
+                } else if (strip_rich_text(t->text()) != c.text) {
+                    ok = false;
+                    error = c.path + " reads \"" + strip_rich_text(t->text()) + "\", expected \"" + c.text + "\"";
+                }
+                break;
+            }
+            case ScriptCommand::Verb::ExpectLog:
+                if (!m_log.contains(c.text)) {
+                    ok = false;
+                    error = "no log line contains \"" + c.text + "\"";
+                }
+                break;
+            case ScriptCommand::Verb::Quit:
+                m_quit = true;
+                return 0;
+        }
+        if (!ok) {
+            err << "script line " << c.line << ": " << error << "\n";
+            return 1;
+        }
+        if (m_scene.quit_requested()) return 0;
+    }
+    return 0;
+}
+
+}  // namespace gw

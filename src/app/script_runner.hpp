@@ -1,0 +1,57 @@
+// Script mode: drives the game like a player, one command a line.
+//   click PATH            press and release the pointer on the object's centre
+//   key NAME              the key goes down for one frame (T, F12, Escape...)
+//   type TEXT             text typed into the focused field
+//   wait SECONDS          run frames for that much game time
+//   frames N              run N frames
+//   dump [FILE]           the object tree as JSON (standard output if no file)
+//   screenshot FILE       a PNG of the main camera
+//   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
+//   expect-log TEXT       some log line so far contains TEXT
+//   quit                  stop here
+// Blank lines and lines starting with # are skipped. A line that cannot be
+// read fails the parse (exit code 2); a failed expectation stops the run
+// (exit code 1). Both messages name the line.
+#pragma once
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gw {
+
+class Scene;
+class RecordingLog;
+
+struct ScriptCommand {
+    enum class Verb { Click, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Quit } verb;
+    int line = 0;
+    std::string path;  // click, expect-text
+    std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name
+    double number = 0; // wait seconds, frames
+};
+
+class ScriptRunner {
+public:
+    struct Hooks {
+        std::function<void()> frame;  // one whole frame of the game
+        std::function<bool(const std::string& file, std::string& error)> screenshot;
+    };
+    static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
+
+    ScriptRunner(Scene& scene, const RecordingLog& log, Hooks hooks) : m_scene(scene), m_log(log), m_hooks(std::move(hooks)) {}
+    // 0 when every command ran and every expectation held, else 1.
+    int run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err);
+    bool quit_requested() const { return m_quit; }
+
+private:
+    bool click(const ScriptCommand& c, std::string& error);
+    Scene& m_scene;
+    const RecordingLog& m_log;
+    Hooks m_hooks;
+    bool m_quit = false;
+};
+
+}  // namespace gw
