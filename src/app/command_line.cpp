@@ -1,0 +1,32 @@
+#include "app/command_line.hpp"
+
+namespace gw {
+
+bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--headless") {
+            out.headless = true;
+        } else if (a == "--script") {
+            if (i + 1 >= args.size()) {
+                error = "--script needs a file";
+                return false;
+            }
+            out.script = args[++i];
+        } else if (a == "--help" || a == "-h") {
+            out.help = true;
+        } else {
+            error = "unknown argument '" + a + "'";
+            return false;
+        }
+    }
+    return true;
+}
+
+const char* usage_text() {
+    return "usage: gleamwish [--headless] [--script FILE]\n"
+           "       gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json]\n"
+           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]\n";
+}
+
+}  // namespace gw

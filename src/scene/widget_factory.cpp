@@ -1,0 +1,103 @@
+#include "scene/widget_factory.hpp"
+
+#include "platform/image.hpp"
+#include "platform/shadow.hpp"
+
+namespace gw {
+
+SceneObject& WidgetFactory::object(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    SceneObject& o = m_scene.create(name, parent);
+    o.rect().local_position = {pos.x, pos.y, 0};
+    o.rect().size = size;
+    return o;
+}
+
+SceneObject& WidgetFactory::full_screen(SceneObject* parent, const std::string& name) {
+    SceneObject& o = m_scene.create(name, parent);
+    o.rect().stretch();
+    return o;
+}
+
+SceneObject& WidgetFactory::panel(SceneObject& parent, const std::string& name, Vec2 pos, Vec2 size, int radius) {
+    SceneObject& o = object(&parent, name, pos, size);
+    o.add_component<Image>(m_art.panel(int(size.x), int(size.y), radius, palette::panel_top, palette::panel_bottom));
+    o.add_component<Shadow>(Color{0, 0, 0, 0.45f}, Vec2{0, -10});
+    return o;
+}
+
+SceneObject& WidgetFactory::image(SceneObject& parent, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size) {
+    SceneObject& o = object(&parent, name, pos, size);
+    o.add_component<Image>(std::move(sprite)).raycast_target = false;
+    return o;
+}
+
+Text& WidgetFactory::label(SceneObject& parent, const std::string& name, const std::string& text, int font_size,
+                           Vec2 pos, Vec2 size, Color colour, TextAnchor anchor) {
+    SceneObject& o = object(&parent, name, pos, size);
+    Text& t = o.add_component<Text>(text, font_size);
+    t.set_color(colour);
+    t.block.set_alignment(anchor);
+    return t;
+}
+
+Button& WidgetFactory::button(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos,
+                              Vec2 size, ButtonStyle style) {
+    SceneObject& o = object(&parent, name, pos, size);
+    const bool gold = style == ButtonStyle::Gold;
+    o.add_component<Image>(m_art.panel(int(size.x), int(size.y), int(size.y / 2), gold ? palette::button_top : palette::quiet_top,
+                                       gold ? palette::button_bottom : palette::quiet_bottom,
+                                       gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70}));
+    o.add_component<Shadow>(Color{0, 0, 0, 0.35f}, Vec2{0, -5});
+    Button& b = o.add_component<Button>();
+    if (!caption.empty())
+        label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {size.x - 24, size.y},
+              gold ? palette::text_dark : palette::text_light);
+    return b;
+}
+
+Toggle& WidgetFactory::toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {
+    SceneObject& o = object(&parent, name, pos, {420, 56});
+    o.add_component<Image>(nullptr, Color{1, 1, 1, 0});  // the whole row takes the click
+    Toggle& t = o.add_component<Toggle>();
+    SceneObject& box = image(o, "Box", m_art.panel(48, 48, 12, palette::quiet_top, palette::quiet_bottom), {-186, 0}, {48, 48});
+    SceneObject& check = image(box, "Checkmark", m_art.icon(Icon::Check, 40, {255, 214, 120, 255}), {0, 0}, {40, 40});
+    t.checkmark = &check;
+    t.set_is_on(false, false);
+    label(o, "Label", caption, 30, {40, 0}, {330, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    return t;
+}
+
+Slider& WidgetFactory::slider(SceneObject& parent, const std::string& name, Vec2 pos, float width) {
+    SceneObject& o = object(&parent, name, pos, {width, 40});
+    o.add_component<Image>(nullptr, Color{1, 1, 1, 0});
+    Slider& s = o.add_component<Slider>();
+    SceneObject& track = image(o, "Track", m_art.panel(int(width), 14, 7, {30, 26, 52, 255}, {40, 36, 66, 255}), {0, 0}, {width, 14});
+    SceneObject& fill = m_scene.create("Fill", &track);
+    fill.rect().anchor_min = {0, 0};
+    fill.rect().anchor_max = {0, 1};
+    fill.rect().pivot = {0, 0.5f};
+    fill.rect().size = {0, 0};
+    fill.add_component<Image>(nullptr, palette::gold).raycast_target = false;
+    s.fill = &fill;
+    s.set_value(0.5f, false);
+    return s;
+}
+
+InputField& WidgetFactory::input_field(SceneObject& parent, const std::string& name, const std::string& placeholder,
+                                       Vec2 pos, Vec2 size, int limit) {
+    SceneObject& o = object(&parent, name, pos, size);
+    o.add_component<Image>(m_art.panel(int(size.x), int(size.y), 14, {20, 18, 38, 255}, {30, 27, 52, 255}, {255, 214, 120, 110}));
+    InputField& f = o.add_component<InputField>();
+    f.character_limit = limit;
+    Text& hint = label(o, "Placeholder", placeholder, int(size.y * 0.45f), {0, 0}, {size.x - 32, size.y},
+                       {0.8f, 0.78f, 0.9f, 0.5f}, TextAnchor::MiddleLeft);
+    hint.block.set_rich(false);
+    Text& shown = label(o, "Text", "", int(size.y * 0.45f), {0, 0}, {size.x - 32, size.y}, palette::text_light,
+                        TextAnchor::MiddleLeft);
+    shown.block.set_rich(false);  // whatever the player types is shown as typed
+    f.placeholder = &hint;
+    f.text_component = &shown;
+    return f;
+}
+
+}  // namespace gw

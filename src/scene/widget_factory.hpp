@@ -1,0 +1,52 @@
+// Builds the common widgets of every screen in the game's look: panels,
+// labels, buttons, toggles, sliders and text fields, at a position
+// (centre, y up, relative to the parent's centre) and a size.
+#pragma once
+#include <string>
+
+#include "art/ui_art.hpp"
+#include "platform/button.hpp"
+#include "platform/input_field.hpp"
+#include "platform/scene.hpp"
+#include "platform/slider.hpp"
+#include "platform/text.hpp"
+#include "platform/toggle.hpp"
+
+namespace gw {
+
+namespace palette {
+inline constexpr Color32 panel_top{46, 40, 78, 240}, panel_bottom{26, 23, 48, 240};
+inline constexpr Color32 button_top{236, 210, 150, 255}, button_bottom{196, 156, 88, 255};
+inline constexpr Color32 quiet_top{82, 76, 124, 255}, quiet_bottom{56, 50, 96, 255};
+inline constexpr Color text_light{0.96f, 0.94f, 0.9f, 1}, text_dark{0.2f, 0.15f, 0.1f, 1};
+inline constexpr Color gold{1.f, 0.82f, 0.42f, 1};
+}  // namespace palette
+
+enum class ButtonStyle { Gold, Quiet };
+
+class WidgetFactory {
+public:
+    WidgetFactory(Scene& scene, UiArt& art) : m_scene(scene), m_art(art) {}
+
+    SceneObject& object(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size);
+    SceneObject& full_screen(SceneObject* parent, const std::string& name);
+    SceneObject& panel(SceneObject& parent, const std::string& name, Vec2 pos, Vec2 size, int radius = 28);
+    SceneObject& image(SceneObject& parent, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size);
+    Text& label(SceneObject& parent, const std::string& name, const std::string& text, int font_size, Vec2 pos,
+                Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
+    Button& button(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size,
+                   ButtonStyle style = ButtonStyle::Gold);
+    Toggle& toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos);
+    Slider& slider(SceneObject& parent, const std::string& name, Vec2 pos, float width);
+    InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
+                            Vec2 size, int limit);
+
+    UiArt& art() { return m_art; }
+    Scene& scene() { return m_scene; }
+
+private:
+    Scene& m_scene;
+    UiArt& m_art;
+};
+
+}  // namespace gw
