@@ -16,6 +16,7 @@
 #include "platform/renderer.hpp"
 #include "platform/shadow.hpp"
 #include "platform/text.hpp"
+#include "platform/video_player.hpp"
 
 namespace gw {
 
@@ -475,6 +476,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
 
 void Scene::render_camera(Camera& camera) {
     if (!m_renderer) return;
+    for (VideoPlayer* v : m_videos) v->draw_frame(*m_renderer);
     layout();
     build_draw_list(m_draw_list, float(camera.pixel_width()), float(camera.pixel_height()));
     m_draw_list.clear = camera.background;

@@ -13,7 +13,8 @@
 //   8. the main-thread dispatcher's queue runs
 //   9. destroyed objects are removed (on_destroy), at this one point
 //  10. on_gui() of every shown behaviour
-//  11. layout; the back end then renders the main camera (render_camera)
+//  11. layout; the back end then renders the main camera (render_camera),
+//      which first draws every playing video into its render texture
 #pragma once
 #include <functional>
 #include <memory>
@@ -36,6 +37,7 @@ class Animation;
 class Behaviour;
 class Camera;
 class Renderer;
+class VideoPlayer;
 
 class Scene {
 public:
@@ -98,6 +100,8 @@ public:
     void behaviour_added(Behaviour& b);
     void queue_destroy(SceneObject& object);
     void register_animation(Animation* a) { m_animations.push_back(a); }
+    void register_video(VideoPlayer* v) { m_videos.push_back(v); }
+    void unregister_video(VideoPlayer* v) { std::erase(m_videos, v); }
     void unregister_animation(Animation* a);
 
 private:
@@ -122,6 +126,7 @@ private:
     std::vector<Behaviour*> m_pending_start;
     std::vector<SceneObject*> m_destroy_queue;
     std::vector<Animation*> m_animations;
+    std::vector<VideoPlayer*> m_videos;
     std::function<void(float)> m_physics_step;
     Renderer* m_renderer = nullptr;
     bool m_started = false;
