@@ -1,7 +1,5 @@
 #include "platform/video_player.hpp"
 
-#include <algorithm>
-
 #include "platform/render_texture.hpp"
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
@@ -43,22 +41,7 @@ void VideoPlayer::update() {
         m_time = clip->duration();
         m_playing = false;
     }
-    raise_end();
-}
-
-int VideoPlayer::subscribe_end(Handler handler) {
-    m_handlers.emplace_back(m_next_id, std::move(handler));
-    return m_next_id++;
-}
-
-void VideoPlayer::unsubscribe_end(int id) {
-    std::erase_if(m_handlers, [id](const auto& h) { return h.first == id; });
-}
-
-void VideoPlayer::raise_end() {
-    const auto handlers = m_handlers;  // handlers may unsubscribe while this runs
-    for (const auto& [id, fn] : handlers)
-        if (std::any_of(m_handlers.begin(), m_handlers.end(), [id = id](const auto& h) { return h.first == id; })) fn(*this);
+    loopPointReached(*this);
 }
 
 void VideoPlayer::draw_frame(Renderer& renderer) {

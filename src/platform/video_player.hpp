@@ -3,11 +3,8 @@
 // event once the clip's length has passed (each lap when looping). The
 // picture is drawn into the target whenever the scene is rendered.
 #pragma once
-#include <functional>
-#include <utility>
-#include <vector>
-
 #include "platform/behaviour.hpp"
+#include "platform/event.hpp"
 #include "platform/video_clip.hpp"
 
 namespace gw {
@@ -17,7 +14,6 @@ class Renderer;
 
 class VideoPlayer : public Behaviour {
 public:
-    using Handler = std::function<void(VideoPlayer&)>;
     const char* class_name() const override { return "VideoPlayer"; }
     void on_enable() override;
     void on_disable() override;
@@ -30,9 +26,7 @@ public:
     double time() const { return m_time; }
 
     // The end-of-clip event; a handler may unsubscribe itself while it runs.
-    int subscribe_end(Handler handler);
-    void unsubscribe_end(int id);
-    size_t end_subscribers() const { return m_handlers.size(); }
+    Event<VideoPlayer&> loopPointReached;
 
     // Draws the current frame into the target (the scene calls this).
     void draw_frame(Renderer& renderer);
@@ -43,12 +37,9 @@ public:
     bool loop = false;
 
 private:
-    void raise_end();
     bool m_playing = false;
     bool m_registered = false;
     double m_time = 0;
-    int m_next_id = 1;
-    std::vector<std::pair<int, Handler>> m_handlers;
     DrawList m_list;
 };
 
