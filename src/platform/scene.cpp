@@ -346,6 +346,13 @@ void Scene::destroy_now(SceneObject& object) {
         for (size_t i = 0; i < o.m_children.size(); ++i) retire(*o.m_children[i]);
     };
     retire(object);
+    // A hook above may have queued a part of this tree; it goes now, so the
+    // queue must not keep a pointer to it.
+    std::erase_if(m_destroy_queue, [&](SceneObject* queued) {
+        for (SceneObject* p = queued; p; p = p->parent())
+            if (p == &object) return true;
+        return false;
+    });
     auto& owner = object.m_parent ? object.m_parent->m_children : m_roots;
     std::erase_if(owner, [&](auto& c) { return c.get() == &object; });
     std::erase(m_behaviours, nullptr);
