@@ -1,0 +1,43 @@
+// The localisation manager: chooses the language (from the system
+// language on the first start), loads that language's key-to-text table
+// from "Languages/<code>.json" of the shipped files, and tells the labels
+// after every completed load. A file that cannot be used leaves the
+// previous table, language and preferences as they were.
+#pragma once
+#include <string>
+#include <unordered_map>
+
+#include "i18n/language_hub.hpp"
+#include "i18n/language_notification.hpp"
+#include "platform/behaviour.hpp"
+
+namespace gw {
+
+class LocalizationManager : public Behaviour {
+public:
+    // The manager of the scene, set when the scene starts.
+    static LocalizationManager* instance;
+
+    std::string currentLanguage;
+    std::unordered_map<std::string, std::string> localizedText;
+    // False until the first load has finished, then true for good.
+    static bool isReady;
+    LanguageNotification OnLanguageChanged;
+    // The banner hub connects here; without it the start-up skips the hub.
+    LanguageHub* mau = nullptr;
+
+    void awake() override;
+    void on_destroy() override;
+    const char* class_name() const override { return "LocalizationManager"; }
+
+    void LoadLocalizedText(const std::string& langName);
+    // The text of `key`, or null after logging the missing key.
+    const std::string* GetLocalizedValue(const std::string& key) const;
+
+    const std::string& CurrentLanguage() const { return currentLanguage; }
+    // Stores the language without loading anything.
+    void CurrentLanguage(const std::string& value);
+    static bool IsReady() { return isReady; }
+};
+
+}  // namespace gw

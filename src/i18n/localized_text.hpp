@@ -1,0 +1,36 @@
+// A label bound to a localisation key. It shows its key's text when it
+// first starts and again after every language load; a key the table lacks
+// leaves the label's text as it was. Until any language has loaded, the
+// label shows the key itself, so a broken language file is readable.
+#pragma once
+#include <string>
+
+#include "platform/behaviour.hpp"
+
+namespace gw {
+
+class LocalizationManager;
+class Text;
+
+class LocalizedText : public Behaviour {
+public:
+    std::string key;
+    LocalizationManager* localizationManager = nullptr;  // found on first use when null
+    Text* text = nullptr;                                // the label on this object, likewise
+
+    const std::string& Key() const { return key; }
+    // Shows the new key's text at once, even before this label has started.
+    void Key(std::string value);
+
+    virtual void UpdateText();
+
+    void start() override;
+    void on_destroy() override;
+    const char* class_name() const override { return "LocalizedText"; }
+
+private:
+    void find_links();
+    int m_subscription = 0;  // 0: not subscribed
+};
+
+}  // namespace gw
