@@ -110,6 +110,7 @@ Routine count_frames(int* counter) {
 struct StopCase {
     const char* name;
     bool destroy;  // else hide
+    friend void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class RoutineOwnerTest : public SceneTest, public testing::WithParamInterface<StopCase> {};
