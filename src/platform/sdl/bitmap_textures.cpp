@@ -1,0 +1,94 @@
+#include "platform/sdl/bitmap_textures.hpp"
+
+namespace gw {
+
+namespace {
+// Passes a size must hold before a scaled copy is made, and the gap (other
+// render passes in between, e.g. a camera into a texture) that still counts
+// as "in a row".
+constexpr uint64_t kStablePasses = 2, kStreakGap = 4;
+constexpr int kMaxScaledSide = 4096;
+
+template <class Map>
+void evict(Map& map, uint64_t pass, uint64_t max_age) {
+    for (auto it = map.begin(); it != map.end();) {
+        if (pass - it->second.last_used > max_age) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = map.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+}  // namespace
+
+BitmapTextures::~BitmapTextures() {
+    for (auto& [id, e] : m_entries)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    for (auto& [key, s] : m_scaled)
+        if (s.texture) SDL_DestroyTexture(s.texture);
+}
+
+SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h) {
+    // Our bytes are R,G,B,A; the renderers blit fastest from ARGB8888.
+    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.data()), bitmap.width(),
+                                                           bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!rgba) return nullptr;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rgba);
+    if (!argb) return nullptr;
+    if (w != argb->w || h != argb->h) {
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
+            SDL_FreeSurface(scaled);
+            scaled = nullptr;
+        }
+        SDL_FreeSurface(argb);
+        argb = scaled;
+        if (!argb) return nullptr;
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, argb);
+    SDL_FreeSurface(argb);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return t;
+}
+
+BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, uint64_t pass) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+    Entry& e = m_entries[bitmap.id()];
+    e.last_used = pass;
+    if (!e.texture || e.revision != bitmap.revision()) {
+        if (e.texture) SDL_DestroyTexture(e.texture);
+        e.texture = upload(bitmap, bitmap.width(), bitmap.height());
+        e.revision = bitmap.revision();
+        ++m_uploads;
+    }
+    const View own{e.texture, bitmap.width(), bitmap.height()};
+    const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
+    if (!m_prescale || same_size || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide || draw_h > kMaxScaledSide)
+        return own;
+
+    Scaled& s = m_scaled[{bitmap.id(), draw_w, draw_h}];
+    if (s.last_used == 0 || pass - s.last_used > kStreakGap) s.streak_start = pass;
+    s.last_used = pass;
+    if (s.texture && s.revision != bitmap.revision()) {
+        SDL_DestroyTexture(s.texture);
+        s.texture = nullptr;
+        s.streak_start = pass;
+    }
+    if (!s.texture && pass - s.streak_start >= kStablePasses) {
+        s.texture = upload(bitmap, draw_w, draw_h);
+        s.revision = bitmap.revision();
+        ++m_scaled_built;
+    }
+    return s.texture ? View{s.texture, draw_w, draw_h} : own;
+}
+
+void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {
+    evict(m_entries, pass, max_age);
+    evict(m_scaled, pass, max_age);
+}
+
+}  // namespace gw

@@ -1,0 +1,286 @@
+#include "platform/sdl/sdl_renderer.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace gw {
+
+namespace {
+// Caches are swept every kSweepEvery passes; a bitmap or label not drawn
+// for kMaxAge passes (about ten seconds of frames) is dropped. Render
+// textures hold what the game drew into them, so they go only on release().
+constexpr uint64_t kSweepEvery = 60, kMaxAge = 600;
+
+int round_px(float v) { return int(std::lround(v)); }
+
+SDL_Rect snap(float x0, float y0, float x1, float y1) {
+    const int l = round_px(x0), t = round_px(y0);
+    return {l, t, round_px(x1) - l, round_px(y1) - t};
+}
+
+bool unrotated(float angle) { return std::fabs(std::remainder(angle, 360.f)) < 1e-3f; }
+
+Vec2 rotate(Vec2 v, float degrees) {
+    const float r = degrees * 3.14159265358979f / 180.f;
+    const float c = std::cos(r), s = std::sin(r);
+    return {v.x * c - v.y * s, v.x * s + v.y * c};  // y down: positive turns clockwise
+}
+
+void set_modulation(SDL_Texture* t, Color32 c) {
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+}
+
+// A label's texture carries its own colours; a tint or a shadow colour is
+// the drawn colour relative to the label's, and a fade its alpha.
+Color32 text_modulation(Color drawn, Color own) {
+    auto ratio = [](float d, float o) { return o > 1.f / 255.f ? std::clamp(d / o, 0.f, 1.f) : 1.f; };
+    return to_color32({ratio(drawn.r, own.r), ratio(drawn.g, own.g), ratio(drawn.b, own.b), ratio(drawn.a, own.a)});
+}
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
+    : m_sdl(renderer),
+      m_rasterizer(fonts),
+      m_bitmaps(renderer,
+                [renderer] {
+                    SDL_RendererInfo info{};
+                    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+                }()),
+      m_text(renderer, m_rasterizer) {
+    m_white = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (m_white) {
+        const uint32_t white = 0xFFFFFFFFu;
+        SDL_UpdateTexture(m_white, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+    }
+}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [id, t] : m_targets)
+        if (t) SDL_DestroyTexture(t);
+    if (m_white) SDL_DestroyTexture(m_white);
+}
+
+SDL_Texture* SdlRenderer::target_texture(const RenderTexture& rt) {
+    SDL_Texture*& t = m_targets[rt.id()];
+    if (!t && rt.width() > 0 && rt.height() > 0) {
+        t = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, rt.width(), rt.height());
+        if (t) {
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+            // A new target reads as transparent until something draws into
+            // it; it may be met mid-list, so the current target comes back.
+            SDL_Texture* previous = SDL_GetRenderTarget(m_sdl);
+            set_target(t);
+            SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, 0);
+            SDL_RenderClear(m_sdl);
+            SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+            set_target(previous);
+        }
+    }
+    return t;
+}
+
+void SdlRenderer::release(const RenderTexture& target) {
+    auto it = m_targets.find(target.id());
+    if (it == m_targets.end()) return;
+    if (it->second) SDL_DestroyTexture(it->second);
+    m_targets.erase(it);
+}
+
+void SdlRenderer::set_target(SDL_Texture* target) {
+    SDL_SetRenderTarget(m_sdl, target);
+    m_clip_known = false;  // SDL keeps a clip per target
+}
+
+int SdlRenderer::screen_width() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_sdl, &w, &h);
+    return w;
+}
+
+int SdlRenderer::screen_height() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_sdl, &w, &h);
+    return h;
+}
+
+void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
+    ++m_pass;
+    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
+    if (target && !texture) return;
+    set_target(texture);
+    const float tw = float(target ? target->width() : screen_width());
+    const float th = float(target ? target->height() : screen_height());
+    const Letterbox lb(list.width, list.height, tw, th);
+    const Rect area = lb.area();
+    m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
+
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    const Color32 bg = to_color32(list.clear);
+    const bool bars = m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
+    if (bars) {
+        // The bars are black; a transparent background keeps them transparent.
+        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, bg.a);
+        SDL_RenderClear(m_sdl);
+        SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderFillRect(m_sdl, &m_canvas_clip);
+    } else {
+        SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
+        SDL_RenderClear(m_sdl);
+    }
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+
+    for (const DrawItem& item : list.items) {
+        if (item.color.a <= 0 || !apply_clip(item, lb)) continue;
+        const Box box = box_of(item, lb);
+        switch (item.kind) {
+            case DrawItem::Kind::Solid:
+                draw_image(item, box, m_white, 1, 1, true);
+                break;
+            case DrawItem::Kind::Bitmap:
+                if (item.bitmap) {
+                    const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
+                    const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
+                    const auto view = m_bitmaps.get(*item.bitmap, pw, ph, m_pass);
+                    draw_image(item, box, view.texture, view.width, view.height, false);
+                }
+                break;
+            case DrawItem::Kind::Texture:
+                // A target cannot be its own source.
+                if (item.texture && item.texture != target)
+                    draw_image(item, box, target_texture(*item.texture), item.texture->width(), item.texture->height(), false);
+                break;
+            case DrawItem::Kind::Text:
+                if (item.text) draw_text(item, box, lb.scale());
+                break;
+        }
+    }
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    if (target) set_target(nullptr);
+    if (m_pass % kSweepEvery == 0) evict_unused();
+}
+
+SdlRenderer::Box SdlRenderer::box_of(const DrawItem& item, const Letterbox& lb) const {
+    Box b;
+    b.centre = lb.to_target(item.centre);
+    b.w = item.size.x * lb.scale();
+    b.h = item.size.y * lb.scale();
+    b.axis_aligned = unrotated(item.angle);
+    if (b.axis_aligned) b.pixels = snap(b.centre.x - b.w / 2, b.centre.y - b.h / 2, b.centre.x + b.w / 2, b.centre.y + b.h / 2);
+    return b;
+}
+
+bool SdlRenderer::apply_clip(const DrawItem& item, const Letterbox& lb) {
+    SDL_Rect clip = m_canvas_clip;
+    if (item.clip.w > 0) {
+        const Rect r = lb.to_target(item.clip);
+        const SDL_Rect own = snap(r.x, r.y, r.x + r.w, r.y + r.h);
+        if (!SDL_IntersectRect(&own, &m_canvas_clip, &clip)) return false;
+    }
+    if (!m_clip_known || !SDL_RectEquals(&clip, &m_clip)) {
+        SDL_RenderSetClipRect(m_sdl, &clip);
+        m_clip = clip;
+        m_clip_known = true;
+    }
+    return true;
+}
+
+void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid) {
+    const float fill = std::clamp(item.fill, 0.f, 1.f);
+    if (!texture || fill <= 0) return;
+    const Color32 c = to_color32(item.color);
+    const SDL_RendererFlip flip = item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    // The fill keeps the left part of the picture; flipped, that part shows on the right.
+    const SDL_Rect src{0, 0, fill < 1 ? std::max(1, round_px(float(tex_w) * fill)) : tex_w, tex_h};
+    if (box.axis_aligned) {
+        SDL_Rect dst = box.pixels;
+        if (fill < 1) {
+            const int w = round_px(float(dst.w) * fill);
+            if (item.flip_x) dst.x += dst.w - w;
+            dst.w = w;
+        }
+        if (dst.w <= 0 || dst.h <= 0) return;
+        if (solid) {
+            SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
+            SDL_RenderFillRect(m_sdl, &dst);
+            return;
+        }
+        set_modulation(texture, c);
+        if (flip == SDL_FLIP_NONE)
+            SDL_RenderCopy(m_sdl, texture, &src, &dst);
+        else
+            SDL_RenderCopyEx(m_sdl, texture, &src, &dst, 0, nullptr, flip);
+        return;
+    }
+    const float w = box.w * fill;
+    const float local_x = item.flip_x ? box.w / 2 - w / 2 : -box.w / 2 + w / 2;
+    const Vec2 centre = box.centre + rotate({local_x, 0}, item.angle);
+    const SDL_FRect dst{centre.x - w / 2, centre.y - box.h / 2, w, box.h};
+    set_modulation(texture, c);
+    SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
+}
+
+void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
+    const TextBlock& block = *item.text;
+    const int wrap = block.wrap() ? std::max(1, round_px(box.w)) : 0;
+    const TextCache::Entry& e = m_text.get(block, scale, wrap, m_pass);
+    if (!e.texture) return;
+    const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
+    float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;
+    const float local_y = -box.h / 2 + (box.h - float(e.height)) * anchor.y;
+    if (item.flip_x) local_x = -(local_x + float(e.width));
+    set_modulation(e.texture, text_modulation(item.color, block.color()));
+    const SDL_RendererFlip flip = item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
+    if (box.axis_aligned) {
+        const SDL_Rect dst{round_px(box.centre.x + local_x), round_px(box.centre.y + local_y), e.width, e.height};
+        SDL_RenderCopyEx(m_sdl, e.texture, nullptr, &dst, 0, nullptr, flip);
+        return;
+    }
+    const Vec2 centre = box.centre + rotate({local_x + float(e.width) / 2, local_y + float(e.height) / 2}, item.angle);
+    const SDL_FRect dst{centre.x - float(e.width) / 2, centre.y - float(e.height) / 2, float(e.width), float(e.height)};
+    SDL_RenderCopyExF(m_sdl, e.texture, nullptr, &dst, double(item.angle), nullptr, flip);
+}
+
+void SdlRenderer::clear(const RenderTexture& target, Color color) {
+    SDL_Texture* texture = target_texture(target);
+    if (!texture) return;
+    set_target(texture);
+    const Color32 c = to_color32(color);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(m_sdl);
+    set_target(nullptr);
+}
+
+bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
+    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
+    if (target && !texture) return false;
+    const int w = target ? target->width() : screen_width();
+    const int h = target ? target->height() : screen_height();
+    if (w <= 0 || h <= 0) return false;
+    Bitmap pixels(w, h);
+    set_target(texture);
+    // RGBA32 is our byte order (R, G, B, A) whatever the machine's endianness.
+    const bool ok = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_RGBA32, pixels.data(), w * 4) == 0;
+    if (target) set_target(nullptr);
+    if (ok) out = std::move(pixels);
+    return ok;
+}
+
+void SdlRenderer::present() { SDL_RenderPresent(m_sdl); }
+
+SdlRenderer::Stats SdlRenderer::stats() const {
+    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_text.size()};
+}
+
+void SdlRenderer::evict_unused() {
+    m_bitmaps.evict_older_than(m_pass, kMaxAge);
+    m_text.evict_older_than(m_pass, kMaxAge);
+}
+
+}  // namespace gw

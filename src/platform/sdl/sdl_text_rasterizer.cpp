@@ -1,0 +1,273 @@
+#include "platform/sdl/sdl_text_rasterizer.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rich_text.hpp"
+
+namespace gw {
+
+namespace {
+
+struct Style {
+    TTF_Font* font;
+    SDL_Color color;
+};
+
+struct Segment {
+    std::string text;
+    int style;
+};
+
+struct Line {
+    std::vector<Segment> segments;
+    int style;  // sets the height of a line with no text
+};
+
+bool is_space(char c) { return c == ' ' || c == '\t'; }
+
+int text_width(TTF_Font* font, const std::string& text) {
+    int w = 0, h = 0;
+    return TTF_SizeUTF8(font, text.c_str(), &w, &h) == 0 ? w : 0;
+}
+
+// Bytes taken by the first `count` code points.
+size_t utf8_prefix(std::string_view s, int count) {
+    size_t i = 0;
+    for (int n = 0; n < count && i < s.size(); ++n) {
+        ++i;
+        while (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) ++i;
+    }
+    return i;
+}
+
+// Greedy line breaking: words move to the next line when they do not fit,
+// and a word wider than the box is cut between code points. Spaces at a
+// break are dropped; leading spaces of a paragraph are kept.
+class LineBreaker {
+public:
+    LineBreaker(const std::vector<Style>& styles, int wrap_width, int first_style)
+        : m_styles(styles), m_wrap(wrap_width) {
+        m_lines.push_back({{}, first_style});
+    }
+
+    void add_text(std::string_view text, int style) {
+        size_t i = 0;
+        while (i < text.size()) {
+            const bool space = is_space(text[i]);
+            size_t j = i;
+            while (j < text.size() && is_space(text[j]) == space) ++j;
+            const std::string_view piece = text.substr(i, j - i);
+            if (space) {
+                flush_word();
+                m_spaces.push_back({std::string(piece), style});
+            } else {
+                m_word.push_back({std::string(piece), style});
+            }
+            i = j;
+        }
+    }
+
+    void add_newline(int style) {
+        flush_word();
+        m_spaces.clear();  // trailing spaces take no room
+        new_line(style);
+    }
+
+    std::vector<Line> finish() {
+        flush_word();
+        return std::move(m_lines);
+    }
+
+private:
+    int width_of(const Segment& s) const { return text_width(m_styles[size_t(s.style)].font, s.text); }
+
+    void append(std::string_view text, int style, int width) {
+        auto& segs = m_lines.back().segments;
+        if (!segs.empty() && segs.back().style == style)
+            segs.back().text += text;
+        else
+            segs.push_back({std::string(text), style});
+        m_line_width += width;
+    }
+
+    void new_line(int style) {
+        m_lines.push_back({{}, style});
+        m_line_width = 0;
+    }
+
+    void flush_word() {
+        if (m_word.empty()) return;
+        int word_w = 0, spaces_w = 0;
+        for (const auto& s : m_word) word_w += width_of(s);
+        for (const auto& s : m_spaces) spaces_w += width_of(s);
+        if (m_wrap > 0 && m_line_width > 0 && m_line_width + spaces_w + word_w > m_wrap) {
+            new_line(m_word.front().style);
+        } else {
+            for (const auto& s : m_spaces) append(s.text, s.style, width_of(s));
+        }
+        m_spaces.clear();
+        for (const auto& s : m_word) {
+            const int w = width_of(s);
+            if (m_wrap > 0 && m_line_width + w > m_wrap)
+                split(s);
+            else
+                append(s.text, s.style, w);
+        }
+        m_word.clear();
+    }
+
+    void split(const Segment& s) {
+        TTF_Font* font = m_styles[size_t(s.style)].font;
+        std::string_view rest = s.text;
+        while (!rest.empty()) {
+            const std::string tail(rest);
+            int extent = 0, count = 0;
+            TTF_MeasureUTF8(font, tail.c_str(), std::max(0, m_wrap - m_line_width), &extent, &count);
+            size_t bytes = utf8_prefix(rest, count);
+            if (bytes >= rest.size()) {
+                append(rest, s.style, text_width(font, tail));
+                return;
+            }
+            if (bytes == 0) {
+                if (m_line_width > 0) {
+                    new_line(s.style);
+                    continue;
+                }
+                bytes = utf8_prefix(rest, 1);  // not even one fits: one a line
+            }
+            const std::string chunk(rest.substr(0, bytes));
+            append(chunk, s.style, text_width(font, chunk));
+            rest.remove_prefix(bytes);
+            new_line(s.style);
+        }
+    }
+
+    const std::vector<Style>& m_styles;
+    int m_wrap;
+    std::vector<Line> m_lines;
+    int m_line_width = 0;
+    std::vector<Segment> m_word, m_spaces;
+};
+
+// Source-over of one straight-alpha ARGB8888 surface onto another.
+void blend_over(SDL_Surface* dst, const SDL_Surface* src, int at_x, int at_y) {
+    const int x0 = std::max(0, -at_x), y0 = std::max(0, -at_y);
+    const int x1 = std::min(src->w, dst->w - at_x), y1 = std::min(src->h, dst->h - at_y);
+    for (int y = y0; y < y1; ++y) {
+        const auto* s = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(src->pixels) + y * src->pitch);
+        auto* d = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + at_y) * dst->pitch) + at_x;
+        for (int x = x0; x < x1; ++x) {
+            const uint32_t sp = s[x];
+            const uint32_t sa = sp >> 24;
+            if (sa == 0) continue;
+            const uint32_t dp = d[x];
+            const uint32_t da = dp >> 24;
+            if (da == 0 || sa == 255) {
+                d[x] = sp;
+                continue;
+            }
+            // out = s*sa + d*da*(1-sa), divided by the result's alpha.
+            const uint32_t dw = da * (255 - sa) / 255;
+            const uint32_t oa = sa + dw;
+            auto channel = [&](int shift) {
+                const uint32_t sc = (sp >> shift) & 0xFF, dc = (dp >> shift) & 0xFF;
+                return ((sc * sa + dc * dw) / oa) << shift;
+            };
+            d[x] = (oa << 24) | channel(16) | channel(8) | channel(0);
+        }
+    }
+}
+
+}  // namespace
+
+Vec2 SdlTextRasterizer::anchor_point(TextAnchor a) {
+    const int i = int(a);
+    return {float(i % 3) * 0.5f, float(i / 3) * 0.5f};
+}
+
+SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, int wrap_width) {
+    const auto runs = parse_rich_text(block.text(), block.color(), block.font_size(), block.bold(), block.rich());
+    std::vector<Style> styles;
+    styles.reserve(runs.size() + 1);
+    auto add_style = [&](int size, bool bold, Color c) {
+        const Color32 c32 = to_color32(c);
+        const int px = std::max(1, int(std::lround(float(size) * scale)));
+        styles.push_back({m_fonts.font(px, bold), SDL_Color{c32.r, c32.g, c32.b, c32.a}});
+        return int(styles.size()) - 1;
+    };
+    const int base = add_style(block.font_size(), block.bold(), block.color());
+    LineBreaker breaker(styles, wrap_width, base);
+    for (const auto& run : runs) {
+        const int style = add_style(run.size, run.bold, run.color);
+        if (run.newline)
+            breaker.add_newline(style);
+        else
+            breaker.add_text(run.text, style);
+    }
+    const std::vector<Line> lines = breaker.finish();
+
+    struct Metrics {
+        int width = 0, ascent = 0, height = 0;
+    };
+    std::vector<Metrics> metrics(lines.size());
+    int surface_w = 0, surface_h = 0;
+    bool any_text = false;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        Metrics& m = metrics[i];
+        auto measure_font = [&](TTF_Font* f) {
+            m.ascent = std::max(m.ascent, TTF_FontAscent(f));
+            m.height = std::max(m.height, TTF_FontLineSkip(f));
+        };
+        if (lines[i].segments.empty()) measure_font(styles[size_t(lines[i].style)].font);
+        for (const auto& seg : lines[i].segments) {
+            measure_font(styles[size_t(seg.style)].font);
+            m.width += text_width(styles[size_t(seg.style)].font, seg.text);
+            any_text = true;
+        }
+        surface_w = std::max(surface_w, m.width);
+        surface_h += m.height;
+    }
+    if (!any_text || surface_w <= 0 || surface_h <= 0) return nullptr;
+
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surface_w, surface_h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    SDL_FillRect(out, nullptr, 0);
+    const float align_x = anchor_point(block.alignment()).x;
+    int y = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        int x = int(std::lround(float(surface_w - metrics[i].width) * align_x));
+        for (const auto& seg : lines[i].segments) {
+            const Style& st = styles[size_t(seg.style)];
+            SDL_Surface* glyphs = TTF_RenderUTF8_Blended(st.font, seg.text.c_str(), st.color);
+            if (glyphs && glyphs->format->format != SDL_PIXELFORMAT_ARGB8888) {
+                SDL_Surface* converted = SDL_ConvertSurfaceFormat(glyphs, SDL_PIXELFORMAT_ARGB8888, 0);
+                SDL_FreeSurface(glyphs);
+                glyphs = converted;
+            }
+            if (glyphs) {
+                blend_over(out, glyphs, x, y + metrics[i].ascent - TTF_FontAscent(st.font));
+                SDL_FreeSurface(glyphs);
+            }
+            x += text_width(st.font, seg.text);
+        }
+        y += metrics[i].height;
+    }
+    return out;
+}
+
+bool SdlTextRasterizer::rasterize(const TextBlock& block, int max_width, Bitmap& out) {
+    SDL_Surface* s = rasterize(block, 1.f, block.wrap() ? std::max(1, max_width) : 0);
+    if (!s) return false;
+    Bitmap pixels(s->w, s->h);
+    const bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,
+                                      pixels.data(), s->w * 4) == 0;
+    SDL_FreeSurface(s);
+    if (ok) out = std::move(pixels);
+    return ok;
+}
+
+}  // namespace gw

@@ -1,0 +1,175 @@
+#include "platform/sdl/sdl_window_backend.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace gw {
+
+namespace {
+constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
+constexpr double kMaxStep = 0.1;  // after a stall the game skips, it does not race
+
+// True when enough of the window would show on some display to grab it.
+bool on_some_display(const SDL_Rect& r) {
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect bounds, overlap;
+        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &overlap) && overlap.w >= 64 &&
+            overlap.h >= 32)
+            return true;
+    }
+    return false;
+}
+
+void store(Preferences& prefs, const char* key, int value) {
+    // Each change rewrites the preference file, so unchanged values are skipped.
+    if (!prefs.HasKey(key) || prefs.GetInt(key) != value) prefs.SetInt(key, value);
+}
+}  // namespace
+
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, Log& log, std::string& error) {
+    std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(prefs));
+    if (!b->open_window(error)) return nullptr;
+    b->m_fonts = FontLibrary::open(error);
+    if (!b->m_fonts) return nullptr;
+    b->m_renderer = std::make_unique<SdlRenderer>(b->m_sdl, *b->m_fonts);
+    b->m_audio = std::make_unique<SdlAudio>(log);
+    b->update_view();
+    SDL_StartTextInput();  // always on: typed text only matters to a focused field
+    return b;
+}
+
+bool SdlWindowBackend::open_window(std::string& error) {
+    const char* suggestion = " Run with --headless (and --script FILE) to play without a window.";
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        error = std::string("No display could be opened (") + SDL_GetError() + ")." + suggestion;
+        return false;
+    }
+    m_video_started = true;
+    // Without DISPLAY or WAYLAND_DISPLAY SDL quietly falls back to drivers
+    // that show nothing; a window nobody sees is worse than a clear error.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0) {
+        error = std::string("No display available (SDL chose the \"") + (driver ? driver : "none") +
+                "\" video driver; is DISPLAY or WAYLAND_DISPLAY set?)." + suggestion;
+        return false;
+    }
+
+    m_windowed.w = std::clamp(m_prefs.GetInt("window_width", 1280), kMinWidth, kMaxSide);
+    m_windowed.h = std::clamp(m_prefs.GetInt("window_height", 720), kMinHeight, kMaxSide);
+    if (m_prefs.HasKey("window_x") && m_prefs.HasKey("window_y")) {
+        const SDL_Rect saved{m_prefs.GetInt("window_x"), m_prefs.GetInt("window_y"), m_windowed.w, m_windowed.h};
+        if (on_some_display(saved)) {
+            m_windowed.x = saved.x;
+            m_windowed.y = saved.y;
+        }
+    }
+    m_fullscreen = m_prefs.GetInt("window_fullscreen", 0) != 0;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (m_fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    m_window = SDL_CreateWindow("Gleamwish", m_windowed.x, m_windowed.y, m_windowed.w, m_windowed.h, flags);
+    if (!m_window) {
+        error = std::string("The window could not be opened (") + SDL_GetError() + ")." + suggestion;
+        return false;
+    }
+    SDL_SetWindowMinimumSize(m_window, kMinWidth, kMinHeight);
+    m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    if (!m_sdl) m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!m_sdl) {
+        error = std::string("No renderer for the window (") + SDL_GetError() + ")." + suggestion;
+        return false;
+    }
+    if (!m_fullscreen) SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
+    return true;
+}
+
+SdlWindowBackend::~SdlWindowBackend() {
+    if (m_window) save_geometry();
+    m_audio.reset();
+    m_renderer.reset();  // its textures belong to the SDL renderer
+    if (m_sdl) SDL_DestroyRenderer(m_sdl);
+    if (m_window) SDL_DestroyWindow(m_window);
+    m_fonts.reset();
+    if (m_video_started) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+void SdlWindowBackend::save_geometry() {
+    store(m_prefs, "window_width", m_windowed.w);
+    store(m_prefs, "window_height", m_windowed.h);
+    if (m_windowed.x != int(SDL_WINDOWPOS_CENTERED)) {
+        store(m_prefs, "window_x", m_windowed.x);
+        store(m_prefs, "window_y", m_windowed.y);
+    }
+    store(m_prefs, "window_fullscreen", m_fullscreen ? 1 : 0);
+}
+
+void SdlWindowBackend::toggle_fullscreen() {
+    m_fullscreen = !m_fullscreen;
+    SDL_SetWindowFullscreen(m_window, m_fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    save_geometry();
+}
+
+void SdlWindowBackend::update_view() {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(m_window, &ww, &wh);
+    SDL_GetRendererOutputSize(m_sdl, &ow, &oh);
+    m_events.set_view({float(ww), float(wh)}, {float(ow), float(oh)});
+}
+
+bool SdlWindowBackend::pump_events(Input& input) {
+    SDL_Event e;
+    while (m_open && SDL_PollEvent(&e)) {
+        if (e.type == SDL_WINDOWEVENT) {
+            // The windowed size and place are what a restart restores.
+            const bool windowed = !(SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN);
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && windowed) {
+                m_windowed.w = e.window.data1;
+                m_windowed.h = e.window.data2;
+            } else if (e.window.event == SDL_WINDOWEVENT_MOVED && windowed) {
+                m_windowed.x = e.window.data1;
+                m_windowed.y = e.window.data2;
+            }
+            update_view();
+        }
+        switch (m_events.translate(e, input)) {
+            case EventTranslator::Action::Quit:
+                m_open = false;
+                break;
+            case EventTranslator::Action::ToggleFullscreen:
+                toggle_fullscreen();
+                update_view();
+                break;
+            case EventTranslator::Action::Paste:
+                if (char* text = SDL_GetClipboardText()) {
+                    if (*text) input.queue_text(text);
+                    SDL_free(text);
+                }
+                break;
+            case EventTranslator::Action::None:
+                break;
+        }
+    }
+    return m_open;
+}
+
+double SdlWindowBackend::next_step(int target_frame_rate) {
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 now = SDL_GetPerformanceCounter();
+    const double frame = target_frame_rate > 0 ? 1.0 / target_frame_rate : 0.0;
+    if (m_last_frame == 0) {
+        m_last_frame = now;
+        return frame > 0 ? frame : 1.0 / 60;
+    }
+    // The renderer runs without vsync, so the frame rate is kept here.
+    const double elapsed = double(now - m_last_frame) / freq;
+    if (elapsed < frame) {
+        SDL_Delay(Uint32((frame - elapsed) * 1000.0));
+        now = SDL_GetPerformanceCounter();
+    }
+    const double step = double(now - m_last_frame) / freq;
+    m_last_frame = now;
+    return std::min(step, kMaxStep);
+}
+
+}  // namespace gw

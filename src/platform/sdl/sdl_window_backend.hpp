@@ -1,0 +1,54 @@
+// The back end players run: a resizable window (1280x720 at first; its size,
+// place and fullscreen state remembered in the preferences), GPU rendering
+// when available, else software, real sound, and the OS's keyboard, mouse
+// and touch events. F11 and Alt+Enter toggle desktop fullscreen.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.hpp"
+#include "platform/log.hpp"
+#include "platform/preferences.hpp"
+#include "platform/sdl/event_translator.hpp"
+#include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_renderer.hpp"
+
+namespace gw {
+
+class SdlWindowBackend : public Backend {
+public:
+    // Null, with a message that suggests --headless, when there is no
+    // display; null with the font's message when a font is missing.
+    static std::unique_ptr<SdlWindowBackend> create(Preferences& prefs, Log& log, std::string& error);
+    ~SdlWindowBackend() override;
+
+    Renderer& renderer() override { return *m_renderer; }
+    AudioOutput& audio() override { return *m_audio; }
+    bool pump_events(Input& input) override;
+    double next_step(int target_frame_rate) override;
+    bool headless() const override { return false; }
+
+private:
+    SdlWindowBackend(Preferences& prefs) : m_prefs(prefs) {}
+    bool open_window(std::string& error);
+    void toggle_fullscreen();
+    void save_geometry();
+    void update_view();
+
+    Preferences& m_prefs;
+    bool m_video_started = false;
+    SDL_Window* m_window = nullptr;
+    SDL_Renderer* m_sdl = nullptr;
+    std::unique_ptr<FontLibrary> m_fonts;
+    std::unique_ptr<SdlRenderer> m_renderer;
+    std::unique_ptr<SdlAudio> m_audio;
+    EventTranslator m_events;
+    SDL_Rect m_windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
+    bool m_fullscreen = false;
+    bool m_open = true;
+    Uint64 m_last_frame = 0;
+};
+
+}  // namespace gw

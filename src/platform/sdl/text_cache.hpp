@@ -1,0 +1,45 @@
+// Label textures, made once and reused while the label is unchanged: keyed
+// by the label's id and rebuilt only when its revision, the output scale or
+// (for wrapping labels) the box width changes. Fades are applied by the
+// renderer as an alpha modulation, never by rasterising again.
+#pragma once
+#include <SDL2/SDL.h>
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "platform/sdl/sdl_text_rasterizer.hpp"
+
+namespace gw {
+
+class TextCache {
+public:
+    struct Entry {
+        SDL_Texture* texture = nullptr;  // null: nothing visible
+        int width = 0, height = 0;
+        uint32_t revision = 0;
+        float scale = 0;
+        int wrap_width = 0;
+        uint64_t last_used = 0;
+    };
+
+    TextCache(SDL_Renderer* renderer, SdlTextRasterizer& rasterizer) : m_renderer(renderer), m_rasterizer(rasterizer) {}
+    ~TextCache();
+    TextCache(const TextCache&) = delete;
+    TextCache& operator=(const TextCache&) = delete;
+
+    // wrap_width in target pixels, <= 0 when the label does not wrap.
+    const Entry& get(const TextBlock& block, float scale, int wrap_width, uint64_t pass);
+    // Drops the textures of labels not drawn in the last max_age passes.
+    void evict_older_than(uint64_t pass, uint64_t max_age);
+    uint64_t textures_created() const { return m_created; }
+    size_t size() const { return m_entries.size(); }
+
+private:
+    SDL_Renderer* m_renderer;
+    SdlTextRasterizer& m_rasterizer;
+    std::unordered_map<uint64_t, Entry> m_entries;
+    uint64_t m_created = 0;
+};
+
+}  // namespace gw

@@ -1,0 +1,232 @@
+// The SDL renderer on the headless surface: geometry (placement, letterbox,
+// rotation, fill, clip), tinting, texture caches and render textures,
+// checked on the pixels it produced.
+#include <stb/stb_image.h>
+
+#include <cstring>
+
+#include "headless_fixture.hpp"
+
+namespace gw::test {
+namespace {
+
+using RenderTest = HeadlessTest;
+
+TEST_F(RenderTest, SolidLandsOnItsPixelsOverTheClearColour) {
+    DrawList list;
+    list.clear = kBlue;
+    list.items.push_back(solid_item({960, 540}, {200, 100}, kRed));
+    const Bitmap f = draw(list);
+    ASSERT_EQ(f.width(), 1920);
+    ASSERT_EQ(f.height(), 1080);
+    EXPECT_EQ(f.pixel(960, 540), kRed32);
+    EXPECT_EQ(f.pixel(860, 490), kRed32);    // top-left pixel of the box
+    EXPECT_EQ(f.pixel(1059, 589), kRed32);   // bottom-right pixel
+    EXPECT_EQ(f.pixel(859, 540), kBlue32);
+    EXPECT_EQ(f.pixel(1060, 540), kBlue32);
+    EXPECT_EQ(f.pixel(960, 489), kBlue32);
+    EXPECT_EQ(f.pixel(960, 590), kBlue32);
+}
+
+TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
+    Bitmap white(8, 8, {255, 255, 255, 255});
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem item = bitmap_item(white, {100, 100}, {8, 8});
+    item.color = {1, 0.5f, 0, 0.5f};
+    list.items.push_back(item);
+    list.items.push_back(solid_item({300, 100}, {8, 8}, {0, 0, 1, 0.25f}));
+    const Bitmap f = draw(list);
+    EXPECT_TRUE(near(f.pixel(100, 100), {128, 64, 0, 255})) << int(f.pixel(100, 100).r) << "," << int(f.pixel(100, 100).g);
+    EXPECT_TRUE(near(f.pixel(300, 100), {0, 0, 64, 255})) << int(f.pixel(300, 100).b);
+}
+
+TEST_F(RenderTest, NonWideRenderTextureIsLetterboxed) {
+    const RenderTexture square(400, 400);
+    DrawList list;
+    list.clear = kGreen;
+    // The canvas's top-left tenth.
+    list.items.push_back(solid_item({96, 54}, {192, 108}, kBlue));
+    renderer().render(list, &square);
+    Bitmap f;
+    ASSERT_TRUE(renderer().read_pixels(&square, f));
+    ASSERT_EQ(f.width(), 400);
+    // 1920x1080 scaled by 400/1920 is 400x225, centred: rows 88..312.
+    EXPECT_EQ(f.pixel(200, 10), kBlack32);
+    EXPECT_EQ(f.pixel(200, 86), kBlack32);
+    EXPECT_EQ(f.pixel(200, 314), kBlack32);
+    EXPECT_EQ(f.pixel(200, 390), kBlack32);
+    EXPECT_EQ(f.pixel(200, 200), kGreen32);
+    EXPECT_EQ(f.pixel(200, 90), kGreen32);
+    EXPECT_EQ(f.pixel(20, 99), kBlue32);   // 0..40 x 88..110
+    EXPECT_EQ(f.pixel(60, 99), kGreen32);
+    EXPECT_EQ(f.pixel(20, 120), kGreen32);
+    // The screen was not touched by drawing into the texture.
+    EXPECT_EQ(renderer().screen_width(), 1920);
+}
+
+struct RotationCase {
+    float angle;
+    Vec2 inked, empty;  // offsets from the centre
+};
+
+class RotationTest : public HeadlessTest, public ::testing::WithParamInterface<RotationCase> {};
+
+TEST_P(RotationTest, BarTurnsClockwiseAboutItsCentre) {
+    const RotationCase c = GetParam();
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem bar = solid_item({960, 540}, {400, 30}, kRed);
+    bar.angle = c.angle;
+    list.items.push_back(bar);
+    const Bitmap f = draw(list);
+    EXPECT_EQ(f.pixel(960 + int(c.inked.x), 540 + int(c.inked.y)), kRed32);
+    EXPECT_EQ(f.pixel(960 + int(c.empty.x), 540 + int(c.empty.y)), kBlack32);
+}
+
+INSTANTIATE_TEST_SUITE_P(Angles, RotationTest,
+                         ::testing::Values(RotationCase{0, {150, 0}, {0, 150}}, RotationCase{90, {0, 150}, {150, 0}},
+                                           // y points down, so clockwise takes +x towards +y.
+                                           RotationCase{45, {100, 100}, {100, -100}},
+                                           RotationCase{-45, {100, -100}, {100, 100}}));
+
+// A 400x40 bitmap of four stripes A B C D, drawn at its own size.
+struct FillCase {
+    float fill;
+    bool flip;
+    float angle;
+    std::array<int, 4> quarters;  // stripe seen in each screen quarter, -1 none
+};
+
+class FillTest : public HeadlessTest, public ::testing::WithParamInterface<FillCase> {};
+
+TEST_P(FillTest, FillKeepsTheLeftOfThePicture) {
+    const FillCase c = GetParam();
+    const Color32 stripes[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {255, 255, 0, 255}};
+    Bitmap b(400, 40);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 400; ++x) b.set_pixel(x, y, stripes[x / 100]);
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem item = bitmap_item(b, {960, 540}, {400, 40});
+    item.fill = c.fill;
+    item.flip_x = c.flip;
+    item.angle = c.angle;
+    list.items.push_back(item);
+    const Bitmap f = draw(list);
+    for (int q = 0; q < 4; ++q) {
+        const Color32 expected = c.quarters[q] < 0 ? kBlack32 : stripes[c.quarters[q]];
+        EXPECT_TRUE(near(f.pixel(760 + 100 * q + 50, 540), expected, 4)) << "quarter " << q;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, FillTest,
+                         ::testing::Values(FillCase{1, false, 0, {0, 1, 2, 3}}, FillCase{0.5f, false, 0, {0, 1, -1, -1}},
+                                           FillCase{0.25f, false, 0, {0, -1, -1, -1}},
+                                           FillCase{0.5f, true, 0, {-1, -1, 1, 0}},
+                                           FillCase{0.5f, false, 180, {-1, -1, 1, 0}},
+                                           FillCase{0, false, 0, {-1, -1, -1, -1}}));
+
+TEST_F(RenderTest, ClipCutsItsItemOnly) {
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem clipped = solid_item({960, 540}, {400, 400}, kRed);
+    clipped.clip = {900, 500, 100, 50};
+    list.items.push_back(clipped);
+    list.items.push_back(solid_item({200, 200}, {20, 20}, kGreen));
+    const Bitmap f = draw(list);
+    EXPECT_EQ(f.pixel(950, 520), kRed32);
+    EXPECT_EQ(f.pixel(899, 520), kBlack32);
+    EXPECT_EQ(f.pixel(1000, 520), kBlack32);
+    EXPECT_EQ(f.pixel(950, 550), kBlack32);
+    EXPECT_EQ(f.pixel(800, 400), kBlack32);
+    EXPECT_EQ(f.pixel(200, 200), kGreen32);  // the next item is not clipped
+}
+
+TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
+    Bitmap b(16, 16, {255, 0, 0, 255});
+    DrawList list;
+    list.items.push_back(bitmap_item(b, {100, 100}, {16, 16}));
+    EXPECT_EQ(draw(list).pixel(100, 100), kRed32);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) b.set_pixel(x, y, kGreen32);
+    EXPECT_EQ(draw(list).pixel(100, 100), kRed32);  // edited but not touched: the cached copy
+    b.touch();
+    EXPECT_EQ(draw(list).pixel(100, 100), kGreen32);
+    EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
+}
+
+TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
+    Bitmap b(64, 64, {0, 0, 255, 255});
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(bitmap_item(b, {500, 500}, {128, 128}));
+    for (int i = 0; i < 6; ++i) {
+        const Bitmap f = draw(list);
+        ASSERT_EQ(f.pixel(500, 500), kBlue32) << "pass " << i;
+        ASSERT_EQ(f.pixel(437, 437), kBlue32) << "pass " << i;
+        ASSERT_EQ(f.pixel(435, 500), kBlack32) << "pass " << i;
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
+
+    // A size that changes every frame (a tween) is never worth a copy.
+    for (int i = 0; i < 6; ++i) {
+        list.items[0].size = {float(70 + 3 * i), float(70 + 3 * i)};
+        draw(list);
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
+}
+
+TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
+    const RenderTexture video(192, 108);
+    DrawList into;
+    into.clear = kRed;
+    renderer().render(into, &video);
+
+    DrawList screen;
+    screen.clear = kBlack;
+    DrawItem shown;
+    shown.kind = DrawItem::Kind::Texture;
+    shown.texture = &video;
+    shown.centre = {400, 300};
+    shown.size = {384, 216};
+    shown.color = kWhite;
+    screen.items.push_back(shown);
+    EXPECT_EQ(draw(screen).pixel(400, 300), kRed32);
+
+    renderer().clear(video, {0, 0, 0, 0});
+    Bitmap pixels;
+    ASSERT_TRUE(renderer().read_pixels(&video, pixels));
+    EXPECT_EQ(pixels.pixel(96, 54), (Color32{0, 0, 0, 0}));
+    EXPECT_EQ(draw(screen).pixel(400, 300), kBlack32);
+
+    renderer().render(into, &video);
+    renderer().release(video);
+    ASSERT_TRUE(renderer().read_pixels(&video, pixels));  // made anew, empty
+    EXPECT_EQ(pixels.pixel(96, 54), (Color32{0, 0, 0, 0}));
+}
+
+TEST_F(RenderTest, ReadPixelsSurvivesPngRoundTrip) {
+    Bitmap art(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x) art.set_pixel(x, y, {uint8_t(x * 8), uint8_t(y * 8), 200, 255});
+    DrawList list;
+    list.clear = {0.2f, 0.3f, 0.4f, 1};
+    list.items.push_back(bitmap_item(art, {960, 540}, {32, 32}));
+    list.items.push_back(solid_item({100, 900}, {300, 60}, kRed));
+    const Bitmap frame = draw(list);
+    EXPECT_EQ(frame.pixel(944 + 5, 524 + 7), (Color32{40, 56, 200, 255}));
+
+    const std::vector<uint8_t> png = encode_png(frame);
+    ASSERT_FALSE(png.empty());
+    int w = 0, h = 0, channels = 0;
+    unsigned char* decoded = stbi_load_from_memory(png.data(), int(png.size()), &w, &h, &channels, 4);
+    ASSERT_NE(decoded, nullptr);
+    ASSERT_EQ(w, frame.width());
+    ASSERT_EQ(h, frame.height());
+    EXPECT_EQ(std::memcmp(decoded, frame.data(), size_t(w) * size_t(h) * 4), 0);
+    stbi_image_free(decoded);
+}
+
+}  // namespace
+}  // namespace gw::test

@@ -1,0 +1,185 @@
+// Labels through the renderer: they draw, Cyrillic has real glyphs, rich
+// colours, wrapping and the nine anchors place the text, and the cache
+// rasterises a label only when it changed.
+#include "headless_fixture.hpp"
+
+namespace gw::test {
+namespace {
+
+using TextTest = HeadlessTest;
+
+TextBlock label(std::string text, int size, Color color = kWhite) {
+    TextBlock b;
+    b.set_text(std::move(text));
+    b.set_font_size(size);
+    b.set_color(color);
+    return b;
+}
+
+TEST_F(TextTest, LabelInksInsideItsBoxOnly) {
+    const TextBlock b = label("Gleamstones 160", 40);
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, {600, 100}));
+    const Bitmap f = draw(list);
+    const Ink inside = ink_in(f, kBlack32, 660, 490, 1260, 590);
+    EXPECT_GT(inside.count, 300);
+    EXPECT_EQ(ink_in(f, kBlack32).count, inside.count);
+}
+
+TEST_F(TextTest, CyrillicLettersAreRealGlyphs) {
+    // Missing glyphs would all be the same box, so two letters would match.
+    auto ink_of = [&](const char* text) {
+        const TextBlock b = label(text, 80);
+        DrawList list;
+        list.clear = kBlack;
+        list.items.push_back(text_item(b, {960, 540}, {400, 200}));
+        const Bitmap f = draw(list);
+        std::vector<bool> mask;
+        for (int y = 440; y < 640; ++y)
+            for (int x = 760; x < 1160; ++x) mask.push_back(!near(f.pixel(x, y), kBlack32, 8));
+        return mask;
+    };
+    const auto zhe = ink_of("Ж"), shcha = ink_of("Щ"), ya = ink_of("Я");
+    EXPECT_GT(std::count(zhe.begin(), zhe.end(), true), 200);
+    EXPECT_NE(zhe, shcha);
+    EXPECT_NE(zhe, ya);
+    EXPECT_NE(shcha, ya);
+}
+
+TEST_F(TextTest, RichColoursColourTheirRuns) {
+    TextBlock b = label("<color=#FF0000>red</color> <color=#0000FF>blue</color>", 60);
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, {800, 200}));
+    const Bitmap f = draw(list);
+    int reddish = 0, bluish = 0;
+    for (int y = 440; y < 640; ++y)
+        for (int x = 560; x < 1360; ++x) {
+            const Color32 p = f.pixel(x, y);
+            reddish += p.r > 200 && p.b < 40;
+            bluish += p.b > 200 && p.r < 40;
+        }
+    EXPECT_GT(reddish, 100);
+    EXPECT_GT(bluish, 100);
+}
+
+TEST_F(TextTest, WrappingKeepsTheTextInsideTheBoxWidth) {
+    const std::string words = "one two three four five six seven eight nine ten";
+    auto ink_for = [&](bool wrap) {
+        TextBlock b = label(words, 32);
+        b.set_wrap(wrap);
+        DrawList list;
+        list.clear = kBlack;
+        list.items.push_back(text_item(b, {960, 540}, {300, 400}));
+        return ink_in(draw(list), kBlack32);
+    };
+    const Ink wrapped = ink_for(true), single = ink_for(false);
+    EXPECT_GE(wrapped.left, 810);
+    EXPECT_LE(wrapped.right, 1110);
+    EXPECT_GT(wrapped.bottom - wrapped.top, 3 * 32);  // several lines
+    EXPECT_GT(single.right - single.left, 300);       // one line overflows the box
+    EXPECT_LT(single.bottom - single.top, 40);
+}
+
+TEST_F(TextTest, WordLongerThanTheBoxIsCutBetweenLetters) {
+    TextBlock b = label("Starveilgleamwishmorrowkin", 40);
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, {150, 400}));
+    const Ink ink = ink_in(draw(list), kBlack32);
+    EXPECT_GE(ink.left, 885);
+    EXPECT_LE(ink.right, 1035);
+    EXPECT_GT(ink.bottom - ink.top, 2 * 40);
+}
+
+class AnchorTest : public HeadlessTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(AnchorTest, TextSitsAtItsAnchorInTheBox) {
+    const int anchor = GetParam();
+    TextBlock b = label("Mm", 40);
+    b.set_alignment(TextAnchor(anchor));
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, {900, 600}));  // box 510..1410 x 240..840
+    const Ink ink = ink_in(draw(list), kBlack32);
+    ASSERT_GT(ink.count, 0);
+    const float expected_x = 510 + 450.f * float(anchor % 3), expected_y = 240 + 300.f * float(anchor / 3);
+    // The ink is at most one label's extent away from the anchor point.
+    EXPECT_NEAR(ink.centre_x(), expected_x, 60) << "anchor " << anchor;
+    EXPECT_NEAR(ink.centre_y(), expected_y, 30) << "anchor " << anchor;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllNine, AnchorTest, ::testing::Range(0, 9));
+
+TEST_F(TextTest, UnchangedLabelIsRasterisedOnce) {
+    TextBlock b = label("Wish x10", 36);
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, {400, 80}));
+    const Ink full = ink_in(draw(list), kBlack32);
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 1u);
+
+    // A fade is a modulation of the same texture.
+    list.items[0].color.a = 0.5f;
+    const Bitmap faded = draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 1u);
+    int brightest = 0;
+    for (int y = full.top; y <= full.bottom; ++y)
+        for (int x = full.left; x <= full.right; ++x) brightest = std::max<int>(brightest, faded.pixel(x, y).r);
+    EXPECT_GT(brightest, 100);
+    EXPECT_LT(brightest, 140);
+
+    b.set_text("Wish x1");
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 2u);
+
+    // A box resize matters only to a wrapping label.
+    b.set_wrap(false);
+    draw(list);
+    list.items[0].size = {500, 80};
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 3u);
+    b.set_wrap(true);
+    draw(list);
+    list.items[0].size = {450, 80};
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 5u);
+}
+
+TEST_F(TextTest, ShadowColourReplacesTheLabelColour) {
+    const TextBlock b = label("Shadow", 60, kWhite);
+    DrawList list;
+    list.clear = kWhite;
+    DrawItem shadow = text_item(b, {960, 540}, {600, 120});
+    shadow.color = {0, 0, 0, 1};
+    list.items.push_back(shadow);
+    const Bitmap f = draw(list);
+    int dark = 0;
+    for (int y = 480; y < 600; ++y)
+        for (int x = 660; x < 1260; ++x) dark += f.pixel(x, y).r < 60;
+    EXPECT_GT(dark, 200);
+}
+
+TEST_F(TextTest, ArtTextRasterisesToABitmap) {
+    TextBlock b = label("Banner", 48, kRed);
+    Bitmap out;
+    ASSERT_TRUE(renderer().text_rasterizer().rasterize(b, 1000, out));
+    EXPECT_GT(out.width(), 100);
+    EXPECT_GE(out.height(), 48);
+    int red = 0, transparent = 0;
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            const Color32 p = out.pixel(x, y);
+            red += p.a > 200 && p.r == 255 && p.g == 0;
+            transparent += p.a == 0;
+        }
+    EXPECT_GT(red, 100);
+    EXPECT_GT(transparent, 100);
+    b.set_text("");
+    EXPECT_FALSE(renderer().text_rasterizer().rasterize(b, 1000, out));
+}
+
+}  // namespace
+}  // namespace gw::test
