@@ -11,6 +11,7 @@ void Input::set_focus(InputField* field) { m_focus = field; }
 Input::Batch Input::begin_frame() {
     m_down_now.reset();
     m_wheel = 0;
+    m_keys_to_field = false;
     Batch b = std::move(m_queue);
     m_queue = {};
     return b;

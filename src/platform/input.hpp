@@ -4,7 +4,9 @@
 // typed text goes to the focused input field.
 //
 // key_down / key_held are what behaviours use for shortcuts, and report
-// nothing while a text field has focus; the field reads raw_key_down.
+// nothing while a text field has focus, nor in the frame whose keys went to
+// a field (the Escape that ends an edit must not also close the menu); the
+// field reads raw_key_down.
 #pragma once
 #include <bitset>
 #include <string>
@@ -30,8 +32,8 @@ public:
     void queue_text(std::string utf8);
     void queue_pointer(PointerEvent e);
 
-    bool key_down(Key key) const { return !text_focused() && raw_key_down(key); }
-    bool key_held(Key key) const { return !text_focused() && raw_key_held(key); }
+    bool key_down(Key key) const { return !keys_for_text() && raw_key_down(key); }
+    bool key_held(Key key) const { return !keys_for_text() && raw_key_held(key); }
     bool raw_key_down(Key key) const { return m_down_now.test(size_t(key)); }
     bool raw_key_held(Key key) const { return m_held.test(size_t(key)); }
     bool alt_held() const { return raw_key_held(Key::LeftAlt) || raw_key_held(Key::RightAlt); }
@@ -53,14 +55,18 @@ public:
     Batch begin_frame();
     void apply_key(Key key, bool down);
     void set_pointer(Vec2 p) { m_pointer = p; }
+    // This frame's keys went to the focused field.
+    void give_keys_to_field() { m_keys_to_field = true; }
     void add_wheel(float w) { m_wheel += w; }
 
 private:
+    bool keys_for_text() const { return text_focused() || m_keys_to_field; }
     std::bitset<size_t(Key::Count)> m_held, m_down_now;
     Batch m_queue;
     InputField* m_focus = nullptr;
     Vec2 m_pointer{-1, -1};
     float m_wheel = 0;
+    bool m_keys_to_field = false;
 };
 
 }  // namespace gw

@@ -255,6 +255,7 @@ void Scene::apply_input() {
     Input::Batch batch = m_input.begin_frame();
     for (auto [key, down] : batch.keys) m_input.apply_key(key, down);
     if (InputField* f = m_input.focused_field()) {
+        m_input.give_keys_to_field();
         if (m_input.raw_key_down(Key::Backspace)) f->backspace();
         if (m_input.raw_key_down(Key::Enter) || m_input.raw_key_down(Key::Escape)) f->end_edit();
     }
