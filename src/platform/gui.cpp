@@ -8,7 +8,8 @@ void Gui::label(Rect rect, const std::string& text, const GuiStyle& style) {
         m_rects.emplace_back();
     }
     TextBlock& b = m_blocks[m_used];
-    b.set_text(text);
+    // Copying an unchanged text would allocate on every frame for nothing.
+    if (b.text() != text) b.set_text(text);
     b.set_font_size(style.font_size);
     b.set_color(style.color);
     b.set_alignment(style.alignment);
