@@ -49,8 +49,14 @@ Vec3 Quaternion::to_euler() const {
     // Inverse of from_euler's y-x-z order.
     const float sx = 2.f * (w * x - y * z);
     const float ex = std::abs(sx) >= 1.f ? std::copysign(90.f, sx) : std::asin(sx) / deg;
-    const float ey = std::atan2(2.f * (w * y + x * z), 1.f - 2.f * (x * x + y * y)) / deg;
-    const float ez = std::atan2(2.f * (w * z + x * y), 1.f - 2.f * (x * x + z * z)) / deg;
+    float ey = std::atan2(2.f * (w * y + x * z), 1.f - 2.f * (x * x + y * y)) / deg;
+    float ez = std::atan2(2.f * (w * z + x * y), 1.f - 2.f * (x * x + z * z)) / deg;
+    if (std::abs(sx) > 0.999999f) {
+        // Facing straight up or down, y and z turn about one axis and the
+        // formulas above divide nothing by nothing: put the whole turn in y.
+        ey = std::atan2(2.f * (w * y - x * z), 1.f - 2.f * (y * y + z * z)) / deg;
+        ez = 0;
+    }
     auto wrap = [](float a) { return a < 0 ? a + 360.f : a; };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }

@@ -47,7 +47,8 @@ uint32_t SeededRandom::below(uint32_t bound) {
 
 int SeededRandom::Range(int min, int max) {
     if (max <= min) return min;
-    return min + int(below(uint32_t(int64_t(max) - min)));
+    // In 64 bits: the offset can pass INT_MAX when the range is wider than that.
+    return int(int64_t(min) + below(uint32_t(int64_t(max) - min)));
 }
 
 float SeededRandom::Range(float min, float max) {

@@ -1,5 +1,6 @@
 #include "platform/system_language.hpp"
 
+#include <cctype>
 #include <cstdlib>
 
 namespace gw {
@@ -10,8 +11,13 @@ std::string EnvironmentLanguage::code() const {
         if (!v || !*v) continue;
         std::string s(v);
         s = s.substr(0, s.find_first_of(".@"));
-        if (s == "C" || s == "POSIX") continue;
-        if (s.size() == 2) s += "_" + std::string(1, char(s[0] - 32)) + char(s[1] - 32);
+        if (s.empty() || s == "C" || s == "POSIX") continue;
+        if (s.size() == 2) {
+            // A bare language ("ru") names its main country ("ru_RU").
+            for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+            s += "_" + std::string(1, char(std::toupper(static_cast<unsigned char>(s[0])))) +
+                 char(std::toupper(static_cast<unsigned char>(s[1])));
+        }
         return s;
     }
     return "en_US";

@@ -1,0 +1,144 @@
+// The layout maths: where anchors, pivot, size, position, nested scale and
+// rotation put a widget on the 1920x1080 reference canvas (y down).
+#include "scene_fixture.hpp"
+
+namespace gw::test {
+namespace {
+
+struct LayoutCase {
+    const char* name;
+    // Builds the objects and returns the one to measure.
+    std::function<SceneObject&(Scene&)> build;
+    Vec2 centre;
+    float width, height;
+    float angle = 0;
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LayoutTest : public SceneTest, public testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, PlacesTheBox) {
+    const LayoutCase& c = GetParam();
+    SceneObject& o = c.build(scene);
+    scene.layout();
+    const WorldBox& box = o.world_box();
+    EXPECT_NEAR(box.centre.x, c.centre.x, 1e-3);
+    EXPECT_NEAR(box.centre.y, c.centre.y, 1e-3);
+    EXPECT_NEAR(box.width(), c.width, 1e-3);
+    EXPECT_NEAR(box.height(), c.height, 1e-3);
+    EXPECT_NEAR(box.angle_degrees(), c.angle, 1e-3);
+}
+
+SceneObject& sized(Scene& s, const char* name, Vec2 size, SceneObject* parent = nullptr) {
+    SceneObject& o = s.create(name, parent);
+    o.rect().size = size;
+    return o;
+}
+
+const LayoutCase kCases[] = {
+    {"default_sits_at_the_centre", [](Scene& s) -> SceneObject& { return s.create("o"); }, {960, 540}, 100, 100},
+    {"bottom_left_anchor_and_pivot",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = sized(s, "o", {100, 50});
+         o.rect().anchor_min = o.rect().anchor_max = o.rect().pivot = {0, 0};
+         o.rect().local_position = {10, 20, 0};
+         return o;
+     },
+     {60, 1035}, 100, 50},
+    {"stretch_with_margins",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = s.create("o");
+         o.rect().stretch();
+         o.rect().size = {-20, -40};
+         return o;
+     },
+     {960, 540}, 1900, 1040},
+    {"top_bar_across_the_width",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = sized(s, "o", {0, 80});
+         o.rect().anchor_min = {0, 1};
+         o.rect().anchor_max = {1, 1};
+         o.rect().pivot = {0.5f, 1};
+         return o;
+     },
+     {960, 40}, 1920, 80},
+    {"partial_anchor_range_adds_the_size",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = sized(s, "o", {-60, 50});
+         o.rect().anchor_min = {0.25f, 0.5f};
+         o.rect().anchor_max = {0.75f, 0.5f};
+         return o;
+     },
+     {960, 540}, 900, 50},
+    {"pivot_at_the_top_right_corner",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = s.create("o");
+         o.rect().pivot = {1, 1};
+         return o;
+     },
+     {910, 590}, 100, 100},
+    {"stretched_box_moved_by_its_position",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& o = s.create("o");
+         o.rect().stretch();
+         o.rect().pivot = {0, 0};
+         o.rect().local_position = {100, -10, 0};
+         return o;
+     },
+     {1060, 550}, 1920, 1080},
+    {"child_anchored_to_its_parents_top_right",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& parent = sized(s, "parent", {200, 100});
+         parent.rect().pivot = {0, 0};
+         SceneObject& o = sized(s, "o", {20, 20}, &parent);
+         o.rect().anchor_min = o.rect().anchor_max = {1, 1};
+         return o;
+     },
+     {1160, 440}, 20, 20},
+    {"child_stretched_inside_a_moved_parent",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& parent = sized(s, "parent", {300, 200});
+         parent.rect().local_position = {100, 50, 0};
+         SceneObject& o = s.create("o", &parent);
+         o.rect().stretch();
+         o.rect().size = {-10, -10};
+         return o;
+     },
+     {1060, 490}, 290, 190},
+    {"nested_scale_moves_and_grows",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& parent = s.create("parent");
+         parent.rect().local_scale = {2, 2, 1};
+         SceneObject& mid = s.create("mid", &parent);
+         mid.rect().local_scale = {1, 1.5f, 1};
+         SceneObject& o = sized(s, "o", {10, 10}, &mid);
+         o.rect().local_position = {25, 10, 0};
+         return o;
+     },
+     {1010, 510}, 20, 30},
+    {"rotated_parent_turns_the_child_about_it",
+     [](Scene& s) -> SceneObject& {
+         SceneObject& parent = s.create("parent");
+         parent.rect().local_rotation = Quaternion::from_euler({0, 0, 90});
+         SceneObject& o = sized(s, "o", {40, 10}, &parent);
+         o.rect().local_position = {50, 0, 0};
+         return o;
+     },
+     {960, 490}, 40, 10, -90},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, testing::ValuesIn(kCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneTest, FlippedBoxIsReportedAsFlipped) {
+    SceneObject& o = scene.create("o");
+    o.rect().local_scale = {-1, 1, 1};
+    scene.layout();
+    EXPECT_TRUE(o.world_box().flipped());
+    o.rect().local_scale = {1, 1, 1};
+    scene.layout();
+    EXPECT_FALSE(o.world_box().flipped());
+}
+
+}  // namespace
+}  // namespace gw::test
