@@ -1,0 +1,101 @@
+// The simulation: each thread draws from a fresh banner state and keeps its
+// own counts; the counts are merged in thread order. A thread's unfinished
+// interval at the end is not an interval, so it is dropped (it still counts
+// for the longest dry run).
+#include "sim/simulation.hpp"
+
+#include <thread>
+#include <vector>
+
+#include "engine/banner_kind.hpp"
+#include "sim/sim_engine.hpp"
+
+namespace gw {
+
+namespace {
+
+struct Counts {
+    std::array<uint64_t, 5> by_code{};
+    std::vector<uint64_t> five;      // entry i: intervals of i + 1 wishes
+    std::vector<uint64_t> featured;
+    uint64_t longest_dry_run = 0;
+};
+
+void count_interval(std::vector<uint64_t>& hist, uint64_t wishes) {
+    if (hist.size() < wishes) hist.resize(wishes);
+    ++hist[wishes - 1];
+}
+
+void run_thread(const RarityGradation& pools, const SimulateOptions& o, int thread, uint64_t draws, Counts& out) {
+    SimEngine engine(pools, o.banner, o.kind, o.has_target, thread_seed(o.seed, thread));
+    const bool has_featured = has_featured_five_star(o.kind);
+    Counts c;
+    uint64_t since_five = 0, since_featured = 0;
+    for (uint64_t n = 0; n < draws; ++n) {
+        int32_t index = 0;
+        const int code = engine.draw(index);
+        ++c.by_code[size_t(code)];
+        ++since_five;
+        ++since_featured;
+        if (code <= 1) {
+            count_interval(c.five, since_five);
+            if (since_five - 1 > c.longest_dry_run) c.longest_dry_run = since_five - 1;
+            since_five = 0;
+        }
+        if (has_featured && engine.featured(code, index)) {
+            count_interval(c.featured, since_featured);
+            since_featured = 0;
+        }
+    }
+    if (since_five > c.longest_dry_run) c.longest_dry_run = since_five;
+    out = std::move(c);
+}
+
+void merge(std::vector<uint64_t>& into, const std::vector<uint64_t>& from) {
+    if (into.size() < from.size()) into.resize(from.size());
+    for (size_t i = 0; i < from.size(); ++i) into[i] += from[i];
+}
+
+}  // namespace
+
+uint64_t thread_seed(uint64_t seed, int thread) {
+    // splitmix64 of the pair: neighbouring seeds and threads give unrelated streams.
+    uint64_t z = seed + 0x9E3779B97F4A7C15ull * uint64_t(thread + 1);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+SimulateResult simulate(const RarityGradation& pools, const SimulateOptions& o) {
+    const int threads = o.threads < 1 ? 1 : o.threads;
+    std::vector<Counts> counts(static_cast<size_t>(threads));
+    std::vector<std::thread> workers;
+    for (int t = 0; t < threads; ++t) {
+        const uint64_t share = o.wishes / uint64_t(threads) + (uint64_t(t) < o.wishes % uint64_t(threads) ? 1 : 0);
+        if (threads == 1)
+            run_thread(pools, o, t, share, counts[0]);
+        else
+            workers.emplace_back(run_thread, std::cref(pools), std::cref(o), t, share, std::ref(counts[size_t(t)]));
+    }
+    for (std::thread& w : workers) w.join();
+
+    Counts total;
+    for (const Counts& c : counts) {
+        for (size_t i = 0; i < 5; ++i) total.by_code[i] += c.by_code[i];
+        merge(total.five, c.five);
+        merge(total.featured, c.featured);
+        if (c.longest_dry_run > total.longest_dry_run) total.longest_dry_run = c.longest_dry_run;
+    }
+
+    SimulateResult r;
+    r.draws = o.wishes;
+    r.by_code = total.by_code;
+    r.by_rarity = {total.by_code[0] + total.by_code[1], total.by_code[2] + total.by_code[3], total.by_code[4]};
+    r.five_star = Distribution::from_histogram(total.five);
+    if (has_featured_five_star(o.kind)) r.featured = Distribution::from_histogram(total.featured);
+    r.four_star_rate = r.draws ? double(r.by_rarity[1]) / double(r.draws) : 0.0;
+    r.longest_dry_run = total.longest_dry_run;
+    return r;
+}
+
+}  // namespace gw
