@@ -154,20 +154,24 @@ bool SdlWindowBackend::pump_events(Input& input) {
 }
 
 double SdlWindowBackend::next_step(int target_frame_rate) {
-    const double freq = double(SDL_GetPerformanceFrequency());
+    const Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 now = SDL_GetPerformanceCounter();
-    const double frame = target_frame_rate > 0 ? 1.0 / target_frame_rate : 0.0;
+    const Uint64 frame = target_frame_rate > 0 ? freq / Uint64(target_frame_rate) : 0;
     if (m_last_frame == 0) {
-        m_last_frame = now;
-        return frame > 0 ? frame : 1.0 / 60;
+        m_last_frame = m_deadline = now;
+        return frame ? double(frame) / double(freq) : 1.0 / 60;
     }
-    // The renderer runs without vsync, so the frame rate is kept here.
-    const double elapsed = double(now - m_last_frame) / freq;
-    if (elapsed < frame) {
-        SDL_Delay(Uint32((frame - elapsed) * 1000.0));
-        now = SDL_GetPerformanceCounter();
+    // The renderer runs without vsync, so the frame rate is kept here. The
+    // deadline advances by whole frames so that sleep overshoot does not
+    // add up; a late frame starts a fresh count.
+    m_deadline += frame;
+    if (now + frame < m_deadline || now > m_deadline) m_deadline = now;
+    const Uint64 ms = freq / 1000;
+    // SDL_Delay oversleeps by up to a millisecond or so: sleep short, then wait out the rest.
+    if (m_deadline > now + 2 * ms) SDL_Delay(Uint32((m_deadline - now) / ms - 1));
+    while ((now = SDL_GetPerformanceCounter()) < m_deadline) {
     }
-    const double step = double(now - m_last_frame) / freq;
+    const double step = double(now - m_last_frame) / double(freq);
     m_last_frame = now;
     return std::min(step, kMaxStep);
 }

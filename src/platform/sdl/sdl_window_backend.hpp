@@ -48,7 +48,7 @@ private:
     SDL_Rect m_windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
     bool m_fullscreen = false;
     bool m_open = true;
-    Uint64 m_last_frame = 0;
+    Uint64 m_last_frame = 0, m_deadline = 0;
 };
 
 }  // namespace gw
