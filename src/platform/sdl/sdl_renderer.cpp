@@ -275,7 +275,7 @@ bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
 void SdlRenderer::present() { SDL_RenderPresent(m_sdl); }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_text.size()};
+    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built()};
 }
 
 void SdlRenderer::evict_unused() {

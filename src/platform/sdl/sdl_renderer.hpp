@@ -21,7 +21,6 @@ public:
         uint64_t text_textures_created = 0;
         uint64_t bitmap_uploads = 0;
         uint64_t scaled_textures_built = 0;
-        size_t cached_labels = 0;
     };
 
     // Borrows both: they must outlive this renderer.

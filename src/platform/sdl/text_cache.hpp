@@ -33,7 +33,6 @@ public:
     // Drops the textures of labels not drawn in the last max_age passes.
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t textures_created() const { return m_created; }
-    size_t size() const { return m_entries.size(); }
 
 private:
     SDL_Renderer* m_renderer;
