@@ -39,12 +39,16 @@ std::optional<LocalizationData> LocalizationData::parse(std::string_view text, c
         }
         const auto value = item.find("value");
         if (value == item.end() || !value->is_string()) {
-            log.write(where + "the \"value\" of key \"" + key->get<std::string>() + "\" is not a string");
+            log.write(where + "the \"value\" of key " + quoted(key->get<std::string>()) + " is not a string");
             continue;
         }
         data.items.push_back({key->get<std::string>(), value->get<std::string>()});
     }
     return data;
+}
+
+std::string LocalizationData::quoted(const std::string& key) {
+    return nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace gw

@@ -20,6 +20,10 @@ struct LocalizationData {
     // gives nothing and one line naming `file`. Entries without a string
     // "key" and a string "value" are left out, one line each.
     static std::optional<LocalizationData> parse(std::string_view text, const std::string& file, Log& log);
+
+    // A key from a file as it goes into a log line: quoted and escaped, so
+    // a key holding a line break still makes one line.
+    static std::string quoted(const std::string& key);
 };
 
 }  // namespace gw

@@ -92,7 +92,8 @@ void LocalizationManager::LoadLocalizedText(const std::string& langName) {
     std::unordered_map<std::string, std::string> table;
     for (LocalizationItem& item : data->items)
         if (!table.try_emplace(item.key, std::move(item.value)).second)
-            log.write("Language file \"" + file + "\" has the key \"" + item.key + "\" more than once; the first is kept");
+            log.write("Language file \"" + file + "\" has the key " + LocalizationData::quoted(item.key) +
+                      " more than once; the first is kept");
     localizedText = std::move(table);
 
     CurrentLanguage(langName);

@@ -19,7 +19,16 @@ void Behaviour::set_enabled(bool on) {
 
 bool Behaviour::is_active_and_enabled() const { return m_enabled && object().active_in_hierarchy(); }
 
-void Behaviour::start_routine(Routine routine) { scene().scheduler().start(std::move(routine), this); }
+void Behaviour::start_routine(Routine routine) {
+    // Routines live while their object is shown, so a hidden one runs none.
+    if (!object().active_in_hierarchy()) {
+        if (services().log)
+            services().log->write(std::string("Routine not started: ") + class_name() + " is on hidden object " +
+                                  object().name());
+        return;
+    }
+    scene().scheduler().start(std::move(routine), this);
+}
 
 void Behaviour::stop_all_routines() { scene().scheduler().stop_owned_by(this); }
 

@@ -39,7 +39,8 @@ public:
     void set_enabled(bool on);
     bool is_active_and_enabled() const;
 
-    // Starts a routine owned by this behaviour; its first step runs now.
+    // Starts a routine owned by this behaviour; its first step runs now. On a
+    // hidden object nothing runs and a line is logged.
     void start_routine(Routine routine);
     void stop_all_routines();
 

@@ -16,13 +16,16 @@ FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : m_path(
     aside += ".bad";
     std::error_code ec;
     std::filesystem::rename(m_path, aside, ec);
-    m_log.write("Preferences file " + m_path.string() + " is broken; kept as " + aside.string() +
-                " and defaults are used");
+    const std::string kept = ec ? "could not keep it as " + aside.string() + " (" + ec.message() + ")"
+                                : "kept as " + aside.string();
+    m_log.write("Preferences file " + m_path.string() + " is broken; " + kept + " and defaults are used");
 }
 
 void FilePreferences::changed() {
     std::string error;
-    if (!write_file_atomically(m_path, m_values.dump(2), &error)) m_log.write("Preferences not saved: " + error);
+    // Broken UTF-8 in a value is written as U+FFFD rather than thrown about.
+    const std::string text = m_values.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (!write_file_atomically(m_path, text, &error)) m_log.write("Preferences not saved: " + error);
 }
 
 }  // namespace gw

@@ -6,7 +6,7 @@
 //   2. input: key changes, then pointer events (hit-testing on the last
 //      layout; clicks fire their handlers), then typed text to the focus
 //   3. physics step and contact callbacks (when a physics step is attached)
-//   4. start() of behaviours shown since the last frame, in creation order
+//   4. start() of behaviours shown since the last frame, in the order shown
 //   5. update() of every shown, enabled, started behaviour, creation order
 //   6. animations advance and fire their events
 //   7. routines and tasks that are due resume; due delayed calls run

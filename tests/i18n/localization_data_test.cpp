@@ -73,7 +73,8 @@ TEST(LocalizationData, SkipsEachMalformedEntryWithOneLineAndKeepsTheRest) {
         {"key":"novalue"},
         {"key":"numbervalue","value":7},
         {"key":"listvalue","value":["x"]},
-        {"key":"last","value":"Two"}]})",
+        {"key":"last","value":"Two"},
+        {"key":"two\nlines","value":false}]})",
                                               "t.json", log);
     ASSERT_TRUE(data);
     ASSERT_EQ(data->items.size(), 2u);
@@ -88,6 +89,7 @@ TEST(LocalizationData, SkipsEachMalformedEntryWithOneLineAndKeepsTheRest) {
         R"(Language file "t.json": items[5] skipped, the "value" of key "novalue" is not a string)",
         R"(Language file "t.json": items[6] skipped, the "value" of key "numbervalue" is not a string)",
         R"(Language file "t.json": items[7] skipped, the "value" of key "listvalue" is not a string)",
+        R"(Language file "t.json": items[9] skipped, the "value" of key "two\nlines" is not a string)",
     };
     EXPECT_EQ(log.lines(), expected);
 }

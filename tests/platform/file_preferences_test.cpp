@@ -54,6 +54,18 @@ TEST_F(FilePreferencesTest, ValuesSurviveAReload) {
     EXPECT_EQ(folder_entries(), std::set<std::string>{"prefs.json"});
 }
 
+TEST_F(FilePreferencesTest, BrokenUtf8InAValueIsSavedReplacedInsteadOfThrown) {
+    {
+        FilePreferences prefs(file, ts.log);
+        EXPECT_NO_THROW(prefs.SetString("name", "Ка\xD0"));
+        prefs.SetInt("volume", 4);
+    }
+    FilePreferences again(file, ts.log);
+    EXPECT_EQ(again.GetString("name"), "Ка\xEF\xBF\xBD");
+    EXPECT_EQ(again.GetInt("volume"), 4);
+    EXPECT_TRUE(ts.log.lines().empty());
+}
+
 // Runs fn in a child process (so limits and lost rights end with it) and
 // returns its exit code.
 int run_in_child(const std::function<int()>& fn) {

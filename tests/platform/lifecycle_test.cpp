@@ -24,14 +24,18 @@ TEST_F(SceneTest, AwakeRunsOnEveryShownObjectInSceneOrderBeforeAnyStart) {
     EXPECT_EQ(j.lines, (Lines{"first.awake", "first.on_enable", "kid.awake", "kid.on_enable", "second.awake",
                               "second.on_enable"}));
     step();
+    Lines starts;
     size_t last_awake = 0, first_start = j.lines.size();
     for (size_t i = 0; i < j.lines.size(); ++i) {
         const std::string& l = j.lines[i];
         if (l.ends_with(".awake")) last_awake = i;
-        if (l.ends_with(".start")) first_start = std::min(first_start, i);
+        if (l.ends_with(".start")) {
+            first_start = std::min(first_start, i);
+            starts.push_back(l);
+        }
     }
     EXPECT_LT(last_awake, first_start);
-    for (const char* name : {"first", "kid", "second"}) EXPECT_EQ(j.count(std::string(name) + ".start"), 1u) << name;
+    EXPECT_EQ(starts, (Lines{"first.start", "kid.start", "second.start"}));  // the order they were shown
     for (const std::string& l : j.lines) EXPECT_FALSE(l.starts_with("hidden.")) << l;
 }
 
@@ -139,6 +143,18 @@ TEST_P(RoutineOwnerTest, RoutinesStopWithTheirObject) {
     step(3);
     EXPECT_EQ(counter, stopped_at);
     EXPECT_EQ(scene.scheduler().running_count(), 0u);
+}
+
+TEST_F(SceneTest, RoutineOnAHiddenObjectDoesNotStartAndIsLogged) {
+    SceneObject& box = scene.create("box");
+    Probe& probe = box.add_component<Probe>(j, "box");
+    box.set_active(false);
+    int counter = 0;
+    probe.start_routine(count_frames(&counter));
+    step(2);
+    EXPECT_EQ(counter, 0);
+    EXPECT_EQ(scene.scheduler().running_count(), 0u);
+    EXPECT_TRUE(ts.log.contains("Routine not started: Probe is on hidden object box"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Stops, RoutineOwnerTest, testing::Values(StopCase{"hidden", false}, StopCase{"destroyed", true}),
