@@ -75,7 +75,7 @@ void LocalizationManager::on_destroy() {
 void LocalizationManager::LoadLocalizedText(const std::string& langName) {
     Log& log = *services().log;
     if (!is_file_name(langName)) {
-        log.write("Language \"" + langName + "\" is not a plain file name; nothing loaded");
+        log.write("Language " + LocalizationData::quoted(langName) + " is not a plain file name; nothing loaded");
         return;
     }
     const std::string file = services().files->content_path("Languages/" + langName + ".json").string();
