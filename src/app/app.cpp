@@ -1,7 +1,39 @@
 #include "app/app.hpp"
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/command_line.hpp"
+#include "app/game_app.hpp"
+
 namespace gw {
 
-int run_app(int, char**) { return 0; }
+namespace {
+std::filesystem::path binary_dir(const char* argv0) {
+    std::error_code ec;
+    auto self = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (!ec) return self.parent_path();
+    return std::filesystem::absolute(argv0, ec).parent_path();
+}
+}  // namespace
+
+int run_app(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    CommandLine options;
+    std::string error;
+    if (!parse_command_line(args, options, error)) {
+        std::cerr << "gleamwish: " << error << "\n" << usage_text();
+        return 2;
+    }
+    if (options.help) {
+        std::cout << usage_text();
+        return 0;
+    }
+    return GameApp(options, binary_dir(argv[0])).run();
+}
 
 }  // namespace gw

@@ -20,12 +20,22 @@ std::string_view trim(std::string_view s) {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
     return s;
 }
-// The rest of a line as text: one pair of surrounding quotes is dropped,
-// so leading or trailing spaces can be written.
+// The rest of a line as text. In double quotes it may keep outer spaces
+// and write \n for a line break (\" and \\ for the characters themselves).
 std::string unquote(std::string_view s) {
     s = trim(s);
-    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') s = s.substr(1, s.size() - 2);
-    return std::string(s);
+    if (s.size() < 2 || s.front() != '"' || s.back() != '"') return std::string(s);
+    std::string out;
+    s = s.substr(1, s.size() - 2);
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char n = s[++i];
+            out += n == 'n' ? '\n' : n;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
 }
 std::pair<std::string_view, std::string_view> split_word(std::string_view s) {
     s = trim(s);

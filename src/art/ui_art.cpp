@@ -49,7 +49,16 @@ SpritePtr UiArt::panel(int w, int h, int radius, Color32 top, Color32 bottom, Co
                 c.a = uint8_t(c.a * mask.pixel(x, y).a / 255);
                 b.set_pixel(x, y, c);
             }
-        p.rounded_rect({r.x + 3, r.y + 2, r.w - 6, std::min(r.h * 0.4f, 40.f)}, float(radius) - 2, {255, 255, 255, 22});
+        // A faint sheen fading down from the top edge.
+        const int sheen = std::min(h / 3, 48);
+        for (int y = 0; y < sheen; ++y) {
+            const uint8_t a = uint8_t(18 * (1 - float(y) / float(sheen)));
+            for (int x = 0; x < w; ++x) {
+                const Color32 c = b.pixel(x, y);
+                auto lift = [a](uint8_t v) { return uint8_t(v + (255 - v) * a / 255); };
+                b.set_pixel(x, y, {lift(c.r), lift(c.g), lift(c.b), c.a});
+            }
+        }
         p.rounded_rect_outline(r, float(radius), 2, border);
     });
 }

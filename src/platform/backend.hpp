@@ -8,6 +8,7 @@ namespace gw {
 class Renderer;
 class AudioOutput;
 class Input;
+class TextRasterizer;
 
 class Backend {
 public:
@@ -21,6 +22,8 @@ public:
     // frames to the target rate here. Headless: exactly 1/60 s.
     virtual double next_step(int target_frame_rate) = 0;
     virtual bool headless() const = 0;
+    // Lays out text into pictures outside the frame (banner art).
+    virtual TextRasterizer& text_rasterizer() = 0;
 };
 
 }  // namespace gw

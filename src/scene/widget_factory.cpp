@@ -56,14 +56,14 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
 }
 
 Toggle& WidgetFactory::toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {
-    SceneObject& o = object(&parent, name, pos, {420, 56});
+    SceneObject& o = object(&parent, name, pos, {560, 56});
     o.add_component<Image>(nullptr, Color{1, 1, 1, 0});  // the whole row takes the click
     Toggle& t = o.add_component<Toggle>();
-    SceneObject& box = image(o, "Box", m_art.panel(48, 48, 12, palette::quiet_top, palette::quiet_bottom), {-186, 0}, {48, 48});
+    SceneObject& box = image(o, "Box", m_art.panel(48, 48, 12, palette::quiet_top, palette::quiet_bottom), {-256, 0}, {48, 48});
     SceneObject& check = image(box, "Checkmark", m_art.icon(Icon::Check, 40, {255, 214, 120, 255}), {0, 0}, {40, 40});
     t.checkmark = &check;
     t.set_is_on(false, false);
-    label(o, "Label", caption, 30, {40, 0}, {330, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    label(o, "Label", caption, 30, {40, 0}, {470, 56}, palette::text_light, TextAnchor::MiddleLeft);
     return t;
 }
 

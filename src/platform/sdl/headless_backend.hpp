@@ -24,6 +24,7 @@ public:
     ~HeadlessBackend() override;
 
     Renderer& renderer() override { return *m_renderer; }
+    TextRasterizer& text_rasterizer() override { return m_renderer->text_rasterizer(); }
     SdlRenderer& sdl_renderer() { return *m_renderer; }
     AudioOutput& audio() override { return m_audio; }
     RecordingAudio& recording_audio() { return m_audio; }

@@ -25,6 +25,7 @@ public:
     ~SdlWindowBackend() override;
 
     Renderer& renderer() override { return *m_renderer; }
+    TextRasterizer& text_rasterizer() override { return m_renderer->text_rasterizer(); }
     AudioOutput& audio() override { return *m_audio; }
     bool pump_events(Input& input) override;
     double next_step(int target_frame_rate) override;

@@ -1,0 +1,122 @@
+#include "app/game_app.hpp"
+
+#include <iostream>
+
+#include "app/script_runner.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/backend.hpp"
+#include "platform/camera.hpp"
+#include "platform/clock.hpp"
+#include "platform/file_preferences.hpp"
+#include "platform/files.hpp"
+#include "platform/recording_log.hpp"
+#include "platform/renderer.hpp"
+#include "platform/scene.hpp"
+#include "platform/sdl/backends.hpp"
+#include "platform/seeded_random.hpp"
+#include "platform/stderr_log.hpp"
+#include "platform/system_language.hpp"
+#include "platform/url_opener.hpp"
+#include "scene/demo_screen.hpp"
+#include "scene/game_assets.hpp"
+
+namespace gw {
+
+struct GameApp::Parts {
+    StderrLog stderr_log;
+    RecordingLog log{&stderr_log};  // kept for the script runner's expect-log
+    SeededRandom random;
+    std::unique_ptr<FilePreferences> prefs;
+    std::unique_ptr<Files> files;
+    SystemClock clock;
+    EnvironmentLanguage language;
+    SpawnUrlOpener urls;
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Scene> scene;
+    GameAssets assets;
+};
+
+GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
+    : m_options(std::move(options)), m_binary_dir(std::move(binary_dir)), m_parts(std::make_unique<Parts>()) {}
+
+GameApp::~GameApp() {
+    // The scene goes before the services it uses.
+    if (m_parts) m_parts->scene.reset();
+}
+
+int GameApp::run() {
+    Parts& p = *m_parts;
+    const std::filesystem::path content = find_content_dir(m_binary_dir);
+    std::error_code ec;
+    if (!std::filesystem::is_directory(content / "Languages", ec)) {
+        std::cerr << "gleamwish: the content folder was not found at " << content.string()
+                  << " (set GLEAMWISH_CONTENT to the folder that holds Languages/)\n";
+        return 1;
+    }
+    std::vector<ScriptCommand> script;
+    if (!m_options.script.empty()) {
+        auto text = read_whole_file(m_options.script);
+        if (!text) {
+            std::cerr << "gleamwish: cannot read the script " << m_options.script << "\n";
+            return 2;
+        }
+        std::string error;
+        auto parsed = ScriptRunner::parse(*text, error);
+        if (!parsed) {
+            std::cerr << "gleamwish: " << m_options.script << " " << error << "\n";
+            return 2;
+        }
+        script = std::move(*parsed);
+    }
+
+    p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
+    p.files = std::make_unique<Files>(default_data_dir(), content);
+    std::string error;
+    p.backend = m_options.headless ? make_headless_backend(p.log, error) : make_window_backend(*p.prefs, p.log, error);
+    if (!p.backend) {
+        std::cerr << "gleamwish: " << error << "\n";
+        return 1;
+    }
+    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.urls};
+    p.scene = std::make_unique<Scene>(services);
+    Scene& scene = *p.scene;
+    scene.set_renderer(&p.backend->renderer());
+    p.assets = GameAssets::make();
+    build_demo_screen(scene, p.assets);
+    scene.start();
+
+    const bool headless = p.backend->headless();
+    auto frame = [&] {
+        if (!p.backend->pump_events(scene.input())) scene.request_quit();
+        scene.frame(p.backend->next_step(scene.time().target_frame_rate));
+        // Headless frames are drawn only when a screenshot asks for one:
+        // nothing in the game depends on the raster.
+        if (headless) return;
+        if (Camera* camera = scene.main_camera()) camera->render();
+        p.backend->renderer().present();
+    };
+
+    if (!script.empty()) {
+        auto screenshot = [&](const std::string& file, std::string& why) {
+            Camera* camera = scene.main_camera();
+            Bitmap shot;
+            if (!camera || !camera->capture(shot)) {
+                why = "no camera picture to save";
+                return false;
+            }
+            const std::vector<uint8_t> png = encode_png(shot);
+            return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
+        };
+        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        const int code = runner.run(script, std::cout, std::cerr);
+        if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) return code;
+    } else if (headless) {
+        std::cerr << "gleamwish: --headless needs --script FILE\n";
+        return 2;
+    }
+    while (!scene.quit_requested()) frame();
+    scene.application_pause(true);
+    return 0;
+}
+
+}  // namespace gw
