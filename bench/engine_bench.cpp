@@ -112,17 +112,18 @@ void BM_BareRangeCalls(benchmark::State& state) {
     state.SetItemsProcessed(int64_t(state.iterations()));
 }
 
-constexpr uint64_t k_sim_wishes = 6'000'000;
+// Each thread gets the same share, long enough that thread start-up is noise.
+constexpr uint64_t k_sim_wishes_per_thread = 15'000'000;
 
 void BM_Simulate(benchmark::State& state) {
     SimulateOptions o;
     o.banner = k_banner;
     o.kind = 0;
-    o.wishes = k_sim_wishes;
-    o.seed = k_seed;
     o.threads = int(state.range(0));
+    o.wishes = k_sim_wishes_per_thread * uint64_t(o.threads);
+    o.seed = k_seed;
     for (auto _ : state) benchmark::DoNotOptimize(simulate(content().pools(), o).by_code);
-    state.SetItemsProcessed(int64_t(state.iterations() * k_sim_wishes));
+    state.SetItemsProcessed(int64_t(state.iterations() * o.wishes));
 }
 
 void BM_OddsAllKinds(benchmark::State& state) {
@@ -147,11 +148,15 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
+        // With repetitions the medians stand for their benchmark.
         for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && results.count(name)) continue;
             const auto items = run.counters.find("items_per_second");
             const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            results[run.benchmark_name()] = {ns,
-                                             items == run.counters.end() ? 0.0 : double(items->second)};
+            results[name] = {ns, items == run.counters.end() ? 0.0 : double(items->second)};
         }
     }
     struct Result {

@@ -1,6 +1,7 @@
 // Argument parsing and the text and JSON reports of both sim commands.
 #include "sim/sim_command.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 #include <iomanip>
