@@ -66,6 +66,8 @@ constexpr std::array<PoolInfo, 5> k_pools = {{
     {"fivestar2", 5, &RarityGradation::fivestar2},
 }};
 
+constexpr size_t k_fivestar = 3;  // the featured five-star pool's place in k_pools
+
 struct BannerRecord {
     ContentBanner banner;
     std::array<std::vector<std::string>, k_pools.size()> pools;
@@ -164,7 +166,7 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
     for (const ItemRecord& item : items) by_key[item.key] = &item;
 
     Banners out;
-    std::map<int32_t, const BannerRecord*> by_index;
+    std::map<int32_t, size_t> by_index;  // banner index: position in out.banners
     const json& list = check.array_member(root, "banners");
     for (size_t i = 0; i < list.size(); ++i) {
         const json& entry = list[i];
@@ -202,11 +204,10 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
             }
         }
         // The path chooses between the first two featured weapons.
-        if (kind == 3 && rec.pools[3].size() < 2) check.fail(name, "a path banner needs two featured five-stars");
+        if (kind == 3 && rec.pools[k_fivestar].size() < 2) check.fail(name, "a path banner needs two featured five-stars");
+        by_index[rec.banner.index] = out.banners.size();
         out.banners.push_back(std::move(rec));
-        by_index[out.banners.back().banner.index] = nullptr;
     }
-    for (const BannerRecord& rec : out.banners) by_index[rec.banner.index] = &rec;
 
     const json& doubles = check.array_member(root, "doubleBanners");
     for (size_t i = 0; i < doubles.size(); ++i) {
@@ -216,8 +217,9 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
         auto it = by_index.find(int32_t(index));
         if (index < 0 || index >= banner_slot_count || it == by_index.end())
             check.fail(name, "banner " + std::to_string(index) + " is not listed");
-        if (it->second->banner.kind != 0) check.fail(name, "banner " + std::to_string(index) + " is not of kind 0");
-        if (it->second->pools[3].size() < 2)
+        const BannerRecord& listed = out.banners[it->second];
+        if (listed.banner.kind != 0) check.fail(name, "banner " + std::to_string(index) + " is not of kind 0");
+        if (listed.pools[k_fivestar].size() < 2)
             check.fail(name, "banner " + std::to_string(index) + " needs two featured five-stars to choose from");
         if (std::count(out.doubles.begin(), out.doubles.end(), int32_t(index)))
             check.fail(name, "banner " + std::to_string(index) + " is listed twice");

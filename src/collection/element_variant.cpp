@@ -1,4 +1,5 @@
-// The element icon variant rule's name table.
+// The element icon variant rule's name tables: the variant order that the
+// screens' tables follow, and the icon name each element must bear.
 #include "collection/element_variant.hpp"
 
 namespace gw {

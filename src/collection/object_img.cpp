@@ -1,4 +1,5 @@
-// The shared sprite tables: instance hook-up and placeholder pictures.
+// The shared sprite tables: the single instance, and the flat-coloured
+// placeholders that stand in until an art module hands in real icons.
 #include "collection/object_img.hpp"
 
 #include <memory>

@@ -1,4 +1,5 @@
-// The item descriptor's derived properties and the element name table.
+// The item descriptor's derived properties (read through the shared sprite
+// tables) and the element names that the content files use.
 #include "collection/object_sprites.hpp"
 
 #include <array>

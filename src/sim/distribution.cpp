@@ -1,4 +1,5 @@
-// Mean and percentiles of a wish-count distribution.
+// Mean, percentiles and JSON of a wish-count distribution, built either
+// from exact chances or from counted intervals.
 #include "sim/distribution.hpp"
 
 namespace gw {

@@ -1,4 +1,5 @@
 // Argument parsing and the text and JSON reports of both sim commands.
+// Every bad argument becomes one usage line and exit code 2.
 #include "sim/sim_command.hpp"
 
 #include <algorithm>

@@ -1,4 +1,5 @@
-// The banner hub's single instance.
+// The banner hub's single instance, set when the scene starts and
+// cleared when the hub goes away.
 #include "wishing/menuandui.hpp"
 
 namespace gw {

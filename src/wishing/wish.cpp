@@ -1,4 +1,5 @@
-// The wish controller's single instance and its detector dispatch.
+// The wish controller's single instance and its detector dispatch, which
+// shares run_detector with the simulator.
 #include "wishing/wish.hpp"
 
 #include "engine/droplogic.hpp"

@@ -1,4 +1,5 @@
-// The item descriptor's derived properties and the element icon variant rule.
+// The item descriptor's derived properties (backgrounds, icons, kind name)
+// and the element icon variant rule, which goes by icon name.
 #include <gtest/gtest.h>
 
 #include "collection/element_variant.hpp"
