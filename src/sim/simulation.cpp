@@ -1,9 +1,13 @@
-// The simulation: each thread draws from a fresh banner state and keeps its
-// own counts; the counts are merged in thread order. A thread's unfinished
-// interval at the end is not an interval, so it is dropped (it still counts
-// for the longest dry run).
+// The simulation: the wishes are cut into fixed chunks, each drawn from a
+// fresh banner state with its own seeded stream; threads take chunks as
+// they come free and keep their own counts, which are merged at the end.
+// Sums and maxima do not care which thread ran a chunk, so a seed gives the
+// same result for any thread count. A chunk's unfinished interval at its end
+// is not an interval and is dropped (it still counts for the longest dry run).
 #include "sim/simulation.hpp"
 
+#include <algorithm>
+#include <atomic>
 #include <thread>
 #include <vector>
 
@@ -13,6 +17,10 @@
 namespace gw {
 
 namespace {
+
+// Long enough that the dropped interval ends and engine set-up are noise,
+// short enough that threads finish close together.
+constexpr uint64_t k_chunk = 1 << 18;
 
 struct Counts {
     std::array<uint64_t, 5> by_code{};
@@ -26,10 +34,10 @@ void count_interval(std::vector<uint64_t>& hist, uint64_t wishes) {
     ++hist[wishes - 1];
 }
 
-void run_thread(const RarityGradation& pools, const SimulateOptions& o, int thread, uint64_t draws, Counts& out) {
-    SimEngine engine(pools, o.banner, o.kind, o.has_target, thread_seed(o.seed, thread));
+void run_chunk(const RarityGradation& pools, const SimulateOptions& o, uint64_t chunk, Counts& c) {
+    SimEngine engine(pools, o.banner, o.kind, o.has_target, chunk_seed(o.seed, chunk));
     const bool has_featured = has_featured_five_star(o.kind);
-    Counts c;
+    const uint64_t draws = std::min(k_chunk, o.wishes - chunk * k_chunk);
     uint64_t since_five = 0, since_featured = 0;
     for (uint64_t n = 0; n < draws; ++n) {
         int32_t index = 0;
@@ -48,6 +56,12 @@ void run_thread(const RarityGradation& pools, const SimulateOptions& o, int thre
         }
     }
     if (since_five > c.longest_dry_run) c.longest_dry_run = since_five;
+}
+
+void run_worker(const RarityGradation& pools, const SimulateOptions& o, std::atomic<uint64_t>& next, uint64_t chunks,
+                Counts& out) {
+    Counts c;  // local, so threads never write near each other while drawing
+    for (uint64_t chunk = next++; chunk < chunks; chunk = next++) run_chunk(pools, o, chunk, c);
     out = std::move(c);
 }
 
@@ -58,27 +72,25 @@ void merge(std::vector<uint64_t>& into, const std::vector<uint64_t>& from) {
 
 }  // namespace
 
-uint64_t thread_seed(uint64_t seed, int thread) {
-    // splitmix64 of the pair: neighbouring seeds and threads give unrelated streams.
-    uint64_t z = seed + 0x9E3779B97F4A7C15ull * uint64_t(thread + 1);
+uint64_t chunk_seed(uint64_t seed, uint64_t chunk) {
+    // splitmix64 of the pair: neighbouring seeds and chunks give unrelated streams.
+    uint64_t z = seed + 0x9E3779B97F4A7C15ull * (chunk + 1);
     z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
     z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
     return z ^ (z >> 31);
 }
 
 SimulateResult simulate(const RarityGradation& pools, const SimulateOptions& o) {
-    const int threads = o.threads < 1 ? 1 : o.threads;
+    const uint64_t chunks = (o.wishes + k_chunk - 1) / k_chunk;
+    const int threads = int(std::clamp<uint64_t>(uint64_t(std::max(o.threads, 1)), 1, std::max<uint64_t>(chunks, 1)));
+    std::atomic<uint64_t> next{0};
     std::vector<Counts> counts(static_cast<size_t>(threads));
     std::vector<std::thread> workers;
-    for (int t = 0; t < threads; ++t) {
-        const uint64_t share = o.wishes / uint64_t(threads) + (uint64_t(t) < o.wishes % uint64_t(threads) ? 1 : 0);
-        if (threads == 1)
-            run_thread(pools, o, t, share, counts[0]);
-        else
-            workers.emplace_back(run_thread, std::cref(pools), std::cref(o), t, share, std::ref(counts[size_t(t)]));
-    }
+    for (int t = 1; t < threads; ++t)
+        workers.emplace_back(run_worker, std::cref(pools), std::cref(o), std::ref(next), chunks,
+                             std::ref(counts[size_t(t)]));
+    run_worker(pools, o, next, chunks, counts[0]);
     for (std::thread& w : workers) w.join();
-
     Counts total;
     for (const Counts& c : counts) {
         for (size_t i = 0; i < 5; ++i) total.by_code[i] += c.by_code[i];

@@ -1,6 +1,6 @@
 // `gleamwish sim simulate`: many draws on one banner through the game's own
-// detectors, split over threads with independent seeded streams, so that a
-// seed and a thread count always give the same result.
+// detectors, cut into chunks with independent seeded streams that the
+// threads share out, so that a seed always gives the same result.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -30,8 +30,8 @@ struct SimulateResult {
     uint64_t longest_dry_run = 0;  // most draws in a row without a five-star
 };
 
-// The stream of thread t for a seed.
-uint64_t thread_seed(uint64_t seed, int thread);
+// The stream of one chunk of the wishes for a seed.
+uint64_t chunk_seed(uint64_t seed, uint64_t chunk);
 SimulateResult simulate(const RarityGradation& pools, const SimulateOptions& options);
 
 }  // namespace gw

@@ -109,6 +109,23 @@ TEST(SimCommand, SimulateJsonHasTheDocumentedFieldsAndRepeats) {
     std::vector<std::string> other = args;
     other[6] = "8";
     EXPECT_NE(sim(other).out, a.out);
+}
+
+// The wishes are drawn in chunks of their own streams, shared out among the
+// threads: the thread count does not change the result.
+TEST(SimCommand, SimulateGivesTheSameCountsForAnyThreadCount) {
+    auto run = [](const char* threads) {
+        const SimRun r = sim({"simulate", "--banner", "6", "--wishes", "700000", "--seed", "3", "--threads", threads,
+                              "--json", "--content", k_content});
+        EXPECT_EQ(r.code, 0) << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j.at("threads"), std::stoi(threads));
+        j.erase("threads");
+        return j;
+    };
+    const auto one = run("1");
+    EXPECT_EQ(run("3"), one);
+    EXPECT_EQ(run("16"), one);
 
     const SimRun standard = sim({"simulate", "--banner", "0", "--wishes", "1000", "--json", "--content", k_content});
     ASSERT_EQ(standard.code, 0) << standard.err;
