@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "app/script_runner.hpp"
+#include "collection/content_loader.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/backend.hpp"
 #include "platform/camera.hpp"
@@ -34,6 +35,7 @@ struct GameApp::Parts {
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
     GameAssets assets;
+    LoadedContent content;
 };
 
 GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
@@ -81,6 +83,11 @@ int GameApp::run() {
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());
+    // Shipped data is checked whole before any screen is built.
+    if (!load_content(scene, content, p.content, error)) {
+        std::cerr << "gleamwish: " << error << "\n";
+        return 1;
+    }
     p.assets = GameAssets::make();
     build_demo_screen(scene, p.assets);
     scene.start();

@@ -34,8 +34,8 @@ protected:
         return p;
     }
     // Runs the binary headless in `dir` with private config and data folders.
-    Outcome run(const fs::path& script) {
-        const std::string cmd = "cd '" + dir.string() + "' && XDG_CONFIG_HOME='" + (dir / "config").string() +
+    Outcome run(const fs::path& script, const std::string& env = "") {
+        const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
                                 "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
                                 "' '" GLEAMWISH_BINARY
                                 "' --headless --script '" + script.string() + "' 2>&1";
@@ -106,6 +106,24 @@ TEST_F(ScriptModeTest, ClickOnAMissingObjectFails) {
     const Outcome r = run(write_script("click demo/NoSuchThing\n"));
     EXPECT_EQ(r.code, 1);
     EXPECT_NE(r.output.find("no object at demo/NoSuchThing"), std::string::npos) << r.output;
+}
+
+TEST_F(ScriptModeTest, RefusedContentStopsTheGameBeforeAnyScreen) {
+    const fs::path broken = dir / "content";
+    fs::create_directories(broken / "Languages");
+    fs::copy_file(GLEAMWISH_SOURCE_DIR "/content/banners.json", broken / "banners.json");
+    std::ofstream(broken / "catalogue.json") << "{\"items\": [";
+    struct Case {
+        fs::path content;
+        const char* says;
+    };
+    const Case cases[] = {{broken, "catalogue.json"}, {dir / "nowhere", "content folder was not found"}};
+    for (const Case& c : cases) {
+        const Outcome r = run(write_script("screenshot never.png\n"), "GLEAMWISH_CONTENT='" + c.content.string() + "'");
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_NE(r.output.find(c.says), std::string::npos) << r.output;
+        EXPECT_FALSE(fs::exists(dir / "never.png"));
+    }
 }
 
 }  // namespace
