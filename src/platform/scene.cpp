@@ -1,6 +1,7 @@
 #include "platform/scene.hpp"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "platform/animation.hpp"
 #include "platform/behaviour.hpp"
@@ -32,7 +33,9 @@ struct Frame {
     Vec2 linear(Vec2 v) const { return {col_x.x * v.x + col_y.x * v.y, col_x.y * v.x + col_y.y * v.y}; }
 };
 
-Vec3 rotate(const Quaternion& q, Vec3 v) {
+// Inlined: called out of line, its vector arguments go through the stack
+// and stall on store forwarding, which cost a quarter of the layout.
+[[gnu::always_inline]] inline Vec3 rotate(const Quaternion& q, Vec3 v) {
     const Vec3 u{q.x, q.y, q.z};
     auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
     const Vec3 t = cross(u, v) * 2.f;
@@ -54,13 +57,36 @@ Rect bounds(const WorldBox& b) {
 
 Color multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-// Frames of the objects being laid out, parallel to the recursion.
-void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot) {
+// Drawables come out of collect in scene order; only canvases with an order
+// of their own make the (allocating) stable sort necessary.
+template <class List>
+void sort_by_layer(List& list) {
+    auto by_layer = [](const auto& a, const auto& b) { return a.sorting < b.sorting; };
+    if (!std::is_sorted(list.begin(), list.end(), by_layer)) std::stable_sort(list.begin(), list.end(), by_layer);
+}
+
+// Nearly every graphic is exactly an Image or a Text: a typeid check finds
+// those far cheaper than a failing dynamic_cast; subclasses still get one.
+void graphic_kind(Graphic* g, Image*& image, Text*& text) {
+    const std::type_info& type = typeid(*g);
+    image = nullptr;
+    text = nullptr;
+    if (type == typeid(Image))
+        image = static_cast<Image*>(g);
+    else if (type == typeid(Text))
+        text = static_cast<Text*>(g);
+    else if (!(text = dynamic_cast<Text*>(g)))
+        image = dynamic_cast<Image*>(g);
+}
+
+// Places one object in its parent's frame: sets its world box and returns
+// the frame its children are placed in, with its size.
+Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot, Vec2& size) {
     const RectTransform& rt = o.rect();
     const Vec2 pmin{-parent_pivot.x * parent_size.x, -parent_pivot.y * parent_size.y};
     const Vec2 amin{pmin.x + rt.anchor_min.x * parent_size.x, pmin.y + rt.anchor_min.y * parent_size.y};
     const Vec2 amax{pmin.x + rt.anchor_max.x * parent_size.x, pmin.y + rt.anchor_max.y * parent_size.y};
-    const Vec2 size{amax.x - amin.x + rt.size.x, amax.y - amin.y + rt.size.y};
+    size = {amax.x - amin.x + rt.size.x, amax.y - amin.y + rt.size.y};
     const Vec2 pivot_at{amin.x + (amax.x - amin.x) * rt.pivot.x + rt.local_position.x,
                         amin.y + (amax.y - amin.y) * rt.pivot.y + rt.local_position.y};
     const Vec3 ax = rotate(rt.local_rotation, {rt.local_scale.x, 0, 0});
@@ -73,9 +99,23 @@ void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 p
     box.centre = f.map({(0.5f - rt.pivot.x) * size.x, (0.5f - rt.pivot.y) * size.y});
     box.axis_x = f.linear({size.x / 2, 0});
     box.axis_y = f.linear({0, -size.y / 2});
-    for (size_t i = 0; i < o.child_count(); ++i) {
+    return f;
+}
+
+// Frames of the objects being laid out, parallel to the recursion.
+void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot) {
+    Vec2 size;
+    const Frame f = place(o, parent, parent_size, parent_pivot, size);
+    const Vec2 pivot = o.rect().pivot;
+    for (size_t i = 0, n = o.child_count(); i < n; ++i) {
         SceneObject& c = o.child(i);
-        if (c.active_self()) layout_object(c, f, size, rt.pivot);
+        if (!c.active_self()) continue;
+        // Leaves, most widgets, are placed here without a call of their own.
+        Vec2 leaf_size;
+        if (c.child_count())
+            layout_object(c, f, size, pivot);
+        else
+            place(c, f, size, pivot, leaf_size);
     }
 }
 }  // namespace
@@ -377,20 +417,33 @@ void Scene::layout() {
 }
 
 void Scene::collect(SceneObject& o, int sorting, float alpha, const Rect& clip, bool blocks, bool interactable) {
-    if (o.canvas()) sorting = o.canvas()->sorting_order;
-    if (CanvasGroup* g = o.canvas_group()) {
-        alpha *= g->alpha;
-        blocks = blocks && g->blocks_raycasts;
-        interactable = interactable && g->interactable;
-    }
-    if (o.graphic() || o.pointer_target()) {
-        const bool catches = blocks && ((o.graphic() && o.graphic()->raycast_target) || o.pointer_target());
-        m_drawables.push_back({&o, sorting, alpha, clip, catches, interactable, m_drawables.size()});
-    }
+    // Adds one object under the state it inherits and updates that state for its children.
+    const auto add = [this](SceneObject& x, int& layer, float& opacity, const Rect& area, bool& catching, bool& usable) {
+        if (x.canvas()) layer = x.canvas()->sorting_order;
+        if (CanvasGroup* g = x.canvas_group()) {
+            opacity *= g->alpha;
+            catching = catching && g->blocks_raycasts;
+            usable = usable && g->interactable;
+        }
+        if (x.graphic() || x.pointer_target()) {
+            const bool catches = catching && ((x.graphic() && x.graphic()->raycast_target) || x.pointer_target());
+            m_drawables.push_back({&x, layer, opacity, area, catches, usable, m_drawables.size()});
+        }
+    };
+    add(o, sorting, alpha, clip, blocks, interactable);
+    if (o.m_children.empty()) return;
     const Rect child_clip = o.mask() ? intersect(clip, bounds(o.world_box())) : clip;
-    for (size_t i = 0; i < o.child_count(); ++i) {
-        SceneObject& c = o.child(i);
-        if (c.active_self()) collect(c, sorting, alpha, child_clip, blocks, interactable);
+    for (const auto& c : o.m_children) {
+        if (!c->active_self()) continue;
+        if (!c->m_children.empty()) {
+            collect(*c, sorting, alpha, child_clip, blocks, interactable);
+            continue;
+        }
+        // Leaves, most widgets, are added here without a call of their own.
+        int layer = sorting;
+        float opacity = alpha;
+        bool catching = blocks, usable = interactable;
+        add(*c, layer, opacity, child_clip, catching, usable);
     }
 }
 
@@ -398,7 +451,7 @@ SceneObject* Scene::hit_object_at(Vec2 position) {
     m_drawables.clear();
     for (auto& r : m_roots)
         if (r->active_self()) collect(*r, 0, 1, {}, true, true);
-    std::stable_sort(m_drawables.begin(), m_drawables.end(), [](const Drawable& a, const Drawable& b) { return a.sorting < b.sorting; });
+    sort_by_layer(m_drawables);
     for (auto it = m_drawables.rbegin(); it != m_drawables.rend(); ++it) {
         if (!it->catches) continue;
         if (it->clip.w > 0 && !it->clip.contains(position)) continue;
@@ -434,7 +487,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
     m_drawables.clear();
     for (auto& r : m_roots)
         if (r->active_self()) collect(*r, 0, 1, {}, true, true);
-    std::stable_sort(m_drawables.begin(), m_drawables.end(), [](const Drawable& a, const Drawable& b) { return a.sorting < b.sorting; });
+    sort_by_layer(m_drawables);
     for (const Drawable& d : m_drawables) {
         Graphic* g = d.object->graphic();
         if (!g || d.alpha <= 0) continue;
@@ -446,10 +499,13 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         item.flip_x = box.flipped();
         item.clip = d.clip;
         Color c = g->color();
-        if (auto* text = dynamic_cast<Text*>(g)) {
+        Image* image;
+        Text* text;
+        graphic_kind(g, image, text);
+        if (text) {
             item.kind = DrawItem::Kind::Text;
             item.text = &text->block;
-        } else if (auto* image = dynamic_cast<Image*>(g)) {
+        } else if (image) {
             item.fill = image->fill_amount;
             if (image->texture) {
                 item.kind = DrawItem::Kind::Texture;
