@@ -172,7 +172,7 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
         const json& entry = list[i];
         std::string name = "banners[" + std::to_string(i) + "]";
         check.only_members(entry, name,
-                           {"index", "kind", "threestar", "fourstar", "fourstar2", "fivestar", "fivestar2"});
+                           {"index", "kind", "title", "threestar", "fourstar", "fourstar2", "fivestar", "fivestar2"});
         BannerRecord rec;
         const int64_t index = check.integer_member(entry, name, "index");
         if (index < 0 || index >= banner_slot_count)
@@ -184,6 +184,8 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
         const int64_t kind = check.integer_member(entry, name, "kind");
         if (!is_banner_kind(int(kind))) check.fail(name, "kind " + std::to_string(kind) + " is not a banner kind");
         rec.banner.kind = int32_t(kind);
+        rec.banner.title = check.string_member(entry, name, "title");
+        if (rec.banner.title.find('/') != std::string::npos) check.fail(name, "a title key cannot hold '/'");
         for (size_t p = 0; p < k_pools.size(); ++p) {
             const PoolInfo& pool = k_pools[p];
             const std::string pool_name = name + ", pool " + pool.name;

@@ -20,6 +20,7 @@ class SceneObject;
 struct ContentBanner {
     int32_t index = 0;
     int32_t kind = 0;  // the hub's typeban
+    std::string title;  // localisation key of its title; "<title>Sub" is its subtitle
 };
 
 // Real icon art for the shared sprite tables; empty slots get placeholders.

@@ -66,6 +66,7 @@ const std::vector<Fault> k_faults = {
     {"double_banner_not_kind_0", "banners.json", {"doubleBanners[1]", "banner 3 is not of kind 0"}},
     {"path_banner_one_featured", "banners.json", {"banner 3", "needs two featured five-stars"}},
     {"bad_kind", "banners.json", {"banner 3", "kind 4 is not a banner kind"}},
+    {"missing_title", "banners.json", {"banner 1", "no title"}},
 };
 
 class ContentFault : public testing::TestWithParam<Fault> {};
@@ -170,7 +171,7 @@ TEST(ShippedContent, MeetsTheRoster) {
     EXPECT_GE(l.content.doubleBanners.size(), 2u);
 }
 
-TEST(ShippedContent, EveryItemHasANameAndDescriptionInBothLanguages) {
+TEST(ShippedContent, EveryItemAndBannerHasItsTextsInBothLanguages) {
     Loaded l(k_source / "content");
     ASSERT_TRUE(l.ok) << l.error;
     std::map<std::string, std::map<std::string, std::string>> texts;
@@ -187,6 +188,11 @@ TEST(ShippedContent, EveryItemHasANameAndDescriptionInBothLanguages) {
         const std::string det = item->name() + "Det";
         EXPECT_NE(texts["en_US"][det], texts["ru_RU"][det]) << det;
     }
+    for (const ContentBanner& b : l.content.banners)
+        for (const std::string& key : {b.title, b.title + "Sub"}) {
+            EXPECT_FALSE(texts["en_US"][key].empty()) << key;
+            EXPECT_NE(texts["en_US"][key], texts["ru_RU"][key]) << key;
+        }
 }
 
 }  // namespace
