@@ -66,7 +66,7 @@ const std::vector<Fault> k_faults = {
     {"double_banner_not_kind_0", "banners.json", {"doubleBanners[1]", "banner 3 is not of kind 0"}},
     {"path_banner_one_featured", "banners.json", {"banner 3", "needs two featured five-stars"}},
     {"bad_kind", "banners.json", {"banner 3", "kind 4 is not a banner kind"}},
-    {"missing_title", "banners.json", {"banner 1", "no title"}},
+    {"missing_title", "banners.json", {"banner 3", "no title"}},
 };
 
 class ContentFault : public testing::TestWithParam<Fault> {};
