@@ -21,17 +21,6 @@ float rounded_box_distance(float px, float py, Rect r, float radius) {
 }
 }  // namespace
 
-void Painter::blend(int x, int y, Color32 c, float coverage) {
-    if (x < 0 || y < 0 || x >= m_bitmap.width() || y >= m_bitmap.height() || coverage <= 0) return;
-    const float sa = c.a / 255.f * std::min(coverage, 1.f);
-    const Color32 d = m_bitmap.pixel(x, y);
-    const float da = d.a / 255.f;
-    const float oa = sa + da * (1 - sa);
-    if (oa <= 0) return;
-    auto ch = [&](uint8_t s, uint8_t dd) { return uint8_t(std::lround((s * sa + dd * da * (1 - sa)) / oa)); };
-    m_bitmap.set_pixel(x, y, {ch(c.r, d.r), ch(c.g, d.g), ch(c.b, d.b), uint8_t(std::lround(oa * 255))});
-}
-
 void Painter::fill(Color32 c) {
     for (int y = 0; y < m_bitmap.height(); ++y)
         for (int x = 0; x < m_bitmap.width(); ++x) m_bitmap.set_pixel(x, y, c);
@@ -66,6 +55,50 @@ void Painter::shape(Rect bounds, const std::function<float(float, float)>& dista
             const float d = distance(x + 0.5f, y + 0.5f);
             blend(x, y, c, std::clamp(0.5f - d, 0.f, 1.f));
         }
+    m_bitmap.touch();
+}
+
+void Painter::draw_bitmap(const Bitmap& src, Rect dest, Color32 tint) {
+    if (src.width() <= 0 || src.height() <= 0 || dest.w <= 0 || dest.h <= 0) return;
+    const int x0 = std::max(0, int(std::floor(dest.x))), x1 = std::min(m_bitmap.width(), int(std::ceil(dest.x + dest.w)));
+    const int y0 = std::max(0, int(std::floor(dest.y))), y1 = std::min(m_bitmap.height(), int(std::ceil(dest.y + dest.h)));
+    const float sx = float(src.width()) / dest.w, sy = float(src.height()) / dest.h;
+    if (sx == 1 && sy == 1 && dest.x == std::floor(dest.x) && dest.y == std::floor(dest.y)) {
+        // Unscaled at a whole-pixel offset: each texel lands on one pixel.
+        const int ox = int(dest.x), oy = int(dest.y);
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x) {
+                const Color32 t = src.pixel(x - ox, y - oy);
+                if (t.a == 0) continue;
+                const auto ch = [](uint8_t a, uint8_t b) { return uint8_t((a * b + 127) / 255); };
+                blend(x, y, {ch(t.r, tint.r), ch(t.g, tint.g), ch(t.b, tint.b), 255}, t.a / 255.f * tint.a / 255.f);
+            }
+        m_bitmap.touch();
+        return;
+    }
+    for (int y = y0; y < y1; ++y) {
+        const float v = std::clamp((y + 0.5f - dest.y) * sy - 0.5f, 0.f, float(src.height() - 1));
+        const int v0 = int(v), v1 = std::min(v0 + 1, src.height() - 1);
+        const float fv = v - float(v0);
+        for (int x = x0; x < x1; ++x) {
+            const float u = std::clamp((x + 0.5f - dest.x) * sx - 0.5f, 0.f, float(src.width() - 1));
+            const int u0 = int(u), u1 = std::min(u0 + 1, src.width() - 1);
+            const float fu = u - float(u0);
+            // Weight colour by alpha so transparent texels do not darken edges.
+            float acc[4] = {0, 0, 0, 0};
+            const auto take = [&](int tx, int ty, float w) {
+                const Color32 t = src.pixel(tx, ty);
+                const float wa = w * t.a;
+                acc[0] += t.r * wa, acc[1] += t.g * wa, acc[2] += t.b * wa, acc[3] += wa;
+            };
+            take(u0, v0, (1 - fu) * (1 - fv)), take(u1, v0, fu * (1 - fv));
+            take(u0, v1, (1 - fu) * fv), take(u1, v1, fu * fv);
+            if (acc[3] <= 0) continue;
+            const auto ch = [&](float s, uint8_t t) { return uint8_t(std::min(255.f, s / acc[3]) * t / 255.f + 0.5f); };
+            blend(x, y, {ch(acc[0], tint.r), ch(acc[1], tint.g), ch(acc[2], tint.b), 255},
+                  acc[3] / 255.f * tint.a / 255.f);
+        }
+    }
     m_bitmap.touch();
 }
 

@@ -1,0 +1,61 @@
+// Start-up cost of the generated art: the whole catalogue (55 items, the
+// icons, card backgrounds and 10 banners in two languages) on one thread
+// and on all hardware threads, against one card background as a baseline.
+#include <benchmark/benchmark.h>
+
+#include "art/banner_art.hpp"
+#include "art/block_text_rasterizer.hpp"
+#include "art/card_backgrounds.hpp"
+
+namespace {
+using namespace gw;
+
+// A catalogue shaped like the game's: 32 characters of every element at
+// four and five stars, 23 weapons of every kind at three to five.
+std::vector<ItemArtSpec> catalogue() {
+    std::vector<ItemArtSpec> items;
+    for (int i = 0; i < 32; ++i) items.push_back({"Hero " + std::to_string(i), ArtKind(i % 7), i % 3 ? 4 : 5});
+    for (int i = 0; i < 23; ++i) items.push_back({"Arm " + std::to_string(i), ArtKind(7 + i % 5), 3 + i % 3});
+    return items;
+}
+
+std::vector<BannerArtSpec> banners(const std::vector<ItemArtSpec>& items) {
+    std::vector<BannerArtSpec> out;
+    for (int b = 0; b < 10; ++b) {
+        BannerArtSpec s{"Banner " + std::to_string(b), b % 4, {"Молитва " + std::to_string(b), "Wish " + std::to_string(b)},
+                        {"Событие", "Event"}, {}};
+        const size_t first = (s.kind == 1 || s.kind == 3) ? 32 + size_t(b) : size_t(b) * 3;
+        for (size_t k = 0; k < 4; ++k) {
+            const ItemArtSpec& it = items[(first + k * 5) % items.size()];
+            s.featured.push_back({it.name, it.kind, k == 0 ? 5 : 4});
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+void whole_catalogue(benchmark::State& state) {
+    const auto items = catalogue();
+    const auto specs = banners(items);
+    BlockTextRasterizer text;
+    for (auto _ : state) {
+        CardArt cards;
+        for (int i = 0; i < kArtKindCount; ++i) cards.element_icon(i), cards.element_variant(i);
+        for (int i = 0; i < 6; ++i) cards.card_background(i);
+        cards.prepare(items, unsigned(state.range(0)));
+        BannerArt art(cards, &text);
+        art.prepare(specs, unsigned(state.range(0)));
+        benchmark::DoNotOptimize(art.pictures(specs.front()).on);
+    }
+}
+// 1: one thread; 0: one per hardware thread.
+BENCHMARK(whole_catalogue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void one_card_background(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(CardBackgrounds::paint(0));
+}
+BENCHMARK(one_card_background)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

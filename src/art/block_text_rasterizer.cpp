@@ -1,0 +1,62 @@
+#include "art/block_text_rasterizer.hpp"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gw {
+
+namespace {
+// Code points of UTF-8 text; a stray byte stands for itself.
+std::vector<uint32_t> code_points(const std::string& s) {
+    std::vector<uint32_t> out;
+    for (size_t i = 0; i < s.size();) {
+        const auto b = static_cast<uint8_t>(s[i]);
+        const int n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 1;
+        uint32_t cp = n == 1 ? b : (b & (0x7F >> n));
+        for (int k = 1; k < n && i + size_t(k) < s.size(); ++k) cp = (cp << 6) | (static_cast<uint8_t>(s[i + size_t(k)]) & 0x3F);
+        out.push_back(cp);
+        i += size_t(n);
+    }
+    return out;
+}
+}  // namespace
+
+bool BlockTextRasterizer::rasterize(const TextBlock& block, int max_width, Bitmap& out) {
+    const int size = std::max(4, block.font_size());
+    const int cell_w = size * 3 / 5, cell_h = size;
+    // Lay the characters out in lines, breaking at '\n' and, when the block
+    // wraps, at the width.
+    std::vector<std::vector<uint32_t>> lines(1);
+    for (const uint32_t cp : code_points(block.text())) {
+        if (cp == '\n') {
+            lines.emplace_back();
+            continue;
+        }
+        if (block.wrap() && max_width > 0 && int(lines.back().size() + 1) * cell_w > max_width) lines.emplace_back();
+        lines.back().push_back(cp);
+    }
+    size_t widest = 0;
+    for (const auto& l : lines) widest = std::max(widest, l.size());
+    if (widest == 0) return false;
+    out = Bitmap(int(widest) * cell_w, int(lines.size()) * cell_h);
+    const Color32 c = to_color32(block.color());
+    for (size_t row = 0; row < lines.size(); ++row)
+        for (size_t col = 0; col < lines[row].size(); ++col) {
+            const uint32_t cp = lines[row][col];
+            if (cp == ' ') continue;
+            // A 3 x 5 pattern from the code point, never empty.
+            const uint32_t bits = ((cp * 2654435761u) >> 9) | 0x4010;
+            for (int cell = 0; cell < 15; ++cell) {
+                if (!(bits >> cell & 1)) continue;
+                const int x0 = int(col) * cell_w + 1 + (cell % 3) * (cell_w - 2) / 3;
+                const int y0 = int(row) * cell_h + 2 + (cell / 3) * (cell_h - 4) / 5;
+                for (int y = y0; y < y0 + (cell_h - 4) / 5; ++y)
+                    for (int x = x0; x < x0 + (cell_w - 2) / 3; ++x) out.set_pixel(x, y, c);
+            }
+        }
+    out.touch();
+    return true;
+}
+
+}  // namespace gw
