@@ -17,7 +17,8 @@ public:
     virtual void pointer_up(Vec2 /*position*/) {}
     // Press and release on the same target.
     virtual void click() {}
-    virtual void scroll(float /*delta*/) {}
+    // The wheel; false passes it on to the nearest ancestor that scrolls.
+    virtual bool scroll(float /*delta*/) { return false; }
     // Multiplied into the colour of the graphic on the same object.
     virtual Color tint() const { return {1, 1, 1, 1}; }
     bool hovered = false;

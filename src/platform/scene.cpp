@@ -333,7 +333,10 @@ void Scene::apply_input() {
                 break;
             case PointerEvent::Type::Wheel:
                 m_input.add_wheel(e.wheel);
-                if (under) under->scroll(e.wheel);
+                // The wheel goes to what lies under the pointer and up its
+                // parents until something scrolls (a list behind its buttons).
+                for (SceneObject* o = hit_object_at(e.position); o; o = o->parent())
+                    if (PointerTarget* t = o->pointer_target(); t && t->interactable() && t->scroll(e.wheel)) break;
                 break;
         }
         // A handler may have changed the scene; later events need a fresh layout.

@@ -26,9 +26,10 @@ void Slider::set_from_pointer(Vec2 p) {
     set_value(min_value + (max_value - min_value) * std::clamp((p.x - left) / w, 0.f, 1.f));
 }
 
-void Slider::scroll(float delta) {
+bool Slider::scroll(float delta) {
     const float step = whole_numbers ? 1.f : (max_value - min_value) / 20.f;
     set_value(m_value + (delta > 0 ? step : -step));
+    return true;
 }
 
 }  // namespace gw

@@ -16,7 +16,7 @@ public:
     bool interactable() const override { return is_interactable; }
     void pointer_down(Vec2 p) override { set_from_pointer(p); }
     void pointer_drag(Vec2 p) override { set_from_pointer(p); }
-    void scroll(float delta) override;
+    bool scroll(float delta) override;
 
     float value() const { return m_value; }
     void set_value(float v, bool notify = true);
