@@ -137,6 +137,7 @@ struct BareNode {
         rect.size = size;
     }
     int parent;  // -1: the reference canvas; parents come before children
+    bool draws = true;  // the canvas and the panels have no graphic
     RectTransform rect;
     float alpha = 1;
     Color color;
@@ -163,9 +164,11 @@ struct BareScene {
     BareScene() {
         nodes.emplace_back(-1, Vec3{}, Vec2{});
         nodes[0].rect.stretch();
+        nodes[0].draws = false;
         for (int p = 0; p < kPanels; ++p) {
             const int panel = int(nodes.size());
             nodes.emplace_back(0, Vec3{float(p % 5) * 380 - 760, float(p / 5) * 220 - 330, 0}, Vec2{360, 200});
+            nodes.back().draws = false;
             for (int w = 0; w < kWidgetsPerPanel; ++w)
                 nodes.emplace_back(panel, Vec3{float(w % 10) * 34 - 153, float(w / 10) * 36 - 72, 0}, Vec2{30, 30});
         }
@@ -220,16 +223,16 @@ struct BareScene {
         // Hit-test, topmost first.
         const Vec2 pointer = pointer_at(frame_count);
         int hit = -1;
-        for (size_t i = nodes.size(); i-- > 1;)
-            if (nodes[i].box.contains(pointer)) {
+        for (size_t i = nodes.size(); i-- > 0;)
+            if (nodes[i].draws && nodes[i].box.contains(pointer)) {
                 hit = int(i);
                 break;
             }
         benchmark::DoNotOptimize(hit);
         // Draw items.
         items.clear();
-        for (size_t i = 1; i < nodes.size(); ++i) {
-            const BareNode& n = nodes[i];
+        for (const BareNode& n : nodes) {
+            if (!n.draws) continue;
             DrawItem item;
             item.centre = n.box.centre;
             item.size = {n.box.width(), n.box.height()};
