@@ -27,7 +27,7 @@ std::vector<BannerArtSpec> banners(const std::vector<ItemArtSpec>& items) {
         const size_t first = (s.kind == 1 || s.kind == 3) ? 32 + size_t(b) : size_t(b) * 3;
         for (size_t k = 0; k < 4; ++k) {
             const ItemArtSpec& it = items[(first + k * 5) % items.size()];
-            s.featured.push_back({it.name, it.kind, k == 0 ? 5 : 4});
+            s.featured.push_back({it.name, it.kind, it.rarity});
         }
         out.push_back(s);
     }
@@ -51,6 +51,33 @@ void whole_catalogue(benchmark::State& state) {
 // 1: one thread; 0: one per hardware thread.
 BENCHMARK(whole_catalogue)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The parts on one thread: the items' art alone, and the banners alone
+// with their items made beforehand.
+void items_only(benchmark::State& state) {
+    const auto items = catalogue();
+    for (auto _ : state) {
+        CardArt cards;
+        cards.prepare(items, 1);
+        benchmark::DoNotOptimize(cards.find(items.front()).charact);
+    }
+}
+BENCHMARK(items_only)->Unit(benchmark::kMillisecond);
+
+void banners_only(benchmark::State& state) {
+    const auto items = catalogue();
+    const auto specs = banners(items);
+    BlockTextRasterizer text;
+    CardArt cards;
+    cards.prepare(items);
+    for (auto _ : state) {
+        BannerArt art(cards, &text);
+        art.prepare(specs, 1);
+        benchmark::DoNotOptimize(art.pictures(specs.front()).on);
+    }
+}
+BENCHMARK(banners_only)->Unit(benchmark::kMillisecond);
+
+// The baseline for ratios: one card background.
 void one_card_background(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(CardBackgrounds::paint(0));
 }

@@ -53,8 +53,8 @@ Bitmap soft_sky(const Theme& t, Vec2 focus, float turn) {
                 const float s = std::cos((std::atan2(v.y, v.x) + turn) * 9);
                 c = Pal::mix(c, t.beam, smooth(0.8f, 1.f, s) * std::clamp(1 - r / 760, 0.f, 1.f) * 0.3f);
             }
-            // Darker towards the left, where the title sits.
-            c = Pal::mix(c, t.bottom, smooth(kPlate, 0, p.x) * 0.45f);
+            // Dark glass towards the left, where the title sits.
+            c = Pal::mix(c, {10, 8, 26, 255}, smooth(kPlate, kPlate * 0.45f, p.x) * 0.72f);
             soft.set_pixel(x, y, c);
         }
     return soft;
@@ -64,18 +64,47 @@ Bitmap soft_sky(const Theme& t, Vec2 focus, float turn) {
 // `bottom`, with a dark outline and a drop shadow so that it reads over any
 // backdrop.
 void stamp(Painter& p, const Bitmap& mask, Rect at, Color32 top, Color32 bottom) {
-    Bitmap fill(mask.width(), mask.height());
-    for (int y = 0; y < mask.height(); ++y) {
-        const Color32 c = Pal::mix(top, bottom, float(y) / float(std::max(1, mask.height() - 1)));
-        for (int x = 0; x < mask.width(); ++x) fill.set_pixel(x, y, Pal::alpha(c, mask.pixel(x, y).a / 255.f));
+    constexpr int kPad = 3;
+    const int w = mask.width() + 2 * kPad, h = mask.height() + 2 * kPad;
+    const auto alpha = [&](int x, int y) {
+        x -= kPad, y -= kPad;
+        return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0 : int(mask.pixel(x, y).a);
+    };
+    // The outline: the mask grown by two pixels (the strongest neighbour
+    // within reach), across and then down.
+    std::vector<uint8_t> across(size_t(w) * h), grown(size_t(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            int m = 0;
+            for (int dx = -2; dx <= 2; ++dx) m = std::max(m, alpha(x + dx, y));
+            across[size_t(y) * w + x] = uint8_t(m);
+        }
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint8_t m = 0;
+            for (int dy = std::max(0, y - 2); dy <= std::min(h - 1, y + 2); ++dy) m = std::max(m, across[size_t(dy) * w + x]);
+            grown[size_t(y) * w + x] = m;
+        }
+    Bitmap outline(w, h), fill(w, h);
+    for (int y = 0; y < h; ++y) {
+        const Color32 c = Pal::mix(top, bottom, float(y - kPad) / float(std::max(1, mask.height() - 1)));
+        for (int x = 0; x < w; ++x) {
+            outline.set_pixel(x, y, {20, 12, 34, grown[size_t(y) * w + x]});
+            fill.set_pixel(x, y, Pal::alpha(c, float(alpha(x, y)) / 255.f));
+        }
     }
     const float k = at.w / float(mask.width());
-    p.draw_bitmap(mask, {at.x + 3 * k, at.y + 4 * k, at.w, at.h}, {0, 0, 0, 140});
-    for (int i = 0; i < 8; ++i) {
-        const Vec2 o = sdf::rotate({2.2f * k, 0}, float(i) * sdf::kPi / 4);
-        p.draw_bitmap(mask, {at.x + o.x, at.y + o.y, at.w, at.h}, {20, 12, 34, 230});
-    }
-    p.draw_bitmap(fill, at);
+    const Rect padded{at.x - kPad * k, at.y - kPad * k, w * k, h * k};
+    p.draw_bitmap(outline, {padded.x + 3 * k, padded.y + 4 * k, padded.w, padded.h}, {0, 0, 0, 130});
+    p.draw_bitmap(outline, padded, {255, 255, 255, 235});
+    p.draw_bitmap(fill, padded);
+}
+
+// A rounded frame line, `width` wide, just inside `r`.
+void frame_line(Painter& p, Rect r, float radius, float width, Color32 c) {
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2}, half{r.w / 2, r.h / 2};
+    p.shade(r, [&](float x, float y) { return std::abs(sdf::box({x, y}, centre, half, radius) + width / 2) - width / 2; },
+            [&](float, float, float) { return c; });
 }
 
 // A crop of a picture, scaled into a new bitmap of the given size.
@@ -86,17 +115,22 @@ std::shared_ptr<Bitmap> crop(const Bitmap& source, Rect from, int w, int h) {
     return out;
 }
 
-// Clears what lies outside a rounded rectangle, keeping the edge smooth.
+// Clears what lies outside a rounded rectangle, keeping the edge smooth;
+// only the four corner squares can change.
 void round_corners(Bitmap& b, float radius) {
     const Vec2 c{b.width() / 2.f, b.height() / 2.f}, half{b.width() / 2.f, b.height() / 2.f};
-    for (int y = 0; y < b.height(); ++y)
+    const int r = int(std::ceil(radius)) + 1;
+    for (int y = 0; y < b.height(); ++y) {
+        if (y >= r && y < b.height() - r) continue;
         for (int x = 0; x < b.width(); ++x) {
+            if (x == r && b.width() - r > r) x = b.width() - r;
             const float d = sdf::box({x + 0.5f, y + 0.5f}, c, half, radius);
             if (d <= -0.5f) continue;
             Color32 px = b.pixel(x, y);
             px.a = uint8_t(px.a * std::clamp(0.5f - d, 0.f, 1.f) + 0.5f);
             b.set_pixel(x, y, px);
         }
+    }
     b.touch();
 }
 }  // namespace
@@ -163,10 +197,8 @@ std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtSpec& spec) {
             p.circle(at, i % 6 ? 2.2f : 4.5f, {255, 255, 255, 230});
         }
     }
-    // The title plate: dark glass from the left with a gold rule, the
+    // The title plate (its dark glass is in the sky): a gold rule, the
     // headline's rarity as stars, and the four-stars' faces in medallions.
-    p.shade({0, 0, kPlate + 40, kH}, [](float x, float) { return x - kPlate; },
-            [&](float x, float, float) { return Pal::alpha({10, 8, 26, 255}, 0.72f * smooth(kPlate, kPlate * 0.45f, x)); });
     p.shade({48, 0, 4, kH}, [](float x, float y) { return std::max(std::abs(x - 50) - 1.2f, std::abs(y - 300) - 220); },
             [&](float, float y, float) { return Pal::alpha(kGold, 0.9f * smooth(520, 300, std::abs(y - 300) + 300)); });
     const int stars = heroes.empty() ? 4 : std::clamp(heroes.front()->rarity, 3, 5);
@@ -193,7 +225,7 @@ std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtSpec& spec) {
         p.draw_bitmap(face, {c.x - 48, c.y - 48, 96, 96});
         p.ring(c, 49, 2.5f, r.base);
     }
-    p.rounded_rect_outline({6, 6, kW - 12, kH - 12}, 18, 2, Pal::alpha(kGold, 0.8f));
+    frame_line(p, {6, 6, kW - 12, kH - 12}, 18, 2, Pal::alpha(kGold, 0.8f));
     round_corners(*out, 22);
     return out;
 }
@@ -241,8 +273,9 @@ BannerPictures BannerArt::finish(const BannerArtSpec& spec, const Bitmap& base) 
             const uint8_t grey = uint8_t((c.r * 3 + c.g * 6 + c.b) / 10);
             off->set_pixel(x, y, Pal::mix(Pal::mix(c, {grey, grey, grey, c.a}, 0.55f), {14, 12, 30, c.a}, 0.4f));
         }
-    Painter(*on).rounded_rect_outline({1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 3, kGold);
-    Painter(*off).rounded_rect_outline({1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 1.5f, {150, 146, 180, 200});
+    Painter on_painter(*on), off_painter(*off);
+    frame_line(on_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 3, kGold);
+    frame_line(off_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 1.5f, {150, 146, 180, 200});
     for (auto* b : {on.get(), off.get()}) round_corners(*b, 14);
     out.on = make_sprite(spec.name + "_on", on);
     out.off = make_sprite(spec.name + "_off", off);

@@ -66,8 +66,14 @@ SpritePtr CardBackgrounds::paint(int index) {
     }
     // The motif: a compass star for characters, the weapon's own sign.
     if (character) {
-        p.star(mid, 168, 34, 4, 0, Pal::alpha(light, 0.1f));
-        p.star(mid, 120, 26, 4, 45, Pal::alpha(light, 0.08f));
+        for (const float turn : {0.f, sdf::kPi / 4}) {
+            const float outer = turn == 0 ? 168.f : 120.f, inner = outer / 5;
+            std::array<Vec2, 8> star{};
+            for (size_t i = 0; i < star.size(); ++i)
+                star[i] = mid + sdf::rotate({0, -(i % 2 ? inner : outer)}, turn + float(i) * sdf::kPi / 4);
+            p.shade({mid.x - outer, mid.y - outer, 2 * outer, 2 * outer}, [&](float x, float y) { return sdf::polygon(Vec2{x, y}, star); },
+                    [&](float, float, float) { return Pal::alpha(light, 0.09f); });
+        }
     } else {
         const float half = 150;
         p.shade({mid.x - half, mid.y - half, 2 * half, 2 * half},

@@ -40,6 +40,19 @@ std::vector<Tap> taps(int n_to, int n_from) {
     return v;
 }
 float lerp(float a, float b, float t) { return a + (b - a) * t; }
+
+// Colour times opacity (0..255 each) and opacity (0..1), four floats a
+// texel: what bilinear sampling needs so that clear texels do not darken.
+std::vector<float> premultiplied(const Bitmap& b) {
+    std::vector<float> out(size_t(b.width()) * b.height() * 4);
+    for (int i = 0; i < b.width() * b.height(); ++i) {
+        const Color32 c = b.data()[i];
+        const float a = c.a / 255.f;
+        float* o = &out[size_t(i) * 4];
+        o[0] = c.r * a, o[1] = c.g * a, o[2] = c.b * a, o[3] = a;
+    }
+    return out;
+}
 }  // namespace
 
 void LayerEffects::rim_light(Bitmap& layer, Vec2 towards, float depth, Color32 colour) {
@@ -65,13 +78,21 @@ void LayerEffects::rim_light(Bitmap& layer, Vec2 towards, float depth, Color32 c
 void LayerEffects::compose(Bitmap& target, const Bitmap& backdrop, const Bitmap& layer, const Glow& glow) {
     const int w = layer.width(), h = layer.height();
     if (target.width() != w || target.height() != h || w <= 0 || h <= 0) return;
-    // The layer's opacity, blurred at a quarter of the size: a glow has no
-    // fine detail.
+    // Everything under the layer is soft, so it is worked out on a grid a
+    // quarter of the size: the layer's opacity blurred into a glow, laid
+    // over the backdrop, premultiplied.
     constexpr int kStep = 4;
     const int grid_w = (w + kStep - 1) / kStep, grid_h = (h + kStep - 1) / kStep;
     std::vector<float> g(size_t(grid_w) * size_t(grid_h), 0.f);
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) g[size_t(y / kStep) * grid_w + x / kStep] += layer.pixel(x, y).a;
+    std::vector<int> sums(size_t(grid_w), 0);
+    for (int y = 0; y < h; ++y) {
+        const Color32* row = layer.data() + size_t(y) * w;
+        for (int x = 0; x < w; ++x) sums[size_t(x / kStep)] += row[x].a;
+        if (y % kStep == kStep - 1 || y == h - 1) {
+            for (int i = 0; i < grid_w; ++i) g[size_t(y / kStep) * grid_w + i] = float(sums[size_t(i)]);
+            std::fill(sums.begin(), sums.end(), 0);
+        }
+    }
     const float scale = glow.strength * glow.colour.a / (255.f * 255.f * kStep * kStep);
     for (auto& v : g) v = v * scale;
     const int r = std::max(1, glow.radius / kStep / 2);
@@ -79,52 +100,56 @@ void LayerEffects::compose(Bitmap& target, const Bitmap& backdrop, const Bitmap&
         box_blur(g, grid_w, grid_h, r, true);
         box_blur(g, grid_w, grid_h, r, false);
     }
-    // The backdrop, premultiplied so that clear texels do not darken.
+    const std::vector<float> back = premultiplied(backdrop);
     const int bw = backdrop.width(), bh = backdrop.height();
-    std::vector<float> back(size_t(bw) * bh * 4);
-    for (int i = 0; i < bw * bh; ++i) {
-        const Color32 c = backdrop.data()[i];
-        const float a = c.a / 255.f;
-        float* o = &back[size_t(i) * 4];
-        o[0] = c.r * a, o[1] = c.g * a, o[2] = c.b * a, o[3] = a;
-    }
-    const std::vector<Tap> gcols = taps(w, grid_w), grows = taps(h, grid_h), bcols = taps(w, bw), brows = taps(h, bh);
-    const float gr = glow.colour.r, gg = glow.colour.g, gb = glow.colour.b;
+    const std::vector<Tap> bcols = taps(grid_w, bw), brows = taps(grid_h, bh);
+    std::vector<float> under(size_t(grid_w) * grid_h * 4);
+    for (int y = 0; y < grid_h; ++y)
+        for (int x = 0; x < grid_w; ++x) {
+            float c[4] = {0, 0, 0, 0};
+            if (bw > 0 && bh > 0) {
+                const Tap bx = bcols[size_t(x)], by = brows[size_t(y)];
+                const float* t0 = &back[size_t(by.a) * bw * 4];
+                const float* t1 = &back[size_t(by.b) * bw * 4];
+                for (int k = 0; k < 4; ++k)
+                    c[k] = lerp(lerp(t0[bx.a * 4 + k], t0[bx.b * 4 + k], bx.t), lerp(t1[bx.a * 4 + k], t1[bx.b * 4 + k], bx.t), by.t);
+            }
+            const float ga = std::min(1.f, g[size_t(y) * grid_w + x]);
+            float* u = &under[(size_t(y) * grid_w + x) * 4];
+            u[0] = glow.colour.r * ga + c[0] * (1 - ga), u[1] = glow.colour.g * ga + c[1] * (1 - ga);
+            u[2] = glow.colour.b * ga + c[2] * (1 - ga), u[3] = ga + c[3] * (1 - ga);
+        }
+    const std::vector<Tap> cols = taps(w, grid_w), rows = taps(h, grid_h);
+    std::vector<float> row(size_t(grid_w) * 4);
     for (int y = 0; y < h; ++y) {
-        const Tap gy = grows[size_t(y)];
-        const float* g0 = &g[size_t(gy.a) * grid_w];
-        const float* g1 = &g[size_t(gy.b) * grid_w];
-        const Tap by = bh > 0 ? brows[size_t(y)] : Tap{0, 0, 0};
+        // Rows first, then columns: one blend of two grid rows per picture row.
+        const Tap ty = rows[size_t(y)];
+        const float* r0 = &under[size_t(ty.a) * grid_w * 4];
+        const float* r1 = &under[size_t(ty.b) * grid_w * 4];
+        for (size_t i = 0; i < row.size(); ++i) row[i] = lerp(r0[i], r1[i], ty.t);
         for (int x = 0; x < w; ++x) {
             const Color32 top = layer.pixel(x, y);
             if (top.a == 255) {  // most of a figure: nothing shows through
                 target.set_pixel(x, y, top);
                 continue;
             }
-            // Premultiplied colour under the layer: glow over backdrop.
-            float c[4] = {0, 0, 0, 0};
-            if (bw > 0) {
-                const Tap bx = bcols[size_t(x)];
-                const float* t0 = &back[(size_t(by.a) * bw) * 4];
-                const float* t1 = &back[(size_t(by.b) * bw) * 4];
-                for (int k = 0; k < 4; ++k)
-                    c[k] = lerp(lerp(t0[bx.a * 4 + k], t0[bx.b * 4 + k], bx.t), lerp(t1[bx.a * 4 + k], t1[bx.b * 4 + k], bx.t), by.t);
+            const Tap tx = cols[size_t(x)];
+            const float* a = &row[size_t(tx.a) * 4];
+            const float* b = &row[size_t(tx.b) * 4];
+            const float ua = lerp(a[3], b[3], tx.t);
+            if (top.a == 0 && ua <= 0.5f / 255) {  // the clear corners
+                target.set_pixel(x, y, {0, 0, 0, 0});
+                continue;
             }
-            const Tap gx = gcols[size_t(x)];
-            const float ga = std::min(1.f, lerp(lerp(g0[gx.a], g0[gx.b], gx.t), lerp(g1[gx.a], g1[gx.b], gx.t), gy.t));
             const float ta = top.a / 255.f, keep = 1 - ta;
-            const float ua = ga + c[3] * (1 - ga);
             const float oa = ta + ua * keep;
             if (oa <= 0.5f / 255) {
                 target.set_pixel(x, y, {0, 0, 0, 0});
                 continue;
             }
             const float inv = 1 / oa;
-            const auto ch = [&](uint8_t t, float glow_c, float back_c) {
-                const float under = glow_c * ga + back_c * (1 - ga);
-                return uint8_t(std::min(255.f, (t * ta + under * keep) * inv) + 0.5f);
-            };
-            target.set_pixel(x, y, {ch(top.r, gr, c[0]), ch(top.g, gg, c[1]), ch(top.b, gb, c[2]), uint8_t(oa * 255 + 0.5f)});
+            const auto ch = [&](uint8_t t, int k) { return uint8_t(std::min(255.f, (t * ta + lerp(a[k], b[k], tx.t) * keep) * inv) + 0.5f); };
+            target.set_pixel(x, y, {ch(top.r, 0), ch(top.g, 1), ch(top.b, 2), uint8_t(oa * 255 + 0.5f)});
         }
     }
     target.touch();
@@ -133,30 +158,25 @@ void LayerEffects::compose(Bitmap& target, const Bitmap& backdrop, const Bitmap&
 void LayerEffects::upscale(const Bitmap& from, Bitmap& to) {
     if (from.width() <= 0 || from.height() <= 0) return;
     const std::vector<Tap> cols = taps(to.width(), from.width()), rows = taps(to.height(), from.height());
-    // Premultiplied, so that clear texels do not darken their neighbours.
-    std::vector<float> pre(size_t(from.width()) * from.height() * 4);
-    for (int i = 0; i < from.width() * from.height(); ++i) {
-        const Color32 c = from.data()[i];
-        const float a = c.a / 255.f;
-        float* o = &pre[size_t(i) * 4];
-        o[0] = c.r * a, o[1] = c.g * a, o[2] = c.b * a, o[3] = float(c.a);
-    }
+    const std::vector<float> pre = premultiplied(from);
+    std::vector<float> row(size_t(from.width()) * 4);
     for (int y = 0; y < to.height(); ++y) {
         const Tap r = rows[size_t(y)];
         const float* t0 = &pre[size_t(r.a) * from.width() * 4];
         const float* t1 = &pre[size_t(r.b) * from.width() * 4];
+        for (size_t i = 0; i < row.size(); ++i) row[i] = lerp(t0[i], t1[i], r.t);
         for (int x = 0; x < to.width(); ++x) {
             const Tap c = cols[size_t(x)];
-            float v[4];
-            for (int k = 0; k < 4; ++k)
-                v[k] = lerp(lerp(t0[c.a * 4 + k], t0[c.b * 4 + k], c.t), lerp(t1[c.a * 4 + k], t1[c.b * 4 + k], c.t), r.t);
-            if (v[3] < 0.5f) {
+            const float* a = &row[size_t(c.a) * 4];
+            const float* b = &row[size_t(c.b) * 4];
+            const float alpha = lerp(a[3], b[3], c.t);
+            if (alpha < 0.5f / 255) {
                 to.set_pixel(x, y, {0, 0, 0, 0});
                 continue;
             }
-            const float inv = 255.f / v[3];
-            to.set_pixel(x, y, {uint8_t(std::min(255.f, v[0] * inv) + 0.5f), uint8_t(std::min(255.f, v[1] * inv) + 0.5f),
-                                uint8_t(std::min(255.f, v[2] * inv) + 0.5f), uint8_t(v[3] + 0.5f)});
+            const float inv = 1 / alpha;
+            const auto ch = [&](int k) { return uint8_t(std::min(255.f, lerp(a[k], b[k], c.t) * inv) + 0.5f); };
+            to.set_pixel(x, y, {ch(0), ch(1), ch(2), uint8_t(alpha * 255 + 0.5f)});
         }
     }
     to.touch();

@@ -18,9 +18,9 @@ public:
     // Edges facing `towards` (a unit direction) catch `colour`, `depth`
     // pixels deep. Opacity is kept.
     static void rim_light(Bitmap& layer, Vec2 towards, float depth, Color32 colour);
-    // `target` (the layer's size) becomes `layer` over its glow over
-    // `backdrop`, which is soft light painted small and scaled up here
-    // (an empty backdrop leaves only the glow and the layer).
+    // `target` (the layer's size, or the layer itself) becomes `layer` over
+    // its glow over `backdrop`, which is soft light painted small and scaled
+    // up here (an empty backdrop leaves only the glow and the layer).
     static void compose(Bitmap& target, const Bitmap& backdrop, const Bitmap& layer, const Glow& glow);
     // `to` becomes `from` scaled to its size (bilinear): for soft light
     // painted small. Whatever `to` held is replaced.

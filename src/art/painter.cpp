@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace gw {
 
@@ -76,27 +77,39 @@ void Painter::draw_bitmap(const Bitmap& src, Rect dest, Color32 tint) {
         m_bitmap.touch();
         return;
     }
+    // Each column's two texels and weight, worked out once for all rows.
+    struct Tap {
+        int a, b;
+        float t;
+    };
+    std::vector<Tap> cols(size_t(std::max(0, x1 - x0)));
+    for (int x = x0; x < x1; ++x) {
+        const float u = std::clamp((x + 0.5f - dest.x) * sx - 0.5f, 0.f, float(src.width() - 1));
+        const int u0 = int(u);
+        cols[size_t(x - x0)] = {u0, std::min(u0 + 1, src.width() - 1), u - float(u0)};
+    }
     for (int y = y0; y < y1; ++y) {
         const float v = std::clamp((y + 0.5f - dest.y) * sy - 0.5f, 0.f, float(src.height() - 1));
         const int v0 = int(v), v1 = std::min(v0 + 1, src.height() - 1);
         const float fv = v - float(v0);
+        const Color32* r0 = src.data() + size_t(v0) * src.width();
+        const Color32* r1 = src.data() + size_t(v1) * src.width();
         for (int x = x0; x < x1; ++x) {
-            const float u = std::clamp((x + 0.5f - dest.x) * sx - 0.5f, 0.f, float(src.width() - 1));
-            const int u0 = int(u), u1 = std::min(u0 + 1, src.width() - 1);
-            const float fu = u - float(u0);
+            const Tap c = cols[size_t(x - x0)];
+            const Color32 t00 = r0[c.a], t01 = r0[c.b], t10 = r1[c.a], t11 = r1[c.b];
+            if ((t00.a | t01.a | t10.a | t11.a) == 0) continue;
             // Weight colour by alpha so transparent texels do not darken edges.
-            float acc[4] = {0, 0, 0, 0};
-            const auto take = [&](int tx, int ty, float w) {
-                const Color32 t = src.pixel(tx, ty);
-                const float wa = w * t.a;
-                acc[0] += t.r * wa, acc[1] += t.g * wa, acc[2] += t.b * wa, acc[3] += wa;
+            const float w00 = (1 - c.t) * (1 - fv) * t00.a, w01 = c.t * (1 - fv) * t01.a;
+            const float w10 = (1 - c.t) * fv * t10.a, w11 = c.t * fv * t11.a;
+            const float wa = w00 + w01 + w10 + w11;
+            if (wa <= 0) continue;
+            const float inv = 1 / wa;
+            const auto ch = [&](uint8_t a, uint8_t b, uint8_t cc, uint8_t d, uint8_t t) {
+                return uint8_t(std::min(255.f, (a * w00 + b * w01 + cc * w10 + d * w11) * inv) * t / 255.f + 0.5f);
             };
-            take(u0, v0, (1 - fu) * (1 - fv)), take(u1, v0, fu * (1 - fv));
-            take(u0, v1, (1 - fu) * fv), take(u1, v1, fu * fv);
-            if (acc[3] <= 0) continue;
-            const auto ch = [&](float s, uint8_t t) { return uint8_t(std::min(255.f, s / acc[3]) * t / 255.f + 0.5f); };
-            blend(x, y, {ch(acc[0], tint.r), ch(acc[1], tint.g), ch(acc[2], tint.b), 255},
-                  acc[3] / 255.f * tint.a / 255.f);
+            blend(x, y,
+                  {ch(t00.r, t01.r, t10.r, t11.r, tint.r), ch(t00.g, t01.g, t10.g, t11.g, tint.g), ch(t00.b, t01.b, t10.b, t11.b, tint.b), 255},
+                  wa / 255.f * tint.a / 255.f);
         }
     }
     m_bitmap.touch();

@@ -103,7 +103,7 @@ Rect united(Rect a, Rect b) {
 
 class Portrait {
 public:
-    Portrait(const Look& look, Bitmap& figure, NameRandom& random) : L(look), p(figure), rnd(random) {
+    Portrait(const Look& look, Bitmap& figure) : L(look), p(figure) {
         hy = L.head_y, fw = L.face_w, fh = L.face_h;
     }
 
@@ -122,7 +122,6 @@ public:
 private:
     const Look& L;
     Painter p;
-    NameRandom& rnd;
     float hy, fw, fh;
 
     float face_d(Vec2 q) const {
@@ -257,7 +256,8 @@ private:
                     Color32 c = Pal::mix(L.outfit_light, L.outfit_dark, dark);
                     const float arm = std::abs(std::abs(x - kCx) - (116 + (y - nb) * 0.06f));
                     if (arm < 2.5f && y > nb + 70) c = Pal::mix(c, L.outfit_dark, smooth(2.5f, 0.5f, arm) * 0.8f);
-                    const float open = opening_d(q);
+                    // The opening is at most 71 pixels either side of the middle.
+                    const float open = std::abs(x - kCx) < 80 ? opening_d(q) : 1e9f;
                     if (open < 0) c = Pal::mix(L.inner, L.inner_dark, smooth(nb, 820, y));
                     if (std::abs(open + 5) < 3.5f) c = Pal::mix(c, L.trim, smooth(3.5f, 1.5f, std::abs(open + 5)));
                     if (L.sash) {
@@ -593,12 +593,11 @@ std::shared_ptr<Bitmap> PortraitPainter::paint(std::string_view name, ArtKind el
     const Look look = pick_look(name, element, rarity);
     NameRandom rnd(name, 0xA11A);
     const Bitmap soft = soft_aura(look, rarity, rnd);
-    Bitmap figure(kWidth, kHeight);
-    aura_details(figure, look, rarity, rnd);
-    Portrait(look, figure, rnd).paint();
-    LayerEffects::rim_light(figure, {0.7f, -0.7f}, 5, Pal::alpha(look.element.light, 0.75f));
     auto out = std::make_shared<Bitmap>(kWidth, kHeight);
-    LayerEffects::compose(*out, soft, figure, {look.element.glow, 36, 1.4f});
+    aura_details(*out, look, rarity, rnd);
+    Portrait(look, *out).paint();
+    LayerEffects::rim_light(*out, {0.7f, -0.7f}, 5, Pal::alpha(look.element.light, 0.75f));
+    LayerEffects::compose(*out, soft, *out, {look.element.glow, 36, 1.4f});
     LayerEffects::fade_rows(*out, 660, kHeight, 0);
     return out;
 }

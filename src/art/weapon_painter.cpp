@@ -367,7 +367,8 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
         frame.scale = span * 0.6f;
         frame.angle = kPi / 4;
     }
-    Bitmap layer(width, height);
+    auto out = std::make_shared<Bitmap>(width, height);
+    Bitmap& layer = *out;
     // Sparkles around the weapon, taken into its glow.
     NameRandom sparkle(name, 0x5A7E);
     {
@@ -387,8 +388,7 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
         default: forge.catalyst(); break;
     }
     LayerEffects::rim_light(layer, {0.7f, -0.7f}, std::max(2.f, span / 160), Pal::alpha(look.rarity.light, 0.7f));
-    auto out = std::make_shared<Bitmap>(width, height);
-    LayerEffects::compose(*out, soft_light(width, height, look), layer, {look.rarity.glow, int(span / 12), 1.6f});
+    LayerEffects::compose(layer, soft_light(width, height, look), layer, {look.rarity.glow, int(span / 12), 1.6f});
     return out;
 }
 

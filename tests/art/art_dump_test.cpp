@@ -1,6 +1,7 @@
 // Contact sheets of the generated art, for looking at it: with
 // GLEAMWISH_ART_DUMP=<folder> set, writes icons, card backgrounds, a dozen
-// items and the banners as PNG files there; without it, does nothing.
+// items and the banners as PNG files there (banner text in DejaVu Sans when
+// the fonts open, else in blocks); without it, does nothing.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include "art/block_text_rasterizer.hpp"
 #include "art/painter.hpp"
 #include "art_catalogue.hpp"
+#include "platform/sdl/font_library.hpp"
+#include "platform/sdl/sdl_text_rasterizer.hpp"
 
 namespace gw {
 namespace {
@@ -53,8 +56,12 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
     write_png(dir / "items.png", sheet(arts, 7, 256, 410));
     write_png(dir / "item_icons.png", sheet(squares, 7, 128, 128));
     write_png(dir / "portrait.png", *arts.front()->bitmap);
+    std::string error;
+    const auto fonts = FontLibrary::open(error);
     BlockTextRasterizer blocks;
-    BannerArt banners(cards, &blocks);
+    std::unique_ptr<SdlTextRasterizer> dejavu;
+    if (fonts) dejavu = std::make_unique<SdlTextRasterizer>(*fonts);
+    BannerArt banners(cards, dejavu ? static_cast<TextRasterizer*>(dejavu.get()) : &blocks);
     std::vector<SpritePtr> pictures, buttons;
     for (const auto& spec : art_test::sample_banners()) {
         const BannerPictures& b = banners.pictures(spec);
@@ -64,6 +71,7 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
     }
     write_png(dir / "banners.png", sheet(pictures, 2, 650, 330));
     write_png(dir / "banner.png", *pictures.front()->bitmap);
+    write_png(dir / "banner_ru.png", *banners.pictures(art_test::sample_banners().front()).banners[0]->bitmap);
     write_png(dir / "buttons.png", sheet(buttons, 4, 238, 120));
 }
 
