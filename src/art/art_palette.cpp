@@ -1,3 +1,4 @@
+// The colour families by element, weapon kind and rarity.
 #include "art/art_palette.hpp"
 
 #include <algorithm>

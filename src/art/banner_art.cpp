@@ -1,3 +1,6 @@
+// A banner is painted once without text (sky, star chart, items, plate),
+// then copied per language for its title and subtitle; the buttons are a
+// crop of the text-free picture.
 #include "art/banner_art.hpp"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Each code point picks a 3 x 5 block pattern from a hash of itself.
 #include "art/block_text_rasterizer.hpp"
 
 #include <algorithm>

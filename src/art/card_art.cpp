@@ -1,3 +1,5 @@
+// Every table entry and item is painted on first use (or by prepare) and
+// kept; a character's square icon is a crop of its portrait.
 #include "art/card_art.hpp"
 
 #include <algorithm>

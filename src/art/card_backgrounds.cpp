@@ -1,3 +1,5 @@
+// A card face: night sky, constellation, star-chart ring, the kind's faint
+// motif and a gold frame with ornaments.
 #include "art/card_backgrounds.hpp"
 
 #include <array>

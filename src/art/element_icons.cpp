@@ -1,3 +1,5 @@
+// Enamel icons and white-on-colour badges, both shaded from the symbol's
+// distance: a glow, an outline, then the fill.
 #include "art/element_icons.hpp"
 
 #include <array>

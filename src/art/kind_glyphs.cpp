@@ -1,3 +1,5 @@
+// The twelve symbols, each composed from the basic distances in sdf.hpp,
+// in a box from -1 to 1.
 #include "art/kind_glyphs.hpp"
 
 #include <array>

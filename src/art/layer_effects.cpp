@@ -1,3 +1,5 @@
+// The soft passes work on a grid a quarter of the picture's size and are
+// scaled up bilinearly, premultiplied so that clear texels never darken.
 #include "art/layer_effects.hpp"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// FNV-1a for the seed and splitmix64 for the stream: both stable across
+// compilers and platforms, so a name always gives the same picture.
 #include "art/name_random.hpp"
 
 namespace gw {

@@ -1,3 +1,4 @@
+// Workers take the next job index from a shared counter until none is left.
 #include "art/parallel_jobs.hpp"
 
 #include <algorithm>

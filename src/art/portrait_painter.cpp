@@ -1,3 +1,6 @@
+// A portrait is the element's soft light (painted small), the crisp aura,
+// then the figure from back to front: cloak, back hair, body, collar, face,
+// eyes, front hair, ornament; rim light and glow come last.
 #include "art/portrait_painter.hpp"
 
 #include <array>

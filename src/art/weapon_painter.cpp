@@ -1,3 +1,5 @@
+// Each weapon is drawn in its own units (tip at -1, end at 1) through a
+// frame that sets it upright on a card or across the diagonal of an icon.
 #include "art/weapon_painter.hpp"
 
 #include <array>
@@ -319,13 +321,20 @@ void Forge::catalyst() {
         gem({0, 0.6f}, 0.05f);
         return;
     }
-    // A tome with a glowing sigil on its cover.
+    // A tome with a glowing sigil on its cover, a ring of light behind it
+    // and a ribbon marking its page.
+    part({-0.95f, -0.5f}, {0.95f, 0.5f},
+         [&](Vec2 q) { return std::abs(ellipse(rotate(q, -0.3f), {0, 0}, {0.9f, 0.28f})) - 0.014f; },
+         [&](Vec2, float) { return Pal::tone(L.rune, 0.4f); });
+    if (L.tassel) tassel({0.22f, 0.6f}, 0.32f);
     part({-0.55f, -0.75f}, {0.6f, 0.75f}, [&](Vec2 q) { return box(q, {0.04f, 0.02f}, {0.46f, 0.64f}, 0.04f); },
          [&](Vec2 q, float) { return Pal::mix({246, 236, 212, 255}, {200, 186, 160, 255}, smooth(0.3f, 0.5f, q.x)); });
     part({-0.56f, -0.72f}, {0.52f, 0.72f}, [&](Vec2 q) { return box(q, {-0.02f, 0}, {0.46f, 0.64f}, 0.05f); }, [&](Vec2 q, float d) {
         Color32 c = Pal::mix(Pal::tone(L.cloth, 0.1f), Pal::tone(L.cloth, -0.55f), (q.x + 0.48f) / 1.0f + (q.y + 0.6f) / 4);
         if (q.x < -0.36f) c = Pal::tone(c, -0.3f);  // the spine
         if (d > -0.06f * F.scale) c = bevel(L.fitting, std::clamp(q.x * 2, -1.f, 1.f), 0);
+        // An embossed line round the cover, inside the metal edge.
+        if (std::abs(d + 0.1f * F.scale) < 0.008f * F.scale) c = Pal::mix(c, L.fitting.light, 0.8f);
         return c;
     });
     for (const Vec2 corner : {Vec2{-0.44f, -0.6f}, Vec2{0.4f, -0.6f}, Vec2{-0.44f, 0.6f}, Vec2{0.4f, 0.6f}})
@@ -360,6 +369,7 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
     Frame frame{{w / 2, h / 2}, 0, 0};
     if (kind == ArtKind::Catalyst) {
         frame.scale = span * (upright ? 0.5f : 0.44f);
+        frame.angle = look.tilt;
     } else if (upright) {
         frame.scale = h * 0.45f;
         frame.angle = kind == ArtKind::Bow ? 0 : look.tilt;
