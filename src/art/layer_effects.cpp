@@ -118,8 +118,15 @@ void LayerEffects::compose(Bitmap& target, const Bitmap& backdrop, const Bitmap&
             }
             const float ga = std::min(1.f, g[size_t(y) * grid_w + x]);
             float* u = &under[(size_t(y) * grid_w + x) * 4];
-            u[0] = glow.colour.r * ga + c[0] * (1 - ga), u[1] = glow.colour.g * ga + c[1] * (1 - ga);
-            u[2] = glow.colour.b * ga + c[2] * (1 - ga), u[3] = ga + c[3] * (1 - ga);
+            const float ua = ga + c[3] * (1 - ga);
+            // Kept as plain colour and opacity: the clear parts of a picture
+            // then need no division. A clear texel takes the glow's colour,
+            // so that nothing darkens at the glow's edge.
+            const float inv = ua > 0 ? 1 / ua : 0;
+            u[0] = ua > 0 ? (glow.colour.r * ga + c[0] * (1 - ga)) * inv : glow.colour.r;
+            u[1] = ua > 0 ? (glow.colour.g * ga + c[1] * (1 - ga)) * inv : glow.colour.g;
+            u[2] = ua > 0 ? (glow.colour.b * ga + c[2] * (1 - ga)) * inv : glow.colour.b;
+            u[3] = ua;
         }
     const std::vector<Tap> cols = taps(w, grid_w), rows = taps(h, grid_h);
     std::vector<float> row(size_t(grid_w) * 4);
@@ -129,29 +136,27 @@ void LayerEffects::compose(Bitmap& target, const Bitmap& backdrop, const Bitmap&
         const float* r0 = &under[size_t(ty.a) * grid_w * 4];
         const float* r1 = &under[size_t(ty.b) * grid_w * 4];
         for (size_t i = 0; i < row.size(); ++i) row[i] = lerp(r0[i], r1[i], ty.t);
+        Color32* out = target.data() + size_t(y) * w;
+        const Color32* in = layer.data() + size_t(y) * w;
         for (int x = 0; x < w; ++x) {
-            const Color32 top = layer.pixel(x, y);
+            const Color32 top = in[x];
             if (top.a == 255) {  // most of a figure: nothing shows through
-                target.set_pixel(x, y, top);
+                out[x] = top;
                 continue;
             }
             const Tap tx = cols[size_t(x)];
             const float* a = &row[size_t(tx.a) * 4];
             const float* b = &row[size_t(tx.b) * 4];
-            const float ua = lerp(a[3], b[3], tx.t);
-            if (top.a == 0 && ua <= 0.5f / 255) {  // the clear corners
-                target.set_pixel(x, y, {0, 0, 0, 0});
+            const float s[4] = {lerp(a[0], b[0], tx.t), lerp(a[1], b[1], tx.t), lerp(a[2], b[2], tx.t), lerp(a[3], b[3], tx.t)};
+            if (top.a == 0) {
+                out[x] = {uint8_t(s[0] + 0.5f), uint8_t(s[1] + 0.5f), uint8_t(s[2] + 0.5f), uint8_t(s[3] * 255 + 0.5f)};
                 continue;
             }
-            const float ta = top.a / 255.f, keep = 1 - ta;
-            const float oa = ta + ua * keep;
-            if (oa <= 0.5f / 255) {
-                target.set_pixel(x, y, {0, 0, 0, 0});
-                continue;
-            }
+            const float ta = top.a / 255.f, under_w = s[3] * (1 - ta);
+            const float oa = ta + under_w;
             const float inv = 1 / oa;
-            const auto ch = [&](uint8_t t, int k) { return uint8_t(std::min(255.f, (t * ta + lerp(a[k], b[k], tx.t) * keep) * inv) + 0.5f); };
-            target.set_pixel(x, y, {ch(top.r, 0), ch(top.g, 1), ch(top.b, 2), uint8_t(oa * 255 + 0.5f)});
+            const auto ch = [&](uint8_t t, float u) { return uint8_t(std::min(255.f, (t * ta + u * under_w) * inv) + 0.5f); };
+            out[x] = {ch(top.r, s[0]), ch(top.g, s[1]), ch(top.b, s[2]), uint8_t(oa * 255 + 0.5f)};
         }
     }
     target.touch();
