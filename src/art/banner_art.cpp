@@ -65,10 +65,11 @@ Bitmap soft_sky(const Theme& t, Vec2 focus, float turn) {
 
 // A label's pixels used as a mask, filled with a gradient from `top` to
 // `bottom`, with a dark outline and a drop shadow so that it reads over any
-// backdrop.
+// backdrop. All three are laid together at the label's own size, then the
+// result is drawn once.
 void stamp(Painter& p, const Bitmap& mask, Rect at, Color32 top, Color32 bottom) {
-    constexpr int kPad = 3;
-    const int w = mask.width() + 2 * kPad, h = mask.height() + 2 * kPad;
+    constexpr int kPad = 3, kShadowX = 3, kShadowY = 4;
+    const int w = mask.width() + 2 * kPad + kShadowX, h = mask.height() + 2 * kPad + kShadowY;
     const auto alpha = [&](int x, int y) {
         x -= kPad, y -= kPad;
         return x < 0 || y < 0 || x >= mask.width() || y >= mask.height() ? 0 : int(mask.pixel(x, y).a);
@@ -88,19 +89,22 @@ void stamp(Painter& p, const Bitmap& mask, Rect at, Color32 top, Color32 bottom)
             for (int dy = std::max(0, y - 2); dy <= std::min(h - 1, y + 2); ++dy) m = std::max(m, across[size_t(dy) * w + x]);
             grown[size_t(y) * w + x] = m;
         }
-    Bitmap outline(w, h), fill(w, h);
+    Bitmap label(w, h);
+    Painter lp(label);
     for (int y = 0; y < h; ++y) {
-        const Color32 c = Pal::mix(top, bottom, float(y - kPad) / float(std::max(1, mask.height() - 1)));
+        const Color32 fill = Pal::mix(top, bottom, float(y - kPad) / float(std::max(1, mask.height() - 1)));
         for (int x = 0; x < w; ++x) {
-            outline.set_pixel(x, y, {20, 12, 34, grown[size_t(y) * w + x]});
-            fill.set_pixel(x, y, Pal::alpha(c, float(alpha(x, y)) / 255.f));
+            const int sx = x - kShadowX, sy = y - kShadowY;
+            const float shadow = sx >= 0 && sy >= 0 ? grown[size_t(sy) * w + sx] / 255.f : 0.f;
+            label.set_pixel(x, y, {0, 0, 0, uint8_t(shadow * 130 + 0.5f)});
+            lp.blend_pixel(x, y, {20, 12, 34, uint8_t(grown[size_t(y) * w + x] * 235 / 255)});
+            lp.blend_pixel(x, y, Pal::alpha(fill, float(alpha(x, y)) / 255.f));
         }
     }
     const float k = at.w / float(mask.width());
-    const Rect padded{at.x - kPad * k, at.y - kPad * k, w * k, h * k};
-    p.draw_bitmap(outline, {padded.x + 3 * k, padded.y + 4 * k, padded.w, padded.h}, {0, 0, 0, 130});
-    p.draw_bitmap(outline, padded, {255, 255, 255, 235});
-    p.draw_bitmap(fill, padded);
+    Rect dest{at.x - kPad * k, at.y - kPad * k, w * k, h * k};
+    if (k == 1) dest.x = std::floor(dest.x), dest.y = std::floor(dest.y);  // whole pixels: the unscaled path
+    p.draw_bitmap(label, dest);
 }
 
 // A rounded frame line, `width` wide, just inside `r`.

@@ -38,6 +38,8 @@ public:
     // the distance may be a close estimate but must not overstate by much.
     template <class Distance, class Colour>
     void shade(Rect bounds, Distance&& distance, Colour&& colour);
+    // One pixel blended over, for pictures built pixel by pixel.
+    void blend_pixel(int x, int y, Color32 c) { blend(x, y, c, 1); }
     // A bitmap scaled into `dest` (bilinear), blended over, times `tint`.
     void draw_bitmap(const Bitmap& source, Rect dest, Color32 tint = {255, 255, 255, 255});
 
