@@ -85,6 +85,13 @@ Look pick_look(std::string_view name, ArtKind element, int rarity) {
     return l;
 }
 
+// A cheap stand-in for sine (a triangle wave from -1 to 1, period 2 pi):
+// the strand and fold patterns need a ripple, not the exact curve.
+float ripple(float x) {
+    const float t = x * (0.5f / kPi) - 0.25f;
+    return 4 * std::abs(t - std::floor(t) - 0.5f) - 1;
+}
+
 float smooth(float e0, float e1, float x) {
     const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
     return t * t * (3 - 2 * t);
@@ -150,7 +157,7 @@ private:
         // The sheen ring across the crown, and fine strands fanning from it.
         const float ring = std::abs(length(Vec2{(q.x - kCx) / (fw + 14), (q.y - hy + 6) / (fh + 12)}) - 0.8f);
         if (q.y < hy - 20) c = Pal::mix(c, Pal::tone(L.hair_light, 0.3f), std::clamp(1 - ring * 12, 0.f, 1.f) * 0.6f);
-        const float strand = std::sin((q.x - kCx) / (q.y - (hy - fh - 90)) * 40);
+        const float strand = ripple((q.x - kCx) / (q.y - (hy - fh - 90)) * 40);
         c = Pal::mix(c, L.hair_dark, smooth(0.55f, 0.95f, strand) * 0.22f);
         return q.y < ink_from ? c : inked(c, Pal::tone(L.hair_dark, -0.2f), d, 1.5f);
     }
@@ -169,7 +176,7 @@ private:
         const auto cloth = [&](float x, float y, float dd) {
             const Color32 c = dd > -14 ? Pal::mix(L.cloak, L.cloak_lining, smooth(-14, -8, dd)) :
                                          Pal::mix(Pal::tone(L.cloak, 0.12f), L.cloak, (y - top) / 300.f);
-            const float fold = std::sin((x - kCx) / 22.f) * 0.5f + 0.5f;
+            const float fold = ripple((x - kCx) / 22.f) * 0.5f + 0.5f;
             return inked(Pal::mix(c, Pal::tone(c, -0.35f), fold * 0.25f), Pal::tone(L.cloak, -0.6f), dd);
         };
         // Only the strips beside the body show.
@@ -332,7 +339,7 @@ private:
                 };
                 p.shade({kCx - 110, nb - 40, 220, 280}, d, [&](float x, float y, float dd) {
                     Color32 c = Pal::mix(Pal::tone(L.element.base, 0.2f), L.element.dark, (y - nb + 20) / 240.f);
-                    const float fold = std::sin((x - kCx) / 10.f + y / 14.f);
+                    const float fold = ripple((x - kCx) / 10.f + y / 14.f);
                     c = Pal::mix(c, L.element.dark, smooth(0.6f, 1.f, fold) * 0.3f);
                     if (y > nb + 170) c = Pal::mix(c, L.trim, 0.8f);
                     return inked(c, Pal::tone(L.element.dark, -0.5f), dd);

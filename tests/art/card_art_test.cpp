@@ -159,6 +159,22 @@ TEST(BannerArt, PicturesPerLanguageCarryTheirOwnText) {
     EXPECT_EQ(&with_text.pictures(spec), &a) << "made once and kept";
 }
 
+TEST(BannerArt, ABannerWithoutUsableItemsStillGetsItsPictures) {
+    CardArt cards;
+    BlockTextRasterizer text;
+    BannerArt art(cards, &text);
+    const BannerArtSpec bare{"Bare", 9, {"", "Only English"}, {}, {}};
+    const BannerArtSpec odd{"Odd", 0, {"Т", "T"}, {"", ""}, {{"Ghost", ArtKind(40), 5}}};
+    for (const auto* spec : {&bare, &odd}) {
+        SCOPED_TRACE(spec->name);
+        const BannerPictures& p = art.pictures(*spec);
+        ASSERT_TRUE(p.banners[0] && p.banners[1] && p.on && p.off);
+        EXPECT_GT(content(*p.banners[1]->bitmap).colours, 100u);
+    }
+    EXPECT_FALSE(same_pixels(*art.pictures(bare).banners[0]->bitmap, *art.pictures(bare).banners[1]->bitmap))
+        << "an empty title leaves the plate empty in that language only";
+}
+
 TEST(BannerArt, TheSameBannerGivesTheSamePixelsAndKindsDiffer) {
     const auto banners = art_test::sample_banners();
     CardArt cards_a, cards_b;
