@@ -58,6 +58,7 @@ protected:
 
 private:
     friend class Scene;
+    friend class SceneObject;  // destroy_component runs the hooks
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -3,7 +3,14 @@
 #include <algorithm>
 
 #include "platform/behaviour.hpp"
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/graphic.hpp"
+#include "platform/input_field.hpp"
+#include "platform/pointer_target.hpp"
+#include "platform/rect_mask.hpp"
 #include "platform/scene.hpp"
+#include "platform/shadow.hpp"
 
 namespace gw {
 
@@ -89,6 +96,54 @@ std::string SceneObject::path() const { return m_parent ? m_parent->path() + "/"
 
 void SceneObject::destroy() {
     if (!m_destroying) m_scene.queue_destroy(*this);
+}
+
+void SceneObject::destroy_component(Component& component) {
+    // An object on its way out takes its components with it.
+    for (const SceneObject* o = this; o; o = o->m_parent)
+        if (o->m_destroying) return;
+    auto it = std::find_if(m_components.begin(), m_components.end(), [&](auto& c) { return c.get() == &component; });
+    if (it == m_components.end()) return;
+    std::unique_ptr<Component> owned = std::move(*it);
+    m_components.erase(it);
+    refresh_caches();
+
+    if (auto* b = dynamic_cast<Behaviour*>(&component)) {
+        m_scene.deactivate_behaviour(*b);
+        if (b->m_awoken) b->on_destroy();
+        m_scene.m_scheduler.cancel_invoke(b, "");
+        std::replace(m_scene.m_behaviours.begin(), m_scene.m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        std::replace(m_scene.m_pending_start.begin(), m_scene.m_pending_start.end(), b, static_cast<Behaviour*>(nullptr));
+    }
+    if (auto* t = dynamic_cast<PointerTarget*>(&component)) {
+        if (m_scene.m_pressed == t) m_scene.m_pressed = nullptr;
+        if (m_scene.m_hovered == t) m_scene.m_hovered = nullptr;
+        if (auto* f = dynamic_cast<InputField*>(&component); f && m_scene.m_input.focused_field() == f)
+            m_scene.m_input.set_focus(nullptr);
+    }
+
+    // Nothing removed on an earlier frame can still be running.
+    const unsigned long long now = m_scene.time().frame_count;
+    std::erase_if(m_retired, [now](const Retired& r) { return r.frame < now; });
+    m_retired.push_back({now, std::move(owned)});
+}
+
+void SceneObject::refresh_caches() {
+    m_graphic = nullptr;
+    m_canvas = nullptr;
+    m_group = nullptr;
+    m_shadow = nullptr;
+    m_pointer_target = nullptr;
+    m_mask = nullptr;
+    // Later components win, as they do when added.
+    for (auto& c : m_components) {
+        if (auto* x = dynamic_cast<Graphic*>(c.get())) m_graphic = x;
+        if (auto* x = dynamic_cast<Canvas*>(c.get())) m_canvas = x;
+        if (auto* x = dynamic_cast<CanvasGroup*>(c.get())) m_group = x;
+        if (auto* x = dynamic_cast<Shadow*>(c.get())) m_shadow = x;
+        if (auto* x = dynamic_cast<PointerTarget*>(c.get())) m_pointer_target = x;
+        if (auto* x = dynamic_cast<RectMask*>(c.get())) m_mask = x;
+    }
 }
 
 void SceneObject::attach(std::unique_ptr<Component> c) {

@@ -87,6 +87,11 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return m_components; }
+    // Takes one component off the object at once: a behaviour gets
+    // on_disable and on_destroy and loses its routines and delayed calls; a
+    // click target stops catching clicks. Its memory is kept until a later
+    // frame, so a handler may remove its own component while it runs.
+    void destroy_component(Component& component);
 
     Scene& scene() const { return m_scene; }
     // Queued: the object and its children go at the frame's removal point.
@@ -107,6 +112,7 @@ public:
 private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
+    void refresh_caches();
     void behaviour_added(Behaviour& b);
 
     Scene& m_scene;
@@ -119,6 +125,11 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_children;
     RectTransform m_rect;
     std::vector<std::unique_ptr<Component>> m_components;
+    struct Retired {
+        unsigned long long frame;
+        std::unique_ptr<Component> component;
+    };
+    std::vector<Retired> m_retired;  // removed components, freed on a later frame
     Graphic* m_graphic = nullptr;
     Canvas* m_canvas = nullptr;
     CanvasGroup* m_group = nullptr;

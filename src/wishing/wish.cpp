@@ -1,21 +1,293 @@
-// The wish controller's single instance and its detector dispatch, which
-// shares run_detector with the simulator.
+// The wish flow: all draws are resolved and recorded before anything is
+// shown, so the saved state already holds the outcome while the clip plays.
+// The presentation then runs on the clip's end, delayed calls by name and
+// taps; a tap counts only while the card is tappable, so a double click or
+// a key held with a click cannot skip a card.
 #include "wishing/wish.hpp"
 
+#include <string>
+
+#include "collection/finalpanelscript.hpp"
+#include "collection/object_sprites.hpp"
+#include "collection/story_controller.hpp"
 #include "engine/droplogic.hpp"
+#include "i18n/localized_text.hpp"
+#include "platform/audio_source.hpp"
+#include "platform/canvas.hpp"
+#include "platform/image.hpp"
+#include "platform/log.hpp"
+#include "platform/pointer_click_handler.hpp"
+#include "platform/renderer.hpp"
+#include "platform/scene.hpp"
+#include "platform/shadow.hpp"
+#include "platform/video_player.hpp"
+#include "wishing/drawn_item.hpp"
 #include "wishing/menuandui.hpp"
+#include "wishing/save_store_link.hpp"
 
 namespace gw {
 
-void wish::awake() { instance = this; }
+namespace {
+
+constexpr double k_skip_after = 2.4;
+constexpr double k_tappable_after = 0.5;
+constexpr int k_closed_card_layer = 5;
+
+void show(SceneObject* o, bool on) {
+    if (o) o->set_active(on);
+}
+
+void set_sprite(SceneObject& o, const SpritePtr& sprite) {
+    if (Image* image = o.get_component<Image>()) image->sprite = sprite;
+}
+
+void set_shadow(SceneObject& o, bool on) {
+    if (Shadow* s = o.get_component<Shadow>()) s->enabled = on;
+}
+
+// The history row colours of a drop code: [0] the name, [1] the count.
+std::array<Color, 2> history_colours(int code) {
+    const Color gold = to_color({185, 104, 49, 255});
+    const Color violet = to_color({163, 86, 226, 255});
+    const Color grey = to_color({146, 146, 146, 255});
+    switch (rarity_class(code)) {
+        case 0: return {gold, gold};
+        case 1: return {violet, grey};
+        default: return {grey, grey};
+    }
+}
+
+}  // namespace
+
+wish::wish() {
+    register_handler("skipbutton", [this] { skipbutton(); });
+    register_handler("continuedrop", [this] { continuedrop(); });
+}
+
+void wish::awake() {
+    instance = this;
+    if (!vp && open1) vp = open1->get_component<VideoPlayer>();
+}
 
 void wish::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 
+void wish::update() {
+    const Input& input = scene().input();
+    if (skip && skip->active_in_hierarchy() && input.key_down(Key::Escape))
+        skipvideo();
+    else if (m_tappable && (input.key_down(Key::Space) || input.key_down(Key::Enter)))
+        create();
+}
+
 void wish::typedroplogic() {
     // Without a hub or an engine there is no kind to dispatch on.
     if (menuandui::instance && dl) run_detector(*dl, menuandui::instance->typeban);
+}
+
+void wish::onewish() {
+    if (menuandui* hub = menuandui::instance) {
+        show(hub->UI, false);
+        show(hub->bganim, false);
+    }
+    m_presenting = true;
+    check = 0;
+    typedroplogic();
+    oneorten = false;
+    dl->droped[0] = dl->drop;
+    spawninstory(0);
+    if (const int r = rarity_class(dl->droped[0]); r >= 0 && vp) vp->clip = fivefourthree[size_t(2 + r)];
+    start_opening();
+    idobjs = {};
+}
+
+void wish::tenwish() {
+    if (menuandui* hub = menuandui::instance) {
+        show(hub->UI, false);
+        show(hub->bganim, false);
+    }
+    m_presenting = true;
+    check = 0;
+    oneorten = true;
+    bool five_star = false;
+    for (size_t k = 0; k < dl->droped.size(); ++k) {
+        typedroplogic();
+        dl->droped[k] = dl->drop;
+        spawninstory(int(k));
+        five_star = five_star || rarity_class(dl->droped[k]) == 0;
+    }
+    if (vp) vp->clip = fivefourthree[five_star ? 0 : 1];
+    idobjs = {};
+    start_opening();
+}
+
+void wish::start_opening() {
+    invoke("skipbutton", k_skip_after);
+    show(open1, true);  // the player starts when its screen is shown
+    if (vp && !m_checkover) m_checkover = vp->loopPointReached.subscribe([this](VideoPlayer& p) { CheckOver(p); });
+}
+
+void wish::stop_opening() {
+    if (vp && m_checkover) vp->loopPointReached.unsubscribe(m_checkover);
+    m_checkover = 0;
+}
+
+void wish::CheckOver(VideoPlayer&) {
+    forskip = true;
+    if (!oneorten) show(skip, false);
+    show(background, true);
+    show(bgeff, true);
+    spawnobject();
+    show(globalobj, true);
+    show(open1, false);
+    stop_opening();
+}
+
+SceneObject& wish::card_root() const { return globalobj->child(0); }
+
+void wish::spawnobject() {
+    ClearRenderTexture();
+    SceneObject& root = card_root();
+    SceneObject& effect = root.child(0);
+    SceneObject& art = root.child(2);
+    effect.set_active(true);
+    set_shadow(art, false);
+
+    const int c = dl->droped[size_t(check)];
+    const int r = rarity_class(c);
+    VideoPlayer* player = effect.get_component<VideoPlayer>();
+    if (r >= 0) {  // the engine gives no other codes
+        SceneObject* item = drawn_item(*this, *dl, c, idobj[size_t(c)]);
+        const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
+        if (player) player->clip = dropeffect[size_t(r)];
+        if (d) {
+            set_sprite(root.child(1), d->backg());
+            set_sprite(art, d->charact);
+            set_sprite(root.child(3), d->elemrnt());
+            root.child(4).child(0).add_component<LocalizedText>().Key(d->key());
+        }
+        if (AudioSource* source = globalobj->get_component<AudioSource>())
+            source->clip = ops[size_t(check == 0 ? r : r + 3)];
+        if (d && d->type() == "weapon") set_shadow(art, true);
+        advance_cursor(*dl, c, idobj[size_t(c)]);
+    }
+
+    if (player) {
+        // Hides the effect when it has played once, then lets go of the event.
+        auto id = std::make_shared<int>(0);
+        *id = player->loopPointReached.subscribe([&effect, player, id](VideoPlayer&) {
+            effect.set_active(false);
+            player->loopPointReached.unsubscribe(*id);
+        });
+    }
+    invoke("continuedrop", k_tappable_after);
+}
+
+void wish::continuedrop() {
+    // A card closed by a skip before its 0.5 s were up gets no tap handler.
+    if (!globalobj || m_tappable) return;
+    m_tappable = true;
+    globalobj->add_component<PointerClickHandler>([this] { create(); });
+}
+
+void wish::close_card() {
+    m_tappable = false;
+    cancel_invoke("continuedrop");
+    SceneObject& root = card_root();
+    globalobj->set_active(false);
+    root.child(4).child(1).set_active(false);
+    if (Canvas* canvas = root.get_component<Canvas>()) canvas->sorting_order = k_closed_card_layer;
+    if (auto* handler = globalobj->get_component<PointerClickHandler>()) globalobj->destroy_component(*handler);
+    SceneObject& name = root.child(4).child(0);
+    if (auto* label = name.get_component<LocalizedText>()) name.destroy_component(*label);
+}
+
+void wish::create() {
+    if (!m_tappable) return;  // within the card's first 0.5 s, or a second tap on a closed card
+    close_card();
+    if (check <= 8 && oneorten) {
+        ++check;
+        spawnobject();
+        show(globalobj, true);
+        return;
+    }
+    ClearRenderTexture();
+    services().log->write("maybe clear");
+    if (oneorten) {
+        show_results();
+    } else {
+        show(background, false);
+        show(bgeff, false);
+        if (FPScript) FPScript->closefinalpanel();
+    }
+    forskip = false;
+    show(skip, false);
+}
+
+void wish::show_results() {
+    if (!FPScript) return;
+    show(FPScript->finalpanel, true);
+    FPScript->finpansprites();
+}
+
+bool wish::results_shown() const { return FPScript && FPScript->finalpanel && FPScript->finalpanel->active_self(); }
+
+void wish::skipbutton() {
+    // Only while the clip or the cards are on screen: a wish that ended
+    // early leaves no skip button on the hub.
+    if (presenting() && !results_shown()) show(skip, true);
+}
+
+void wish::skipvideo() {
+    if (forskip) {
+        close_card();
+        show_results();
+        show(skip, false);
+        forskip = false;
+    } else {
+        show(background, true);
+        show(bgeff, true);
+        show(open1, false);
+        show(skip, false);
+        if (oneorten) {
+            show_results();
+        } else {
+            spawnobject();
+            show(globalobj, true);
+        }
+        stop_opening();
+    }
+    ClearRenderTexture();
+    services().log->write("maybe clear");
+}
+
+void wish::ClearRenderTexture() {
+    Renderer* renderer = scene().renderer();
+    if (renderer && renderTexture) renderer->clear(*renderTexture, {0, 0, 0, 0});
+}
+
+void wish::spawninstory(int droppedRarity) {
+    const int32_t b = idbanner;
+    if (!dl || b < 0 || b >= banner_slot_count || droppedRarity < 0 || size_t(droppedRarity) >= dl->droped.size())
+        return;
+    ++dl->countpulls[size_t(b)];
+    const int c = dl->droped[size_t(droppedRarity)];
+    if (rarity_class(c) >= 0) {
+        int32_t& since_five = fivestarcount[size_t(b)];
+        ++since_five;
+        SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
+        if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
+            if (StoryController* story = StoryController::instance)
+                story->history(b).droppedItemProps.emplace_back(std::string(d->type()), d->key(),
+                                                                std::to_string(dl->countpulls[size_t(b)]),
+                                                                std::to_string(since_five), history_colours(c));
+            ++d->sum;
+        }
+        if (rarity_class(c) == 0) since_five = 0;
+        advance_cursor(*dl, c, idobjs[size_t(c)]);
+    }
+    if (NSS) NSS->SaveCollection();
 }
 
 }  // namespace gw

@@ -1,0 +1,115 @@
+// Filling the ten cells from the sorted drop codes, and the close that ends
+// every wish. A close with no wish under way does nothing, so a double
+// press cannot count one close twice.
+#include "collection/finalpanelscript.hpp"
+
+#include <utility>
+
+#include "collection/object_sprites.hpp"
+#include "engine/droplogic.hpp"
+#include "i18n/localized_text.hpp"
+#include "platform/image.hpp"
+#include "platform/pointer_click_handler.hpp"
+#include "platform/preferences.hpp"
+#include "platform/scene.hpp"
+#include "platform/text.hpp"
+#include "ui/audio_manager.hpp"
+#include "wishing/drawn_item.hpp"
+#include "wishing/interstitial_link.hpp"
+#include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
+
+namespace gw {
+
+namespace {
+
+constexpr const char* close_count_key = "countwishes";
+constexpr int k_interstitial_every = 5;
+
+struct Placement {
+    Vec2 position, size;
+};
+constexpr Placement character_art{{0, 0}, {11, 62}};
+constexpr Placement weapon_art{{1, 1}, {80, 70}};
+
+void set_sprite(SceneObject& o, const SpritePtr& sprite) {
+    if (Image* image = o.get_component<Image>()) image->sprite = sprite;
+}
+
+void place(SceneObject& art, const Placement& p, const SpritePtr& sprite) {
+    art.rect().local_position.x = p.position.x;
+    art.rect().local_position.y = p.position.y;
+    art.rect().size = p.size;
+    set_sprite(art, sprite);
+}
+
+void show(SceneObject* o, bool on) {
+    if (o) o->set_active(on);
+}
+
+}  // namespace
+
+void finalpanelscript::update() {
+    // Not in the frame the panel was filled: the Esc that skipped to it must not close it too.
+    if (finalpanel && finalpanel->active_self() && scene().time().frame_count > m_filled_frame &&
+        scene().input().key_down(Key::Escape))
+        closefinalpanel();
+}
+
+void finalpanelscript::finpansprites() {
+    m_filled_frame = scene().time().frame_count;
+    std::array<int32_t, 10>& codes = dl->droped;
+    for (size_t pass = 0; pass < codes.size(); ++pass)
+        for (size_t i = 0; i + 1 < codes.size(); ++i)
+            if (codes[i] > codes[i + 1]) std::swap(codes[i], codes[i + 1]);
+    if (mau && mau->am) mau->am->PlaySound(11);
+
+    SceneObject& cells = finalpanel->child(0);
+    for (size_t i = 0; i < codes.size(); ++i) {
+        const int c = codes[i];
+        const int r = rarity_class(c);
+        if (r < 0) continue;
+        SceneObject* item = drawn_item(*wishscript, *dl, c, idobjf[size_t(c)]);
+        advance_cursor(*dl, c, idobjf[size_t(c)]);
+        const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
+        if (!d) continue;
+        SceneObject& card = cells.child(i).child(0);
+        const bool character_placement = r < 2 && d->type() == "character";
+        place(card.child(0), character_placement ? character_art : weapon_art,
+              character_placement ? d->gachaicon : d->charact);
+        set_sprite(card.child(1), starsforfp[size_t(r)]);
+        set_sprite(card.child(2), element_variant(elementvar2, d->elemrnt()));
+        set_sprite(card, fpbgdrop[r == 0 ? 0 : 1]);
+    }
+}
+
+void finalpanelscript::closefinalpanel() {
+    if (!wishscript || !wishscript->presenting()) return;
+    wishscript->end_presentation();
+    if (mau && mau->am) mau->am->PlaySound(1);
+    show(finalpanel, false);
+    show(wishscript->background, false);
+    show(wishscript->bgeff, false);
+    if (mau) {
+        show(mau->UI, true);
+        show(mau->bganim, true);
+        if (mau->watermark) mau->watermark->object().set_active(false);
+    }
+    dl->clear_drop_lists();
+    wishscript->idobj = {};
+    idobjf = {};
+    if (SceneObject* card = wishscript->globalobj) {
+        if (auto* handler = card->get_component<PointerClickHandler>()) card->destroy_component(*handler);
+        SceneObject& name = card->child(0).child(4).child(0);
+        if (auto* label = name.get_component<LocalizedText>()) name.destroy_component(*label);
+    }
+    show(wishscript->skip, false);
+
+    Preferences& prefs = *services().prefs;
+    if (prefs.HasKey(close_count_key)) countwishes = prefs.GetInt(close_count_key);
+    ++countwishes;
+    prefs.SetInt(close_count_key, countwishes);
+    if (countwishes % k_interstitial_every == 0 && ads) ads->ShowInterstitial();
+}
+
+}  // namespace gw

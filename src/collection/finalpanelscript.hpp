@@ -1,0 +1,44 @@
+// The results panel: after a ten-wish it shows all ten items at once,
+// five-stars first, then four-stars, then three-stars; its close (also the
+// end of a single wish) returns to the hub, empties the drop lists, resets
+// every read cursor and counts the close, offering an interstitial on
+// every fifth one. Esc closes it like its close button.
+#pragma once
+#include <array>
+#include <cstdint>
+
+#include "collection/element_variant.hpp"
+#include "platform/behaviour.hpp"
+
+namespace gw {
+
+class droplogic;
+class InterstitialLink;
+class menuandui;
+class SceneObject;
+class wish;
+
+class finalpanelscript : public Behaviour {
+public:
+    SceneObject* finalpanel = nullptr;
+    droplogic* dl = nullptr;
+    menuandui* mau = nullptr;
+    wish* wishscript = nullptr;
+    std::array<SpritePtr, 3> starsforfp{};  // [0] five-star, [1] four-star, [2] three-star strip
+    ElementVariantTable elementvar2{};
+    std::array<int32_t, 5> idobjf{};        // read cursors, one per drop code
+    std::array<SpritePtr, 2> fpbgdrop{};    // [0] five-star, [1] four- and three-star cell
+    int32_t countwishes = 0;
+    InterstitialLink* ads = nullptr;  // null: the fifth close shows nothing
+
+    void update() override;
+    const char* class_name() const override { return "finalpanelscript"; }
+
+    void finpansprites();
+    void closefinalpanel();
+
+private:
+    unsigned long long m_filled_frame = 0;  // the frame finpansprites ran in
+};
+
+}  // namespace gw

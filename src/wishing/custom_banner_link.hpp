@@ -1,0 +1,20 @@
+// What the hub and the card behaviour need of the custom banner page: the
+// ordinary wish controls it swaps with its page, and its own card with the
+// rarity the player chose.
+#pragma once
+#include <cstdint>
+
+namespace gw {
+
+class SceneObject;
+
+// The custom banner fills this in.
+class CustomBannerLink {
+public:
+    virtual ~CustomBannerLink() = default;
+    virtual SceneObject* UI() const = 0;        // the ordinary wish controls
+    virtual SceneObject* userdrop() const = 0;  // its card
+    virtual int32_t rare() const = 0;           // 0 five-star, 1 four-star, 2 three-star
+};
+
+}  // namespace gw
