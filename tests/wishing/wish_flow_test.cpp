@@ -152,6 +152,7 @@ TEST_F(WishFlow, TapWithinHalfASecondOfTheCardIsIgnored) {
     seconds(kOpening + 0.05);
     seconds(0.3);
     click(*w->globalobj);
+    w->create();  // a handler wired straight to the tap is refused too
     EXPECT_EQ(w->check, 0);
     EXPECT_EQ(card_art(), "five_1_art");
     seconds(0.25);
