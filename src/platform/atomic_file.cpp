@@ -1,6 +1,7 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,7 +11,9 @@
 
 namespace gw {
 
-std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
+namespace fs = std::filesystem;
+
+std::optional<std::string> read_whole_file(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream s;
@@ -18,39 +21,104 @@ std::optional<std::string> read_whole_file(const std::filesystem::path& path) {
     return s.str();
 }
 
-bool write_file_atomically(const std::filesystem::path& path, std::string_view bytes, std::string* error) {
-    auto fail = [&](const std::string& why) {
-        if (error) *error = why;
-        return false;
-    };
-    std::error_code ec;
-    if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
-    std::filesystem::path tmp = path;
+namespace {
+
+bool fail(std::string* error, const std::string& why) {
+    if (error) *error = why;
+    return false;
+}
+
+std::string system_error(const std::string& what, const fs::path& path) {
+    return what + " " + path.string() + ": " + std::strerror(errno);
+}
+
+fs::path temporary_beside(const fs::path& path) {
+    fs::path tmp = path;
     tmp += ".tmp" + std::to_string(::getpid());
+    return tmp;
+}
+
+// Writes and flushes the bytes to a fresh temporary file beside `path`.
+bool write_temporary(const fs::path& tmp, std::string_view bytes, std::string* error) {
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) return fail(std::string("cannot create ") + tmp.string() + ": " + std::strerror(errno));
+    if (fd < 0) return fail(error, system_error("cannot create", tmp));
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const std::string why = std::string("cannot write ") + tmp.string() + ": " + std::strerror(errno);
+            const std::string why = system_error("cannot write", tmp);
             ::close(fd);
             ::unlink(tmp.c_str());
-            return fail(why);
+            return fail(error, why);
         }
         done += size_t(n);
     }
     if (::fsync(fd) != 0 || ::close(fd) != 0) {
         ::unlink(tmp.c_str());
-        return fail("cannot flush " + tmp.string());
-    }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
-        const std::string why = "cannot replace " + path.string() + ": " + std::strerror(errno);
-        ::unlink(tmp.c_str());
-        return fail(why);
+        return fail(error, "cannot flush " + tmp.string());
     }
     return true;
+}
+
+// The old file gets a second name by a hard link, renamed over `backup`,
+// so `path` itself never goes missing on the way.
+bool keep_as_backup(const fs::path& path, const fs::path& backup, std::string* error) {
+    struct stat old {};
+    if (::stat(path.c_str(), &old) != 0 || old.st_size == 0) return true;
+    const fs::path link = temporary_beside(backup);
+    ::unlink(link.c_str());
+    if (::link(path.c_str(), link.c_str()) != 0) {
+        // Folders without hard links (FAT and the like) get a copy instead.
+        const auto bytes = read_whole_file(path);
+        if (!bytes) return fail(error, "cannot read " + path.string() + " to keep it as " + backup.string());
+        return write_file_atomically(backup, *bytes, error);
+    }
+    if (::rename(link.c_str(), backup.c_str()) != 0) {
+        const std::string why = system_error("cannot replace", backup);
+        ::unlink(link.c_str());
+        return fail(error, why);
+    }
+    return true;
+}
+
+// Makes the renames in the folder survive a power loss. Best effort: the
+// new file is in place already, and some file systems refuse a folder sync.
+void flush_folder(const fs::path& path) {
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool replace_file(const fs::path& path, std::string_view bytes, const fs::path* backup, std::string* error) {
+    std::error_code ec;
+    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
+    const fs::path tmp = temporary_beside(path);
+    if (!write_temporary(tmp, bytes, error)) return false;
+    if (backup && !keep_as_backup(path, *backup, error)) {
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        const std::string why = system_error("cannot replace", path);
+        ::unlink(tmp.c_str());
+        return fail(error, why);
+    }
+    flush_folder(path);
+    return true;
+}
+
+}  // namespace
+
+bool write_file_atomically(const fs::path& path, std::string_view bytes, std::string* error) {
+    return replace_file(path, bytes, nullptr, error);
+}
+
+bool write_file_atomically_keeping_backup(const fs::path& path, std::string_view bytes, const fs::path& backup,
+                                          std::string* error) {
+    return replace_file(path, bytes, &backup, error);
 }
 
 }  // namespace gw

@@ -1,0 +1,193 @@
+// Save file benchmarks on a record shaped like a full save (every
+// 1500-entry banner array filled), reported at the end:
+//   - one save (serialise the envelope, encrypt, atomic write keeping the
+//     backup, flushes included) against a bare write + flush + rename of
+//     the same number of bytes (target: at most 1.5x);
+//   - the load at start-up: read, envelope, decrypt, parse the record's
+//     JSON (target: under 5 ms).
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "persistence/save_file.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/test_services.hpp"
+
+namespace gw {
+namespace {
+
+constexpr size_t k_banners = 1500;
+constexpr size_t k_items = 400;  // collection entries in `summ`
+
+// A record with every field of a save, the banner arrays full, values as a
+// long game leaves them.
+std::string full_record() {
+    std::mt19937 rng(7);
+    auto ints = [&](size_t n, int max) {
+        std::vector<int> v(n);
+        for (int& x : v) x = int(rng() % unsigned(max + 1));
+        return v;
+    };
+    auto bools = [&](size_t n) {
+        std::vector<bool> v(n);
+        for (size_t i = 0; i < n; ++i) v[i] = rng() % 2;
+        return v;
+    };
+    // An ordered object keeps the keys in the record's declaration order.
+    nlohmann::ordered_json r;
+    r["countpulls"] = ints(k_banners, 400);
+    r["fivestargrnt"] = ints(k_banners, 89);
+    r["fourstargrnt"] = ints(k_banners, 9);
+    r["weaponway"] = ints(k_banners, 2);
+    r["toway"] = ints(k_banners, 2);
+    r["selectway"] = bools(k_banners);
+    r["fivestarff"] = bools(k_banners);
+    r["fourstarff"] = bools(k_banners);
+    r["fivestar_fortoday"] = 31;
+    r["minigames_fortoday"] = 40;
+    r["minigames_complete"] = 2;
+    r["pulls_fortoday"] = 5120;
+    r["isTakenRew"] = false;
+    r["n_year"] = 2024;
+    r["n_month"] = 3;
+    r["n_day"] = 5;
+    r["uid"] = "UID: 700123456";
+    r["usersbannerunlock"] = true;
+    r["isAllActual"] = false;
+    r["FutureBanners"] = true;
+    r["fivestarcount"] = ints(k_banners, 89);
+    r["totalscore"] = 9375;
+    r["surp"] = true;
+    r["tg_totalscore"] = 4410;
+    r["tg_surp"] = false;
+    r["fogl_totalscore"] = 880;
+    r["fogl_surp"] = false;
+    r["fogl_record"] = 14;
+    r["fifgl_totalscore"] = 12000;
+    r["fifgl_surp"] = true;
+    r["fifgl_record"] = 377;
+    r["gleamstones"] = 123456;
+    r["molwish"] = {37, 12};
+    r["summ"] = ints(k_items, 40);
+    r["gleamstonesfromminigames"] = 99000;
+    r["countminigames"] = 61;
+    r["othergleamsource"] = 48000;
+    r["bonusgleam"] = 3;
+    return r.dump();
+}
+
+struct Fixture {
+    TestServices services;
+    AES cipher{build_save_key(), build_save_iv()};
+    SaveFile file{*services.files, cipher, services.clock, services.log};
+    std::string record = full_record();
+    std::string content = SaveCodec(cipher).encode(record);
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+// The least a crash-safe replacement can do with the same bytes.
+bool bare_write_flush_rename(const std::string& bytes, const std::filesystem::path& tmp,
+                             const std::filesystem::path& path) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size()) && ::fsync(fd) == 0;
+    return ::close(fd) == 0 && written && ::rename(tmp.c_str(), path.c_str()) == 0;
+}
+
+// Flush times on a shared disk drift by more than the difference measured,
+// so each iteration times one of each, taking turns at going first.
+void BM_SaveAgainstBare(benchmark::State& state) {
+    using clock = std::chrono::steady_clock;
+    Fixture& f = fixture();
+    const auto path = f.services.files->data_path("bare");
+    const auto tmp = f.services.files->data_path("bare.tmp");
+    clock::duration save{}, bare{};
+    bool save_first = true;
+    for (auto _ : state) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const auto start = clock::now();
+            const bool ok = (turn == 0) == save_first ? f.file.write(f.record)
+                                                      : bare_write_flush_rename(f.content, tmp, path);
+            ((turn == 0) == save_first ? save : bare) += clock::now() - start;
+            if (!ok) state.SkipWithError("a write failed");
+        }
+        save_first = !save_first;
+    }
+    const double n = double(state.iterations());
+    state.counters["save_ms"] = std::chrono::duration<double, std::milli>(save).count() / n;
+    state.counters["bare_ms"] = std::chrono::duration<double, std::milli>(bare).count() / n;
+    state.counters["ratio"] = double(save.count()) / double(bare.count());
+}
+
+void BM_Load(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.file.write(f.record)) state.SkipWithError("the save failed");
+    nlohmann::json parsed;
+    // The save store parses the record once, in its check.
+    const SaveCodec::RecordCheck parse = [&](const std::string& text) -> std::optional<std::string> {
+        parsed = nlohmann::json::parse(text, nullptr, false);
+        if (parsed.is_discarded()) return "not JSON";
+        return std::nullopt;
+    };
+    for (auto _ : state) {
+        const auto outcome = f.file.read(parse);
+        if (outcome.kind != SaveReadOutcome::Kind::Loaded) state.SkipWithError("the load failed");
+        benchmark::DoNotOptimize(parsed["countpulls"].size());
+    }
+}
+
+// Keeps the real time and counters of every run (the median, with repetitions).
+class FigureReporter : public benchmark::ConsoleReporter {
+public:
+    struct Figures {
+        double real_ms;
+        benchmark::UserCounters counters;
+    };
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+            if (run.run_type == Run::RT_Aggregate && !median) continue;
+            const std::string name = run.run_name.str();
+            if (!median && figures.count(name)) continue;
+            figures[name] = {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3,
+                             run.counters};
+        }
+    }
+    std::map<std::string, Figures> figures;
+};
+
+}  // namespace
+}  // namespace gw
+
+int main(int argc, char** argv) {
+    using namespace gw;
+    benchmark::RegisterBenchmark("save_against_bare", BM_SaveAgainstBare)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("load", BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::Initialize(&argc, argv);
+    FigureReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    const Fixture& f = fixture();
+    std::printf("\nrecord %zu bytes of JSON, save file %zu bytes\n", f.record.size(), f.content.size());
+    const auto& figures = reporter.figures;
+    if (const auto it = figures.find("save_against_bare/real_time"); it != figures.end()) {
+        const auto& c = it->second.counters;
+        std::printf("  save %.3f ms / bare write + flush + rename %.3f ms: %.2fx (target <= 1.5x)\n",
+                    double(c.at("save_ms")), double(c.at("bare_ms")), double(c.at("ratio")));
+    }
+    if (const auto it = figures.find("load/real_time"); it != figures.end())
+        std::printf("  load: %.3f ms (target < 5 ms)\n", it->second.real_ms);
+    benchmark::Shutdown();
+    return 0;
+}
