@@ -1,5 +1,7 @@
 // The game binary's options.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,7 +10,9 @@ namespace gw {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool demo = false;  // the widget demo screen instead of the game
     std::string script;
+    std::optional<uint64_t> seed;  // repeatable draws, for scripted runs
 };
 
 // False (with a one-line reason) for arguments the game does not take.

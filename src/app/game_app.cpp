@@ -19,6 +19,7 @@
 #include "platform/system_language.hpp"
 #include "platform/url_opener.hpp"
 #include "scene/demo_screen.hpp"
+#include "scene/game_scene.hpp"
 #include "scene/game_assets.hpp"
 
 namespace gw {
@@ -34,7 +35,7 @@ struct GameApp::Parts {
     SpawnUrlOpener urls;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
-    GameAssets assets;
+    std::unique_ptr<GameAssets> assets;
     LoadedContent content;
 };
 
@@ -71,6 +72,7 @@ int GameApp::run() {
         script = std::move(*parsed);
     }
 
+    if (m_options.seed) p.random = SeededRandom(*m_options.seed);
     p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
     p.files = std::make_unique<Files>(default_data_dir(), content);
     std::string error;
@@ -83,13 +85,20 @@ int GameApp::run() {
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());
+    TextRasterizer& text = p.backend->text_rasterizer();
+    p.assets = std::make_unique<GameAssets>(&text);
+    IconArt icons;
+    for (size_t i = 0; i < icons.elements.size(); ++i) icons.elements[i] = p.assets->cards.element_icon(int(i));
+    for (size_t i = 0; i < icons.background_icon.size(); ++i) icons.background_icon[i] = p.assets->cards.card_background(int(i));
     // Shipped data is checked whole before any screen is built.
-    if (!load_content(scene, content, p.content, error)) {
+    if (!load_content(scene, content, p.content, error, &icons)) {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
     }
-    p.assets = GameAssets::make();
-    build_demo_screen(scene, p.assets);
+    if (m_options.demo)
+        build_demo_screen(scene, *p.assets);
+    else
+        build_game_scene(scene, *p.assets, p.content, &text);
     scene.start();
 
     const bool headless = p.backend->headless();

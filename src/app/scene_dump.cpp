@@ -1,6 +1,7 @@
 #include "app/scene_dump.hpp"
 
 #include "platform/button.hpp"
+#include "platform/image.hpp"
 #include "platform/rich_text.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
@@ -19,6 +20,7 @@ nlohmann::json dump_object(const SceneObject& o) {
     }
     if (const Text* t = o.get_component<Text>()) j["text"] = strip_rich_text(t->text());
     if (const Button* b = o.get_component<Button>()) j["interactable"] = b->interactable();
+    if (const Image* i = o.get_component<Image>(); i && i->sprite) j["sprite"] = i->sprite->name;
     if (o.child_count()) {
         auto& children = j["children"] = nlohmann::json::array();
         for (size_t i = 0; i < o.child_count(); ++i) children.push_back(dump_object(o.child(i)));

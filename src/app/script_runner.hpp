@@ -4,7 +4,8 @@
 //   type TEXT             text typed into the focused field
 //   wait SECONDS          run frames for that much game time
 //   frames N              run N frames
-//   dump [FILE]           the object tree as JSON (standard output if no file)
+//   dump [FILE]           the object tree as JSON (standard output if no file):
+//                         names, active flags, boxes, label texts, sprite names
 //   screenshot FILE       a PNG of the main camera
 //   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
 //   expect-log TEXT       some log line so far contains TEXT

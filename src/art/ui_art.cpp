@@ -92,6 +92,19 @@ SpritePtr UiArt::glow(int size, Color32 colour) {
     });
 }
 
+SpritePtr UiArt::star_row(int count, int size, Color32 colour) {
+    const int w = count * size;
+    return cached("stars_" + std::to_string(count) + "_" + std::to_string(size) + "_" + colour_key(colour), w, size,
+                  [&](Bitmap& b) {
+                      Painter p(b);
+                      for (int i = 0; i < count; ++i) {
+                          const Vec2 c{size * (i + 0.5f), size * 0.52f};
+                          p.glow(c, size * 0.5f, {colour.r, colour.g, colour.b, 90});
+                          p.star(c, size * 0.42f, size * 0.18f, 5, 0, colour);
+                      }
+                  });
+}
+
 SpritePtr UiArt::icon(Icon icon, int size, Color32 c) {
     const std::string key = "icon_" + std::to_string(int(icon)) + "_" + std::to_string(size) + "_" + colour_key(c);
     return cached(key, size, size, [&](Bitmap& b) {

@@ -22,6 +22,8 @@ public:
     SpritePtr icon(Icon icon, int size, Color32 colour);
     // A soft round light, for glows behind stars and titles.
     SpritePtr glow(int size, Color32 colour);
+    // `count` stars in a row, each `size` pixels, with a soft glow.
+    SpritePtr star_row(int count, int size, Color32 colour);
 
 private:
     SpritePtr cached(const std::string& key, int w, int h, const std::function<void(Bitmap&)>& paint);

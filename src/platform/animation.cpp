@@ -1,5 +1,7 @@
 #include "platform/animation.hpp"
 
+#include <cmath>
+
 #include "platform/behaviour.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
@@ -42,11 +44,15 @@ void Animation::advance(float dt) {
     if (m_current < 0 || !object().active_in_hierarchy()) return;
     const int playing = m_current;
     const AnimationClip& clip = m_clips[size_t(playing)];
-    const float before = m_time;
-    m_time = std::min(m_time + dt, clip.length);
+    float before = m_time;
+    if (clip.loop && m_time + dt >= clip.length) {
+        m_time = std::fmod(m_time + dt, clip.length);
+        before = 0;
+    } else {
+        m_time = std::min(m_time + dt, clip.length);
+    }
     if (clip.pose) clip.pose(object(), m_time);
-    const bool finished = m_time >= clip.length;
-    if (finished) m_current = -1;
+    if (!clip.loop && m_time >= clip.length) m_current = -1;
     // Copy: an event handler may play another clip.
     const auto events = clip.events;
     for (const auto& e : events) {

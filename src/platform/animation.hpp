@@ -21,6 +21,7 @@ struct AnimationClip {
     float length = 1;
     std::function<void(SceneObject&, float /*seconds*/)> pose;
     std::vector<AnimationEvent> events;
+    bool loop = false;  // starts over at the end (backgrounds); events fire each lap
 };
 
 class Animation : public Component {

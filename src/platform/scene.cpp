@@ -528,7 +528,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         if (PointerTarget* t = d.object->pointer_target()) c = multiply(c, t->tint());
         c.a *= d.alpha;
         if (c.a <= 0) continue;
-        if (Shadow* s = d.object->shadow()) {
+        if (Shadow* s = d.object->shadow(); s && s->enabled) {
             DrawItem shadow = item;
             shadow.centre = {item.centre.x + s->effect_distance.x, item.centre.y - s->effect_distance.y};
             shadow.color = s->effect_color;

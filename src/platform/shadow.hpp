@@ -11,6 +11,7 @@ public:
     Shadow(Color c, Vec2 d) : effect_color(c), effect_distance(d) {}
     Color effect_color{0, 0, 0, 0.5f};
     Vec2 effect_distance{2, -2};  // y up, as positions are
+    bool enabled = true;
 };
 
 }  // namespace gw

@@ -33,12 +33,13 @@ protected:
         std::ofstream(p) << text;
         return p;
     }
-    // Runs the binary headless in `dir` with private config and data folders.
+    // Runs the binary headless on the demo screen (whose widgets hold still
+    // while the game grows) in `dir` with private config and data folders.
     Outcome run(const fs::path& script, const std::string& env = "") {
         const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
                                 "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
                                 "' '" GLEAMWISH_BINARY
-                                "' --headless --script '" + script.string() + "' 2>&1";
+                                "' --headless --demo --script '" + script.string() + "' 2>&1";
         Outcome r{0, ""};
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];

@@ -1,0 +1,248 @@
+#include "scene/hub_screen.hpp"
+
+#include "collection/bannersprite.hpp"
+#include "i18n/localization_manager.hpp"
+#include "i18n/localized_text.hpp"
+#include "platform/animation.hpp"
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/image.hpp"
+#include "platform/rect_mask.hpp"
+#include "platform/scroll_view.hpp"
+#include "scene/scene_context.hpp"
+#include "ui/play_on_show.hpp"
+#include "wishing/menuandui.hpp"
+
+namespace gw {
+
+namespace {
+constexpr Color32 kWishIconColour{255, 214, 120, 255};
+constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
+constexpr float kInfoLine = 30;  // the line height of 26-pixel text
+
+// The drifting lights behind the hub: a few glows that breathe and wander.
+void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& bganim = w.full_screen(&hub, "bganim");
+    struct Light {
+        Vec2 at;
+        float size;
+        Color32 colour;
+    };
+    const Light lights[] = {{{-620, 260}, 700, {150, 110, 255, 70}}, {{640, -280}, 800, {90, 170, 255, 60}},
+                            {{120, 380}, 520, {255, 200, 120, 45}}, {{-300, -420}, 600, {210, 120, 230, 50}}};
+    for (int i = 0; i < 4; ++i)
+        w.image(bganim, "Light" + std::to_string(i), w.art().glow(256, lights[i].colour), lights[i].at,
+                {lights[i].size, lights[i].size});
+    Animation& anim = bganim.add_component<Animation>();
+    AnimationClip drift{"drift", 24.f, [lights](SceneObject& o, float t) {
+                            for (size_t i = 0; i < o.child_count() && i < 4; ++i) {
+                                const float phase = t / 24.f * 6.2831853f + float(i) * 1.7f;
+                                o.child(i).rect().local_position = {lights[i].at.x + 60 * std::sin(phase),
+                                                                    lights[i].at.y + 40 * std::cos(phase * 0.5f), 0};
+                                const float breathe = 0.92f + 0.08f * std::sin(phase * 2);
+                                o.child(i).rect().local_scale = {breathe, breathe, 1};
+                            }
+                        }};
+    drift.loop = true;
+    anim.add_clip(std::move(drift));
+    bganim.add_component<PlayOnShow>("drift");
+    m.bganim = &bganim;
+}
+
+// One banner button of the list: its sprites, and the three calls in the
+// order the hub expects them.
+void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, const ContentBanner& banner, int row,
+                         SceneObject* double_choice) {
+    WidgetFactory& w = ctx.widgets;
+    const BannerPictures& pictures = ctx.assets.banners.pictures(ctx.banner_spec(banner));
+    SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
+                              {float(BannerArt::kButtonWidth), 100});
+    b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};
+    b.add_component<Image>(pictures.off);
+    auto& sprites = b.add_component<bannersprite>();
+    sprites.on = pictures.on;
+    sprites.off = pictures.off;
+    sprites.banners = {pictures.banners[0], pictures.banners[1]};
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -33}, {228, 28}, palette::text_light);
+    Button& button = b.add_component<Button>();
+    const int index = banner.index, kind = banner.kind;
+    const bool is_double =
+        std::find(ctx.content.doubleBanners.begin(), ctx.content.doubleBanners.end(), index) != ctx.content.doubleBanners.end();
+    std::vector<std::string> featured;
+    for (SceneObject* item : ctx.content.AllBanners.at(size_t(index)).fivestar) featured.push_back(item->name());
+    button.add_listener([&m, &b, index, kind, double_choice, is_double, featured] {
+        m.SelectBanner(index);
+        m.SelectSpritesForBanner(&b);
+        m.SelectTypeOfBanner(kind);
+        // The featured-character choice belongs to double banners only and
+        // names their two featured characters.
+        double_choice->set_active(is_double);
+        for (size_t i = 0; is_double && i < 2 && i < featured.size(); ++i)
+            double_choice->find("Choice" + std::to_string(i) + "/Name")->get_component<LocalizedText>()->Key(featured[i]);
+    });
+}
+
+// The four pity lines: captions on the left, the hub's `info` numbers on the right.
+void build_info(SceneContext& ctx, SceneObject& ui, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& panel = w.panel(ui, "InfoPanel", {-205, -400}, {610, 210}, 24);
+    const char* captions[] = {"HubWishesMade", "HubFiveStarPity", "HubFourStarPity", "HubGuarantee"};
+    for (int i = 0; i < 4; ++i)
+        // One caption a line of the `info` text beside them.
+        ctx.localized_label(panel, std::string("Caption") + char('0' + i), captions[i], 26,
+                            {-95, kInfoLine * (1.5f - float(i))}, {380, kInfoLine}, {0.82f, 0.8f, 0.95f, 1},
+                            TextAnchor::MiddleLeft);
+    Text& info = w.label(panel, "info", "", 26, {205, 0}, {160, 176}, palette::gold, TextAnchor::MiddleRight);
+    info.block.set_rich(false);
+    m.info = &info;
+}
+
+void build_wallet(SceneContext& ctx, SceneObject& ui, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& gleam = w.panel(ui, "gleam", {520, 488}, {250, 64}, 32);
+    w.image(gleam, "Icon", w.art().icon(Icon::Gem, 48, {120, 190, 255, 255}), {-90, 0}, {48, 48});
+    w.label(gleam, "Balance", "0", 30, {20, 0}, {160, 56}, palette::text_light, TextAnchor::MiddleRight);
+    m.gleam = &gleam;
+    SceneObject& mol = w.panel(ui, "mol", {770, 488}, {210, 64}, 32);
+    w.image(mol, "Icon", m.molitvi[0], {-70, 0}, {48, 48});
+    w.label(mol, "Count", "0", 30, {20, 0}, {120, 56}, palette::text_light, TextAnchor::MiddleRight);
+    m.mol = &mol;
+    Button& plus = w.button(ui, "BuyWishes", "+", {905, 488}, {64, 64}, ButtonStyle::Gold);
+    plus.add_listener([&m] { m.tobuywush(0); });
+}
+
+SceneObject& build_wish_button(SceneContext& ctx, SceneObject& ui, menuandui& m, int which) {
+    WidgetFactory& w = ctx.widgets;
+    const bool ten = which == 1;
+    Button& b = w.button(ui, ten ? "TenWish" : "OneWish", "", {ten ? 630.f : 290.f, -410}, {320, 120},
+                         ten ? ButtonStyle::Gold : ButtonStyle::Quiet);
+    SceneObject& o = b.object();
+    ctx.localized_label(o, "Caption", ten ? "HubWishTen" : "HubWishOne", 32, {0, 22}, {300, 44},
+                        ten ? palette::text_dark : palette::text_light);
+    w.image(o, "Icon", m.molitvi[0], {-34, -26}, {40, 40});
+    Text& price = w.label(o, "Price", ten ? "× 10" : "× 1", 30, {52, -26}, {110, 40}, kBrown, TextAnchor::MiddleLeft);
+    price.block.set_rich(false);
+    b.add_listener([&m, ten] { ten ? m.tenwishbutton() : m.onewishbutton(); });
+    return o;
+}
+
+// The path box of weapon banners with a path: its points, and the note
+// shown while no weapon is chosen.
+void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& box = w.panel(ui, "weapway", {460, -258}, {660, 70}, 24);
+    w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-290, 0}, {40, 40});
+    Text& points = w.label(box, "Points", "", 28, {-170, 0}, {180, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    points.block.set_rich(true);
+    SceneObject& none = w.object(&box, "NoTarget", {60, 0}, {420, 60});
+    ctx.localized_label(none, "Note", "HubPathNone", 24, {0, 0}, {420, 56}, {0.85f, 0.82f, 0.95f, 1}, TextAnchor::MiddleLeft);
+    w.label(box, "PathLabel", "", 24, {0, 0}, {1, 1});  // keeps the first two children as the hub addresses them
+    box.set_active(false);
+    m.weapway = &box;
+}
+
+SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -258}, {1200, 70});
+    ctx.localized_label(choice, "Caption", "HubChooseFeatured", 26, {-400, 0}, {380, 60}, palette::text_light,
+                        TextAnchor::MiddleRight);
+    for (int i = 0; i < 2; ++i) {
+        Button& b = w.button(choice, "Choice" + std::to_string(i), "", {float(-20 + 300 * i), 0}, {280, 64}, ButtonStyle::Quiet);
+        ctx.localized_label(b.object(), "Name", "", 26, {0, 0}, {260, 56});
+        b.add_listener([&m, i] { m.ToCharPath(i); });
+    }
+    choice.set_active(false);
+    return choice;
+}
+
+// Buttons to screens that come later: present, and visibly not yet live.
+void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
+    WidgetFactory& w = ctx.widgets;
+    Button& menu = w.button(ui, "MenuButton", "≡", {-890, 488}, {80, 64}, ButtonStyle::Quiet);
+    menu.add_listener([&m] { m.openandclosemenu(m.menu); });
+    const char* later[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
+    for (int i = 0; i < 4; ++i) {
+        Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
+        ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
+        b.is_interactable = false;
+    }
+    Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
+    ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
+    own.is_interactable = false;
+    (void)m;
+}
+}  // namespace
+
+void build_hub_screen(SceneContext& ctx) {
+    WidgetFactory& w = ctx.widgets;
+    SceneObject& hub = w.full_screen(nullptr, "hub");
+    hub.add_component<Canvas>(0);
+    menuandui& m = hub.add_component<menuandui>();
+    ctx.hub = &m;
+    m.bb = ctx.wallet;
+    m.dl = ctx.drops;
+    m.ps = ctx.rates;
+    m.am = ctx.sounds;
+    m.doubleBanners = ctx.content.doubleBanners;
+    m.molitvi = {w.art().icon(Icon::Star, 64, kWishIconColour), w.art().icon(Icon::Star, 64, {150, 200, 255, 255})};
+    ctx.language->mau = &m;
+
+    SceneObject& backdrop = w.full_screen(&hub, "Backdrop");
+    backdrop.add_component<Image>(w.art().backdrop(1920, 1080)).raycast_target = false;
+    build_bganim(ctx, hub, m);
+
+    SceneObject& ui = w.full_screen(&hub, "UI");
+    ui.add_component<CanvasGroup>();  // the side menu fades it
+    m.UI = &ui;
+    w.label(ui, "Logo", "<color=#FFD27A><b>Gleamwish</b></color>", 40, {-680, 488}, {300, 64});
+
+    // The banner list on the left, a scrolling viewport.
+    SceneObject& viewport = w.object(&ui, "viewportbanners", {-780, 10}, {238, 849});
+    viewport.rect().pivot = {0.5f, 1};
+    viewport.rect().local_position = {-780, 434.5f, 0};
+    viewport.add_component<Image>(nullptr, Color{0, 0, 0, 0.001f});
+    viewport.add_component<RectMask>();
+    ScrollView& scroll = viewport.add_component<ScrollView>();
+    SceneObject& list = viewport.add_child("List");
+    list.rect().anchor_min = {0, 1};
+    list.rect().anchor_max = {1, 1};
+    list.rect().pivot = {0.5f, 1};
+    list.rect().size = {0, 110.f * float(ctx.content.banners.size()) + 10};
+    scroll.content = &list;
+    m.viewportbanners = &viewport;
+
+    // The selected banner's large picture.
+    SceneObject& bannerr = w.object(&ui, "bannerr", {130, 120}, {float(BannerArt::kWidth), float(BannerArt::kHeight)});
+    bannerr.add_component<Image>().raycast_target = false;
+    m.bannerr = &bannerr;
+
+    SceneObject& double_choice = build_double_choice(ctx, ui, m);
+    for (size_t i = 0; i < ctx.content.banners.size(); ++i)
+        build_banner_button(ctx, list, m, ctx.content.banners[i], int(i), &double_choice);
+    // The banner the game opens on: the first in the list.
+    if (list.child_count()) {
+        SceneObject& first = list.child(0);
+        m.prevbanner = &first;
+        first.get_component<Image>()->sprite = first.get_component<bannersprite>()->on;
+    }
+
+    build_info(ctx, ui, m);
+    build_wallet(ctx, ui, m);
+    m.wishbut = {&build_wish_button(ctx, ui, m, 0), &build_wish_button(ctx, ui, m, 1)};
+    build_path_box(ctx, ui, m);
+    build_navigation(ctx, ui, m);
+
+    // Shown from a wish's start to its end, over the wish screens.
+    SceneObject& mark = w.object(&hub, "Watermark", {0, 0}, {600, 40});
+    mark.rect().anchor_min = mark.rect().anchor_max = mark.rect().pivot = {1, 0};
+    mark.rect().local_position = {-24, 16, 0};
+    mark.add_component<Canvas>(40);
+    Text& watermark = mark.add_component<Text>("Gleamwish · wish simulator", 22);
+    watermark.set_color({1, 1, 1, 0.45f});
+    watermark.block.set_alignment(TextAnchor::LowerRight);
+    mark.set_active(false);
+    m.watermark = &watermark;
+}
+
+}  // namespace gw

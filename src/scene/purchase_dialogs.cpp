@@ -1,0 +1,118 @@
+#include "scene/purchase_dialogs.hpp"
+
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/image.hpp"
+#include "scene/scene_context.hpp"
+#include "wishing/menuandui.hpp"
+
+namespace gw {
+
+namespace {
+// A dialog's root: the full-screen dim that also catches every click
+// under the dialog.
+SceneObject& dialog_root(SceneContext& ctx, SceneObject& parent, const std::string& name, int order) {
+    SceneObject& d = ctx.widgets.full_screen(&parent, name);
+    d.add_component<Canvas>(order);
+    d.add_component<CanvasGroup>();
+    d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.7f});
+    d.set_active(false);
+    return d;
+}
+
+Button& dialog_button(SceneContext& ctx, SceneObject& parent, const std::string& name, const std::string& key, Vec2 at,
+                      ButtonStyle style) {
+    Button& b = ctx.widgets.button(parent, name, "", at, {300, 80}, style);
+    ctx.localized_label(b.object(), "Caption", key, 30, {0, 0}, {280, 70},
+                        style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
+    return b;
+}
+
+void build_missing_wishes(SceneContext& ctx, SceneObject& hub, menuandui& m) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& d = dialog_root(ctx, hub, "buywishes", 25);
+    f.panel(d, "Panel", {0, 0}, {900, 520}, 36);
+    SceneObject& body = f.object(&d, "Body", {0, 0}, {900, 520});
+    Text& price = f.label(body, "Price", "160", 48, {30, 20}, {260, 70}, palette::gold, TextAnchor::MiddleLeft);
+    price.block.set_rich(false);
+    f.image(body, "Gem", f.art().icon(Icon::Gem, 64, {120, 190, 255, 255}), {-30, 20}, {64, 64});
+    ctx.localized_label(body, "Title", "BuyWishesTitle", 44, {0, 180}, {820, 70}, palette::gold);
+    ctx.localized_label(body, "Text", "BuyWishesText", 28, {0, 100}, {800, 80});
+    ctx.localized_label(body, "Each", "BuyWishesEach", 24, {0, -50}, {800, 40}, {0.8f, 0.78f, 0.92f, 1});
+    dialog_button(ctx, body, "Cancel", "DialogCancel", {-170, -170}, ButtonStyle::Quiet).add_listener([&m] { m.byuwis(0); });
+    dialog_button(ctx, body, "Buy", "DialogBuy", {170, -170}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(1); });
+    m.buywishes = &d;
+}
+
+void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& d = dialog_root(ctx, hub, "buygleamstones", 27);
+    SceneObject& panel = f.panel(d, "Panel", {0, 0}, {860, 460}, 36);
+    f.image(panel, "Gem", f.art().icon(Icon::Gem, 96, {120, 190, 255, 255}), {0, 130}, {96, 96});
+    ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
+    ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
+    dialog_button(ctx, panel, "Close", "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
+    // Minigames come later: the way there is shown, not yet live.
+    Button& earn = dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
+    earn.is_interactable = false;
+    m.buygleamstones = &d;
+}
+
+void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& d = dialog_root(ctx, hub, "tobuywishes", 26);
+    // The children the hub addresses by place: 1 and 3 the count labels,
+    // 2 the maximum, 4 the icon holder, 5 the price holder.
+    f.panel(d, "Panel", {0, 0}, {1000, 640}, 36);
+    auto count_label = [&](const std::string& name, Vec2 at, int size) {
+        Text& t = f.label(d, name, "0", size, at, {200, 70}, palette::gold);
+        t.block.set_rich(false);
+        return &t;
+    };
+    count_label("Count", {0, 70}, 56);
+    count_label("Max", {0, -70}, 26)->set_color({0.8f, 0.78f, 0.92f, 1});
+    count_label("CountSmall", {-150, -190}, 30);
+    SceneObject& icon = f.object(&d, "Icon", {-240, -190}, {56, 56});
+    f.image(icon, "Image", m.molitvi[0], {0, 0}, {56, 56});
+    SceneObject& price = f.object(&d, "Price", {140, -190}, {260, 60});
+    f.image(price, "Gem", f.art().icon(Icon::Gem, 48, {120, 190, 255, 255}), {-100, 0}, {48, 48});
+    Text& p = f.label(price, "Label", "0", 32, {30, 0}, {200, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    p.block.set_rich(false);
+
+    Slider& slider = f.slider(d, "Slider", {0, -10}, 520);
+    slider.whole_numbers = true;
+    slider.set_value(0, false);
+    slider.add_listener([&m](float) { m.tobuywishslider(); });
+    m.sl = &slider;
+    Button& minus = f.button(d, "Minus", "−", {-330, -10}, {70, 70}, ButtonStyle::Quiet);
+    minus.add_listener([&m] { m.tobuywush(4); });
+    Button& plus = f.button(d, "Plus", "+", {330, -10}, {70, 70}, ButtonStyle::Quiet);
+    plus.add_listener([&m] { m.tobuywush(5); });
+    dialog_button(ctx, d, "Cancel", "DialogCancel", {-170, -280}, ButtonStyle::Quiet).add_listener([&m] { m.tobuywush(2); });
+    dialog_button(ctx, d, "Buy", "DialogBuy", {170, -280}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
+    Button& short_of = f.button(d, "NotEnough", "", {380, 270}, {200, 50}, ButtonStyle::Quiet);
+    ctx.localized_label(short_of.object(), "Caption", "BulkNeedMore", 20, {0, 0}, {190, 44});
+    short_of.add_listener([&m] { m.tobuywush(3); });
+    for (int k = 0; k < 2; ++k) {
+        m.neme[size_t(k)] = &ctx.localized_label(d, "Name" + std::to_string(k), k ? "WishKindStandard" : "WishKindEvent", 42,
+                                                  {0, 230}, {760, 60}, palette::gold)
+                                 .object();
+        m.aboutneme[size_t(k)] = &ctx.localized_label(d, "About" + std::to_string(k),
+                                                       k ? "WishKindStandardAbout" : "WishKindEventAbout", 24, {0, 160},
+                                                       {820, 70}, {0.85f, 0.83f, 0.95f, 1})
+                                      .object();
+        m.neme[size_t(k)]->set_active(false);
+        m.aboutneme[size_t(k)]->set_active(false);
+    }
+    m.tobuywishes = &d;
+}
+}  // namespace
+
+void build_purchase_dialogs(SceneContext& ctx) {
+    SceneObject& hub = ctx.hub->object();
+    build_missing_wishes(ctx, hub, *ctx.hub);
+    build_bulk_purchase(ctx, hub, *ctx.hub);
+    build_not_enough(ctx, hub, *ctx.hub);
+}
+
+}  // namespace gw

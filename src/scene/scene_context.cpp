@@ -1,0 +1,52 @@
+#include "scene/scene_context.hpp"
+
+#include "collection/object_sprites.hpp"
+#include "i18n/localized_text.hpp"
+
+namespace gw {
+
+Text& SceneContext::localized_label(SceneObject& parent, const std::string& name, const std::string& key,
+                                    int font_size, Vec2 pos, Vec2 size, Color colour, TextAnchor anchor) {
+    Text& t = widgets.label(parent, name, "", font_size, pos, size, colour, anchor);
+    t.object().add_component<LocalizedText>().Key(key);
+    return t;
+}
+
+SceneObject* SceneContext::item(const std::string& key) const {
+    for (SceneObject* o : content.catalogue)
+        if (o->name() == key) return o;
+    return nullptr;
+}
+
+ItemArtSpec SceneContext::item_spec(const SceneObject& item) {
+    const ObjectSprites* d = item.get_component<ObjectSprites>();
+    const int rarity = item.tag().empty() ? 4 : item.tag()[0] - '0';
+    return {item.name(), ArtKind(int(d ? d->_elem : ObjectSprites::elem::Pyro)), rarity};
+}
+
+BannerArtSpec SceneContext::banner_spec(const ContentBanner& banner) const {
+    BannerArtSpec spec;
+    spec.name = banner.title;
+    spec.kind = banner.kind;
+    for (int lang = 0; lang < 2; ++lang) {
+        auto text = [&](const std::string& key) {
+            auto it = texts[size_t(lang)].find(key);
+            return it != texts[size_t(lang)].end() ? it->second : key;
+        };
+        spec.title[size_t(lang)] = text(banner.title);
+        spec.subtitle[size_t(lang)] = text(banner.title + "Sub");
+    }
+    // Featured five-stars lead, then up to three featured four-stars.
+    const RarityGradation& pools = content.AllBanners.at(size_t(banner.index));
+    auto add = [&](const std::vector<SceneObject*>& pool, size_t most) {
+        for (size_t i = 0; i < pool.size() && i < most; ++i) {
+            const ItemArtSpec s = item_spec(*pool[i]);
+            spec.featured.push_back({s.name, s.kind, s.rarity});
+        }
+    };
+    add(pools.fivestar, banner.kind == 2 ? 3 : 2);
+    add(pools.fourstar, 3);
+    return spec;
+}
+
+}  // namespace gw

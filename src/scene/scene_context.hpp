@@ -1,0 +1,57 @@
+// What the screen builders share while the game scene is put together:
+// the widget factory, the generated assets and content, and the behaviours
+// that one screen's wiring needs from another.
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+
+#include "collection/content_loader.hpp"
+#include "scene/game_assets.hpp"
+#include "scene/widget_factory.hpp"
+
+namespace gw {
+
+class audioManager;
+class bucks;
+class droplogic;
+class finalpanelscript;
+class LocalizationManager;
+class menuandui;
+class pullsrates;
+class wish;
+class TextRasterizer;
+
+struct SceneContext {
+    Scene& scene;
+    GameAssets& assets;
+    LoadedContent& content;
+    TextRasterizer* text = nullptr;  // bakes banner titles into their pictures
+    WidgetFactory widgets{scene, assets.art};
+
+    audioManager* sounds = nullptr;
+    LocalizationManager* language = nullptr;
+    bucks* wallet = nullptr;
+    droplogic* drops = nullptr;
+    pullsrates* rates = nullptr;
+    wish* wishes = nullptr;
+    menuandui* hub = nullptr;
+    finalpanelscript* results = nullptr;
+
+    // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
+    // for pictures that carry text of their own.
+    std::array<std::map<std::string, std::string>, 2> texts;
+
+    // The item object of a catalogue key (null if none).
+    SceneObject* item(const std::string& key) const;
+    // What the banner's pictures are made from.
+    BannerArtSpec banner_spec(const ContentBanner& banner) const;
+    // What an item's art is made from.
+    static ItemArtSpec item_spec(const SceneObject& item);
+
+    // A label whose text follows the language: `key` looked up in the table.
+    Text& localized_label(SceneObject& parent, const std::string& name, const std::string& key, int font_size, Vec2 pos,
+                          Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
+};
+
+}  // namespace gw
