@@ -269,6 +269,10 @@ void Scene::frame(double step_seconds) {
     m_dispatcher.run_pending();
     // 9. removals
     remove_destroyed();
+    if (m_behaviour_holes) {
+        std::erase(m_behaviours, nullptr);
+        m_behaviour_holes = false;
+    }
     // 10. on_gui
     m_gui.begin_pass();
     for (size_t i = 0; i < m_behaviours.size(); ++i) {

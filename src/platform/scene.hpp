@@ -132,6 +132,7 @@ private:
     bool m_started = false;
     bool m_quit = false;
     bool m_in_frame = false;
+    bool m_behaviour_holes = false;  // removed components left nulls in m_behaviours
 
     // Hit-testing and drawing share one collected list of drawables.
     struct Drawable {

@@ -113,6 +113,7 @@ void SceneObject::destroy_component(Component& component) {
         if (b->m_awoken) b->on_destroy();
         m_scene.m_scheduler.cancel_invoke(b, "");
         std::replace(m_scene.m_behaviours.begin(), m_scene.m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
+        m_scene.m_behaviour_holes = true;  // closed at the frame's removal point
         std::replace(m_scene.m_pending_start.begin(), m_scene.m_pending_start.end(), b, static_cast<Behaviour*>(nullptr));
     }
     if (auto* t = dynamic_cast<PointerTarget*>(&component)) {
