@@ -24,7 +24,7 @@ struct Sprites {
     std::shared_ptr<Bitmap> glow = std::make_shared<Bitmap>(128, 128);
     std::shared_ptr<Bitmap> streak = std::make_shared<Bitmap>(512, 48);
     std::shared_ptr<Bitmap> sparkle = std::make_shared<Bitmap>(64, 64);
-    std::shared_ptr<Bitmap> sky = std::make_shared<Bitmap>(480, 270);
+    std::shared_ptr<Bitmap> sky = std::make_shared<Bitmap>(960, 540);
     Sprites() {
         Painter(*glow).glow({64, 64}, 64, {255, 255, 255, 255});
         Painter s(*streak);
@@ -39,14 +39,14 @@ struct Sprites {
         Painter(*sparkle).star({32, 32}, 30, 4, 4, 0, {255, 255, 255, 255});
         Painter(*sparkle).glow({32, 32}, 16, {255, 255, 255, 200});
         Painter p(*sky);
-        p.radial_gradient({240, 80}, 380, {40, 30, 86, 255}, {6, 6, 22, 255});
+        p.radial_gradient({480, 160}, 760, {40, 30, 86, 255}, {6, 6, 22, 255});
         uint32_t seed = 12345;
-        for (int i = 0; i < 160; ++i) {
+        for (int i = 0; i < 320; ++i) {
             seed = seed * 1664525u + 1013904223u;
-            const float x = float(seed % 480);
+            const float x = float(seed % 960);
             seed = seed * 1664525u + 1013904223u;
-            const float y = float(seed % 270);
-            p.circle({x, y}, 0.5f + float(i % 3) * 0.3f, {255, 250, 235, uint8_t(90 + i % 120)});
+            const float y = float(seed % 540);
+            p.circle({x, y}, 0.4f + float(i % 3) * 0.25f, {255, 250, 235, uint8_t(80 + i % 140)});
         }
     }
     std::vector<std::shared_ptr<const Bitmap>> all() const { return {glow, streak, sparkle, sky}; }

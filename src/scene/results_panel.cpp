@@ -45,8 +45,8 @@ void build_results_panel(SceneContext& ctx) {
     SceneObject& cells = f.object(&panel, "Cells", {0, 0}, {1920, 600});
     for (int i = 0; i < 10; ++i) build_cell(ctx, cells, i);
     ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {1200, 70}, palette::gold);
-    Button& close = f.button(panel, "Close", "", {0, -420}, {320, 84});
-    ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {300, 70}, palette::text_dark);
+    Button& close = f.button(panel, "Close", "", {0, -420}, {440, 84});
+    ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {420, 70}, palette::text_dark);
     close.add_listener([&panel_script] { panel_script.closefinalpanel(); });
     panel.set_active(false);
     // The backdrop behind the cells is the wish screen's own.

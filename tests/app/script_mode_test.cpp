@@ -1,66 +1,18 @@
-// Runs the game binary in script mode, as a reviewer would, and checks
-// its exit codes and what it writes.
-#include <gtest/gtest.h>
-
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <string>
-
+// Script mode itself, on the demo screen whose widgets hold still while
+// the game grows: exit codes, messages and what a script writes.
 #include <nlohmann/json.hpp>
 
+#include "binary_test.hpp"
+
+namespace gw::test {
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Outcome {
-    int code;
-    std::string output;
-};
-
-class ScriptModeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("gleamwish-script-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    fs::path write_script(const std::string& text) {
-        const fs::path p = dir / "test.gwscript";
-        std::ofstream(p) << text;
-        return p;
-    }
-    // Runs the binary headless on the demo screen (whose widgets hold still
-    // while the game grows) in `dir` with private config and data folders.
-    Outcome run(const fs::path& script, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
-                                "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
-                                "' '" GLEAMWISH_BINARY
-                                "' --headless --demo --script '" + script.string() + "' 2>&1";
-        Outcome r{0, ""};
-        FILE* p = popen(cmd.c_str(), "r");
-        char buf[4096];
-        while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
-        const int status = pclose(p);
-        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        return r;
-    }
-    fs::path dir;
-};
+using ScriptModeTest = BinaryTest;
 
 TEST_F(ScriptModeTest, DemoScriptRunsAndWritesItsFiles) {
     const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/demo.gwscript");
     ASSERT_EQ(r.code, 0) << r.output;
-    for (const char* png : {"demo_screen.png", "demo_dialog.png"}) {
-        std::ifstream f(dir / png, std::ios::binary);
-        ASSERT_TRUE(f) << png;
-        char sig[8] = {};
-        f.read(sig, 8);
-        EXPECT_EQ(std::string(sig + 1, 3), "PNG") << png;
-    }
+    for (const char* png : {"demo_screen.png", "demo_dialog.png"}) EXPECT_TRUE(is_png(dir / png)) << png;
     const auto tree = nlohmann::json::parse(std::ifstream(dir / "demo_tree.json"));
     bool dialog_hidden = false;
     for (const auto& root : tree["objects"])
@@ -128,3 +80,4 @@ TEST_F(ScriptModeTest, RefusedContentStopsTheGameBeforeAnyScreen) {
 }
 
 }  // namespace
+}  // namespace gw::test

@@ -1,0 +1,56 @@
+// Runs the game binary in a folder of its own, with private config, data
+// and picture folders, as a reviewer would from the command line.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+namespace gw::test {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int code;
+    std::string output;
+};
+
+class BinaryTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("gleamwish-script-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path write_script(const std::string& text) {
+        const fs::path p = dir / "test.gwscript";
+        std::ofstream(p) << text;
+        return p;
+    }
+    // Runs the binary headless with `args` and the script; `env` goes
+    // before the command (e.g. LANG=...).
+    Outcome run(const fs::path& script, const std::string& env = "", const std::string& args = "--demo") {
+        const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
+                                "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
+                                "' '" GLEAMWISH_BINARY
+                                "' --headless " + args + " --script '" + script.string() + "' 2>&1";
+        Outcome r{0, ""};
+        FILE* p = popen(cmd.c_str(), "r");
+        char buf[4096];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) r.output.append(buf, n);
+        const int status = pclose(p);
+        r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return r;
+    }
+    fs::path dir;
+};
+
+bool is_png(const fs::path& file);
+
+}  // namespace gw::test
