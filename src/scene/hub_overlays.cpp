@@ -64,7 +64,7 @@ void build_side_menu(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     for (int i = 0; i < 5; ++i) {
         Button& b = f.button(menu, later[i], "", {0, 120.f - 100.f * float(i)}, {560, 76}, ButtonStyle::Quiet);
         ctx.localized_label(b.object(), "Caption", later[i], 28, {0, 0}, {520, 66});
-        b.is_interactable = false;
+        WidgetFactory::not_yet(b);
     }
     Button& close = f.button(menu, "Close", "", {0, -440}, {300, 76});
     ctx.localized_label(close.object(), "Caption", "DialogClose", 30, {0, 0}, {280, 66}, palette::text_dark);

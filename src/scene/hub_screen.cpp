@@ -35,7 +35,10 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
         w.image(bganim, "Light" + std::to_string(i), w.art().glow(256, lights[i].colour), lights[i].at,
                 {lights[i].size, lights[i].size});
     Animation& anim = bganim.add_component<Animation>();
-    AnimationClip drift{"drift", 24.f, [lights](SceneObject& o, float t) {
+    AnimationClip drift;
+    drift.name = "drift";
+    drift.length = 24.f;
+    drift.pose = [lights](SceneObject& o, float t) {
                             for (size_t i = 0; i < o.child_count() && i < 4; ++i) {
                                 const float phase = t / 24.f * 6.2831853f + float(i) * 1.7f;
                                 o.child(i).rect().local_position = {lights[i].at.x + 60 * std::sin(phase),
@@ -43,7 +46,7 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
                                 const float breathe = 0.92f + 0.08f * std::sin(phase * 2);
                                 o.child(i).rect().local_scale = {breathe, breathe, 1};
                             }
-                        }};
+                        };
     drift.loop = true;
     anim.add_clip(std::move(drift));
     bganim.add_component<PlayOnShow>("drift");
@@ -165,11 +168,11 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     for (int i = 0; i < 4; ++i) {
         Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
         ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        b.is_interactable = false;
+        WidgetFactory::not_yet(b);
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
-    own.is_interactable = false;
+    WidgetFactory::not_yet(own);
     (void)m;
 }
 }  // namespace
@@ -238,7 +241,8 @@ void build_hub_screen(SceneContext& ctx) {
     mark.rect().anchor_min = mark.rect().anchor_max = mark.rect().pivot = {1, 0};
     mark.rect().local_position = {-24, 16, 0};
     mark.add_component<Canvas>(40);
-    Text& watermark = mark.add_component<Text>("Gleamwish · wish simulator", 22);
+    Text& watermark = mark.add_component<Text>("", 22);
+    mark.add_component<LocalizedText>().Key("Watermark");
     watermark.set_color({1, 1, 1, 0.45f});
     watermark.block.set_alignment(TextAnchor::LowerRight);
     mark.set_active(false);

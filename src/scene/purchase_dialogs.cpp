@@ -33,9 +33,9 @@ void build_missing_wishes(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     SceneObject& d = dialog_root(ctx, hub, "buywishes", 25);
     f.panel(d, "Panel", {0, 0}, {900, 520}, 36);
     SceneObject& body = f.object(&d, "Body", {0, 0}, {900, 520});
-    Text& price = f.label(body, "Price", "160", 48, {30, 20}, {260, 70}, palette::gold, TextAnchor::MiddleLeft);
+    Text& price = f.label(body, "Price", "160", 48, {150, 20}, {220, 70}, palette::gold, TextAnchor::MiddleLeft);
     price.block.set_rich(false);
-    f.image(body, "Gem", f.art().icon(Icon::Gem, 64, {120, 190, 255, 255}), {-30, 20}, {64, 64});
+    f.image(body, "Gem", f.art().icon(Icon::Gem, 64, {120, 190, 255, 255}), {-20, 20}, {64, 64});
     ctx.localized_label(body, "Title", "BuyWishesTitle", 44, {0, 180}, {820, 70}, palette::gold);
     ctx.localized_label(body, "Text", "BuyWishesText", 28, {0, 100}, {800, 80});
     ctx.localized_label(body, "Each", "BuyWishesEach", 24, {0, -50}, {800, 40}, {0.8f, 0.78f, 0.92f, 1});
@@ -54,7 +54,7 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     dialog_button(ctx, panel, "Close", "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
     // Minigames come later: the way there is shown, not yet live.
     Button& earn = dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
-    earn.is_interactable = false;
+    WidgetFactory::not_yet(earn);
     m.buygleamstones = &d;
 }
 

@@ -23,6 +23,7 @@ class wish;
 class TextRasterizer;
 
 struct SceneContext {
+    SceneContext(Scene& s, GameAssets& a, LoadedContent& c) : scene(s), assets(a), content(c) {}
     Scene& scene;
     GameAssets& assets;
     LoadedContent& content;

@@ -1,5 +1,6 @@
 #include "scene/widget_factory.hpp"
 
+#include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
 #include "platform/shadow.hpp"
 
@@ -53,6 +54,11 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
         label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {size.x - 24, size.y},
               gold ? palette::text_dark : palette::text_light);
     return b;
+}
+
+void WidgetFactory::not_yet(Button& button) {
+    button.is_interactable = false;
+    button.object().add_component<CanvasGroup>(0.45f);
 }
 
 Toggle& WidgetFactory::toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {

@@ -41,6 +41,9 @@ public:
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
                             Vec2 size, int limit);
 
+    // A door to a screen that comes later: shown, faded, and not clickable.
+    static void not_yet(Button& button);
+
     UiArt& art() { return m_art; }
     Scene& scene() { return m_scene; }
 

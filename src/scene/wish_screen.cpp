@@ -38,7 +38,10 @@ SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::st
 // flash layer fades away, the sparkle layer comes up, and the card's
 // handlers run at their moments.
 AnimationClip card_entrance() {
-    AnimationClip clip{"cardin", 0.6f, [](SceneObject& card, float t) {
+    AnimationClip clip;
+    clip.name = "cardin";
+    clip.length = 0.6f;
+    clip.pose = [](SceneObject& card, float t) {
                            SceneObject& root = card.child(0);
                            const float s = 0.82f + 0.18f * ease_out(t / 0.45f);
                            root.rect().local_scale = {s, s, 1};
@@ -48,7 +51,7 @@ AnimationClip card_entrance() {
                                card.child(2).set_active(false);
                            }
                            if (card.child(1).canvas_group()) card.child(1).canvas_group()->alpha = 1 - t / 0.6f;
-                       }};
+                       };
     clip.events = {{0.05f, "changelayer"}, {0.2f, "dropeef"}, {0.4f, "dropoff"}, {0.45f, "stanim"}};
     return clip;
 }
@@ -57,7 +60,10 @@ AnimationClip card_entrance() {
 // in its rarity's colour.
 AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour) {
     SpritePtr row = ctx.assets.art.star_row(stars, 56, colour);
-    return {name, 0.9f, [row, stars](SceneObject& card, float t) {
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = 0.9f;
+    clip.pose = [row, stars](SceneObject& card, float t) {
                 SceneObject& strip = card.child(0).child(4).child(1);
                 Image* image = strip.get_component<Image>();
                 image->sprite = row;
@@ -65,7 +71,8 @@ AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color3
                 image->fill_amount = std::clamp(t / 0.6f, 0.f, 1.f);
                 const float pulse = 1 + 0.08f * std::sin(t * 12.f) * (1 - std::min(1.f, t / 0.9f));
                 strip.rect().local_scale = {pulse, pulse, 1};
-            }};
+            };
+    return clip;
 }
 
 void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTexture& effect_target) {
