@@ -15,8 +15,9 @@ std::string EnvironmentLanguage::code() const {
         if (s.size() == 2) {
             // A bare language ("ru") names its main country ("ru_RU").
             for (char& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
-            s += "_" + std::string(1, char(std::toupper(static_cast<unsigned char>(s[0])))) +
-                 char(std::toupper(static_cast<unsigned char>(s[1])));
+            const char country[] = {'_', char(std::toupper(static_cast<unsigned char>(s[0]))),
+                                    char(std::toupper(static_cast<unsigned char>(s[1])))};
+            s.append(country, sizeof country);
         }
         return s;
     }
