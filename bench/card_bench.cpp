@@ -2,7 +2,7 @@
 // plays into its render texture, over the wish backdrop. One frame of the
 // game (update, routines, layout, the clip drawn into its target, the
 // scene drawn to the screen) against a bare loop that blits the very same
-// textures, already at their drawn size, to the same places. "ratio" is
+// textures, already at their drawn size and tint, to the same places. "ratio" is
 // ours over bare; "ours_ms" must stay under 8 ms.
 #include <benchmark/benchmark.h>
 
@@ -125,21 +125,26 @@ public:
                 SDL_RenderFillRectF(m_sdl, &dst);
                 continue;
             }
-            SDL_SetTextureColorMod(t, Uint8(std::min(item.color.r, 1.f) * 255), Uint8(std::min(item.color.g, 1.f) * 255),
-                                   Uint8(std::min(item.color.b, 1.f) * 255));
-            SDL_SetTextureAlphaMod(t, Uint8(item.color.a * 255));
             SDL_RenderCopyExF(m_sdl, t, nullptr, &dst, item.angle, nullptr, item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
         }
         SDL_SetRenderTarget(m_sdl, nullptr);
     }
 
 private:
-    SDL_Texture* upload(const Bitmap& b, int w, int h) {
+    SDL_Texture* upload(const Bitmap& b, int w, int h, Color32 tint) {
         SDL_Surface* src = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(b.data()), b.width(), b.height(), 32,
                                                               b.width() * 4, SDL_PIXELFORMAT_RGBA32);
         SDL_Surface* sized = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_SetSurfaceBlendMode(src, SDL_BLENDMODE_NONE);
         SDL_BlitScaled(src, nullptr, sized, nullptr);
+        // The tint goes into the copy, as the renderer's steady-tint copies do.
+        SDL_SetSurfaceColorMod(sized, tint.r, tint.g, tint.b);
+        SDL_SetSurfaceAlphaMod(sized, tint.a);
+        SDL_SetSurfaceBlendMode(sized, SDL_BLENDMODE_NONE);
+        SDL_Surface* tinted = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_BlitSurface(sized, nullptr, tinted, nullptr);
+        std::swap(sized, tinted);
+        SDL_FreeSurface(tinted);
         SDL_Texture* t = SDL_CreateTextureFromSurface(m_sdl, sized);
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
         SDL_FreeSurface(sized);
@@ -149,18 +154,19 @@ private:
     SDL_Texture* texture(const DrawItem& item) {
         const int w = std::max(1, int(std::lround(item.size.x))), h = std::max(1, int(std::lround(item.size.y)));
         if (item.kind == DrawItem::Kind::Bitmap) {
-            const auto key = std::make_tuple(item.bitmap->id(), w, h);
+            const Color32 tint = to_color32(item.color);
+            const auto key = std::make_tuple(item.bitmap->id(), w, h, uint32_t(tint.r) << 24 | tint.g << 16 | tint.b << 8 | tint.a);
             auto it = m_textures.find(key);
-            if (it == m_textures.end()) it = m_textures.emplace(key, upload(*item.bitmap, w, h)).first;
+            if (it == m_textures.end()) it = m_textures.emplace(key, upload(*item.bitmap, w, h, tint)).first;
             return it->second;
         }
         if (item.kind == DrawItem::Kind::Text) {
-            const auto key = std::make_tuple(item.text->id(), -1, -1);
+            const auto key = std::make_tuple(item.text->id(), -1, -1, 0u);
             auto it = m_textures.find(key);
             if (it == m_textures.end()) {
                 Bitmap b;
                 m_text.rasterize(*item.text, w, b);
-                it = m_textures.emplace(key, b.width() > 0 ? upload(b, b.width(), b.height()) : nullptr).first;
+                it = m_textures.emplace(key, b.width() > 0 ? upload(b, b.width(), b.height(), {255, 255, 255, 255}) : nullptr).first;
             }
             return it->second;
         }
@@ -168,7 +174,7 @@ private:
     }
     SDL_Renderer* m_sdl;
     TextRasterizer& m_text;
-    std::map<std::tuple<uint64_t, int, int>, SDL_Texture*> m_textures;
+    std::map<std::tuple<uint64_t, int, int, uint32_t>, SDL_Texture*> m_textures;
     SDL_Texture* m_target = nullptr;
 };
 

@@ -156,7 +156,7 @@ VideoClipPtr card_effect(std::shared_ptr<const Sprites> s, std::string name, con
         const float w = list.width, h = list.height, t = float(seconds);
         const Vec2 centre{w / 2, h / 2};
         const float fade = 1 - smooth(float(duration) * 0.6f, float(duration), t);
-        list.items.push_back(sprite(s->glow.get(), centre, {w * 1.4f, w * 1.4f}, with_alpha(c.tail, 0.45f * fade)));
+        list.items.push_back(sprite(s->glow.get(), centre, {w * 0.85f, w * 0.85f}, with_alpha(c.tail, 0.45f * fade)));
         for (int i = 0; i < rings * 8; ++i) {
             const float a = float(i) * 2 * kPi / float(rings * 8) + t * 0.6f;
             const float r = h * (0.2f + 0.08f * float(i % rings)) + h * 0.25f * smooth(0, float(duration), t);

@@ -27,7 +27,7 @@ struct GameAssets {
     std::vector<VideoClipPtr> card_effects;      // five, four, three stars
     std::vector<SoundClipPtr> card_sounds;       // first card by rarity, then the following cards
     RenderTexture opening_target{1920, 1080};    // what the opening clips play into
-    RenderTexture card_effect_target{1920, 1080};
+    RenderTexture card_effect_target{840, 900};  // the card's effect, around the card only
 };
 
 }  // namespace gw

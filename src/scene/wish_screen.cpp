@@ -24,8 +24,9 @@ float ease_out(float t) {
 }
 
 // A full-screen picture that shows a video player's render texture.
-SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target) {
-    SceneObject& o = ctx.widgets.full_screen(&parent, name);
+SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target,
+                           Vec2 at) {
+    SceneObject& o = ctx.widgets.object(&parent, name, at, {float(target.width()), float(target.height())});
     Image& image = o.add_component<Image>();
     image.texture = &target;
     image.raycast_target = false;
@@ -91,7 +92,7 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     SceneObject& root = f.full_screen(&card, "Root");
     root.add_component<Canvas>(5);
     root.add_component<CanvasGroup>();
-    video_surface(ctx, root, "Effect", effect_target);
+    video_surface(ctx, root, "Effect", effect_target, {0, 30});
     const Vec2 face{480, 768};
     f.image(root, "Background", nullptr, {0, 30}, face);
     SceneObject& art = f.image(root, "Art", nullptr, {0, 30}, face);
@@ -105,9 +106,9 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     stars.set_active(false);
 
     // Effect layers that the entrance switches: a flash, then sparkles.
-    SceneObject& flash = f.image(card, "Flash", ctx.assets.art.glow(512, {255, 250, 230, 255}), {0, 30}, {1400, 1400});
+    SceneObject& flash = f.image(card, "Flash", ctx.assets.art.glow(512, {255, 250, 230, 255}), {0, 30}, {900, 900});
     flash.add_component<CanvasGroup>();
-    SceneObject& sparkle = f.image(card, "Sparkle", ctx.assets.art.glow(512, {255, 214, 140, 120}), {0, 30}, {1000, 1000});
+    SceneObject& sparkle = f.image(card, "Sparkle", ctx.assets.art.glow(512, {255, 214, 140, 120}), {0, 30}, {580, 580});
     sparkle.set_active(false);
     card.set_active(false);
     w.globalobj = &card;
@@ -139,13 +140,13 @@ void build_wish_screen(SceneContext& ctx) {
     background.set_active(false);
     w.background = &background;
     SceneObject& bgeff = f.full_screen(&screen, "bgeff");
-    f.image(bgeff, "Glow", ctx.assets.art.glow(512, {170, 130, 255, 90}), {0, 40}, {1500, 1500});
+    f.image(bgeff, "Glow", ctx.assets.art.glow(512, {170, 130, 255, 90}), {0, 40}, {760, 760});
     bgeff.set_active(false);
     w.bgeff = &bgeff;
 
     build_card(ctx, screen, w, effect_target);
 
-    SceneObject& open1 = video_surface(ctx, screen, "open1", opening_target);
+    SceneObject& open1 = video_surface(ctx, screen, "open1", opening_target, {0, 0});
     open1.get_component<Image>()->raycast_target = true;  // the hub stays untouchable under the clip
     open1.set_active(false);
     w.open1 = &open1;

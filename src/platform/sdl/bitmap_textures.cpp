@@ -1,5 +1,7 @@
 #include "platform/sdl/bitmap_textures.hpp"
 
+#include <algorithm>
+
 namespace gw {
 
 namespace {
@@ -29,7 +31,7 @@ BitmapTextures::~BitmapTextures() {
         if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
-SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h) {
+SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 tint, bool* opaque) {
     // Our bytes are R,G,B,A; the renderers blit fastest from ARGB8888.
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.data()), bitmap.width(),
                                                            bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -47,6 +49,21 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h) {
         argb = scaled;
         if (!argb) return nullptr;
     }
+    if (tint != Color32{255, 255, 255, 255} || opaque) {
+        // ARGB8888 words: multiply each channel by the tint, as the blit would.
+        bool all_opaque = true;
+        for (int y = 0; y < argb->h; ++y) {
+            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
+            for (int x = 0; x < argb->w; ++x) {
+                const uint32_t p = row[x];
+                const uint32_t a = ((p >> 24) * tint.a + 127) / 255, r = (((p >> 16) & 255) * tint.r + 127) / 255;
+                const uint32_t g = (((p >> 8) & 255) * tint.g + 127) / 255, b = ((p & 255) * tint.b + 127) / 255;
+                row[x] = a << 24 | r << 16 | g << 8 | b;
+                all_opaque = all_opaque && a == 255;
+            }
+        }
+        if (opaque) *opaque = all_opaque;
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, argb);
     SDL_FreeSurface(argb);
     if (!t) return nullptr;
@@ -55,7 +72,7 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h) {
     return t;
 }
 
-BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, uint64_t pass) {
+BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
     if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
     Entry& e = m_entries[bitmap.id()];
     e.last_used = pass;
@@ -63,14 +80,19 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         if (e.texture) SDL_DestroyTexture(e.texture);
         e.texture = upload(bitmap, bitmap.width(), bitmap.height());
         e.revision = bitmap.revision();
+        const Color32* p = bitmap.data();
+        e.opaque = std::all_of(p, p + size_t(bitmap.width()) * size_t(bitmap.height()), [](Color32 c) { return c.a == 255; });
         ++m_uploads;
     }
-    const View own{e.texture, bitmap.width(), bitmap.height()};
+    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
-    if (!m_prescale || same_size || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide || draw_h > kMaxScaledSide)
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    if (!m_prescale || (same_size && plain) || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide ||
+        draw_h > kMaxScaledSide)
         return own;
 
-    Scaled& s = m_scaled[{bitmap.id(), draw_w, draw_h}];
+    const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+    Scaled& s = m_scaled[{bitmap.id(), draw_w, draw_h, packed}];
     if (s.last_used == 0 || pass - s.last_used > kStreakGap) s.streak_start = pass;
     s.last_used = pass;
     if (s.texture && s.revision != bitmap.revision()) {
@@ -79,11 +101,11 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         s.streak_start = pass;
     }
     if (!s.texture && pass - s.streak_start >= kStablePasses) {
-        s.texture = upload(bitmap, draw_w, draw_h);
+        s.texture = upload(bitmap, draw_w, draw_h, tint, &s.opaque);
         s.revision = bitmap.revision();
         ++m_scaled_built;
     }
-    return s.texture ? View{s.texture, draw_w, draw_h} : own;
+    return s.texture ? View{s.texture, draw_w, draw_h, s.opaque, true} : own;
 }
 
 void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {

@@ -1,8 +1,9 @@
 // GPU (or software) copies of the game's bitmaps, keyed by Bitmap::id():
 // uploaded on first use, again when the revision changes, and dropped when
 // not drawn for a while. On the software renderer a bitmap drawn at one
-// other size for a few passes in a row also gets a copy scaled to that size,
-// since scaling while blitting costs several times a plain blit.
+// other size, or with one steady tint or fade, for a few passes in a row
+// also gets a copy scaled to that size with the tint baked in, since
+// scaling or modulating while blitting costs several times a plain blit.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -18,6 +19,8 @@ public:
     struct View {
         SDL_Texture* texture = nullptr;
         int width = 0, height = 0;
+        bool opaque = false;  // every pixel fully opaque: may be copied without blending
+        bool tinted = false;  // the tint asked for is baked in: draw it unmodulated
     };
 
     BitmapTextures(SDL_Renderer* renderer, bool prescale) : m_renderer(renderer), m_prescale(prescale) {}
@@ -25,8 +28,9 @@ public:
     BitmapTextures(const BitmapTextures&) = delete;
     BitmapTextures& operator=(const BitmapTextures&) = delete;
 
-    // The texture to draw the bitmap with at draw_w x draw_h target pixels.
-    View get(const Bitmap& bitmap, int draw_w, int draw_h, uint64_t pass);
+    // The texture to draw the bitmap with at draw_w x draw_h target pixels,
+    // modulated by `tint`.
+    View get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass);
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t uploads() const { return m_uploads; }
     uint64_t scaled_built() const { return m_scaled_built; }
@@ -36,24 +40,28 @@ private:
         SDL_Texture* texture = nullptr;
         uint32_t revision = 0;
         uint64_t last_used = 0;
+        bool opaque = false;
     };
     struct Scaled {
         SDL_Texture* texture = nullptr;
         uint32_t revision = 0;
         uint64_t streak_start = 0, last_used = 0;
+        bool opaque = false;
     };
     struct SizeKey {
         uint64_t id;
         int w, h;
+        uint32_t tint;  // RGBA packed; white for none
         friend bool operator==(const SizeKey&, const SizeKey&) = default;
     };
     struct SizeKeyHash {
         size_t operator()(const SizeKey& k) const {
-            return std::hash<uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ (uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h)));
+            return std::hash<uint64_t>()(k.id * 0x9E3779B97F4A7C15ull ^ (uint64_t(uint32_t(k.w)) << 32 | uint32_t(k.h)) ^
+                                         (uint64_t(k.tint) * 0xC2B2AE3D27D4EB4Full));
         }
     };
 
-    SDL_Texture* upload(const Bitmap& bitmap, int w, int h);
+    SDL_Texture* upload(const Bitmap& bitmap, int w, int h, Color32 tint = {255, 255, 255, 255}, bool* opaque = nullptr);
 
     SDL_Renderer* m_renderer;
     bool m_prescale;

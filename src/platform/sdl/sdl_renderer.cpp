@@ -145,8 +145,17 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
                 if (item.bitmap) {
                     const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
                     const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
-                    const auto view = m_bitmaps.get(*item.bitmap, pw, ph, m_pass);
-                    draw_image(item, box, view.texture, view.width, view.height, false);
+                    const Color32 tint = to_color32(item.color);
+                    const auto view = m_bitmaps.get(*item.bitmap, pw, ph, tint, m_pass);
+                    DrawItem drawn = item;
+                    if (view.tinted) drawn.color = {1, 1, 1, 1};  // already in the copy
+                    // An opaque picture drawn unfaded is copied, not blended:
+                    // several times faster in software (full-screen backdrops).
+                    if (view.texture)
+                        SDL_SetTextureBlendMode(view.texture, view.opaque && to_color32(drawn.color).a == 255
+                                                                  ? SDL_BLENDMODE_NONE
+                                                                  : SDL_BLENDMODE_BLEND);
+                    draw_image(drawn, box, view.texture, view.width, view.height, false);
                 }
                 break;
             case DrawItem::Kind::Texture:
