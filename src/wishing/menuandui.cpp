@@ -171,6 +171,9 @@ void menuandui::update() {
         byuwis(0);
     else if (state_of(disclaimer) == DialogState::Open && closediscl && closediscl->active_self())
         closedisc();
+    // The side menu closes once it has faded in (the shield is down).
+    else if (menuisopen && menu && menu->active_self() && !(protect && protect->active_self()))
+        openandclosemenu(menu);
 }
 
 // ---- dialogs -----------------------------------------------------------------
