@@ -36,7 +36,7 @@ std::vector<BannerArtSpec> banners(const std::vector<ItemArtSpec>& items) {
 
 void whole_catalogue(benchmark::State& state) {
     const auto items = catalogue();
-    const auto specs = banners(items);
+    const auto recipes = banners(items);
     BlockTextRasterizer text;
     for (auto _ : state) {
         CardArt cards;
@@ -44,8 +44,8 @@ void whole_catalogue(benchmark::State& state) {
         for (int i = 0; i < 6; ++i) cards.card_background(i);
         cards.prepare(items, unsigned(state.range(0)));
         BannerArt art(cards, &text);
-        art.prepare(specs, unsigned(state.range(0)));
-        benchmark::DoNotOptimize(art.pictures(specs.front()).on);
+        art.prepare(recipes, unsigned(state.range(0)));
+        benchmark::DoNotOptimize(art.pictures(recipes.front()).on);
     }
 }
 // 1: one thread; 0: one per hardware thread.
@@ -65,14 +65,14 @@ BENCHMARK(items_only)->Unit(benchmark::kMillisecond);
 
 void banners_only(benchmark::State& state) {
     const auto items = catalogue();
-    const auto specs = banners(items);
+    const auto recipes = banners(items);
     BlockTextRasterizer text;
     CardArt cards;
     cards.prepare(items);
     for (auto _ : state) {
         BannerArt art(cards, &text);
-        art.prepare(specs, 1);
-        benchmark::DoNotOptimize(art.pictures(specs.front()).on);
+        art.prepare(recipes, 1);
+        benchmark::DoNotOptimize(art.pictures(recipes.front()).on);
     }
 }
 BENCHMARK(banners_only)->Unit(benchmark::kMillisecond);

@@ -25,9 +25,9 @@ struct Theme {
     bool beams, moon, path;
 };
 
-Theme theme_of(const BannerArtSpec& spec) {
-    const ColourFamily hero = Pal::kind(spec.featured.empty() ? ArtKind::Electro : spec.featured.front().kind);
-    switch (spec.kind) {
+Theme theme_of(const BannerArtSpec& recipe) {
+    const ColourFamily hero = Pal::kind(recipe.featured.empty() ? ArtKind::Electro : recipe.featured.front().kind);
+    switch (recipe.kind) {
         case 0: return {{46, 28, 92, 255}, {12, 10, 34, 255}, hero.glow, {255, 222, 150, 255}, true, false, false};
         case 1: return {{18, 38, 78, 255}, {8, 10, 28, 255}, {255, 196, 96, 255}, {255, 226, 160, 255}, true, false, false};
         case 3: return {{34, 26, 86, 255}, {8, 8, 28, 255}, {110, 220, 230, 255}, {200, 240, 255, 255}, true, false, true};
@@ -142,11 +142,11 @@ void round_corners(Bitmap& b, float radius) {
 }
 }  // namespace
 
-std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtSpec& spec) {
-    NameRandom rnd(spec.name, 0xBA77);
-    const Theme t = theme_of(spec);
+std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtSpec& recipe) {
+    NameRandom rnd(recipe.name, 0xBA77);
+    const Theme t = theme_of(recipe);
     std::vector<const BannerFeature*> heroes, others;
-    for (const auto& f : spec.featured) (f.rarity >= 5 && heroes.size() < 2 ? heroes : others).push_back(&f);
+    for (const auto& f : recipe.featured) (f.rarity >= 5 && heroes.size() < 2 ? heroes : others).push_back(&f);
     if (others.size() > 3) others.resize(3);
     const Vec2 focus{heroes.size() > 1 ? 930.f : 940.f, 300};
     auto out = std::make_shared<Bitmap>(kWidth, kHeight);
@@ -262,12 +262,12 @@ void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std:
     line(subtitle, 30, false, 80, {236, 230, 255, 255}, {196, 186, 236, 255});
 }
 
-BannerPictures BannerArt::finish(const BannerArtSpec& spec, const Bitmap& base) {
+BannerPictures BannerArt::finish(const BannerArtSpec& recipe, const Bitmap& base) {
     BannerPictures out;
     for (int lang = 0; lang < kBannerLanguages; ++lang) {
         auto picture = std::make_shared<Bitmap>(base);
-        paint_text(*picture, spec.title[size_t(lang)], spec.subtitle[size_t(lang)]);
-        out.banners[size_t(lang)] = make_sprite(spec.name + "_" + std::to_string(lang), picture);
+        paint_text(*picture, recipe.title[size_t(lang)], recipe.subtitle[size_t(lang)]);
+        out.banners[size_t(lang)] = make_sprite(recipe.name + "_" + std::to_string(lang), picture);
     }
     // The buttons show the featured items, without text: the same button
     // serves every language.
@@ -284,21 +284,21 @@ BannerPictures BannerArt::finish(const BannerArtSpec& spec, const Bitmap& base) 
     frame_line(on_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 3, kGold);
     frame_line(off_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 1.5f, {150, 146, 180, 200});
     for (auto* b : {on.get(), off.get()}) round_corners(*b, 14);
-    out.on = make_sprite(spec.name + "_on", on);
-    out.off = make_sprite(spec.name + "_off", off);
+    out.on = make_sprite(recipe.name + "_on", on);
+    out.off = make_sprite(recipe.name + "_off", off);
     return out;
 }
 
-const BannerPictures& BannerArt::pictures(const BannerArtSpec& spec) {
-    if (auto it = m_pictures.find(spec.name); it != m_pictures.end()) return it->second;
-    prepare({spec}, 1);
-    return m_pictures[spec.name];
+const BannerPictures& BannerArt::pictures(const BannerArtSpec& recipe) {
+    if (auto it = m_pictures.find(recipe.name); it != m_pictures.end()) return it->second;
+    prepare({recipe}, 1);
+    return m_pictures[recipe.name];
 }
 
-void BannerArt::prepare(const std::vector<BannerArtSpec>& specs, unsigned threads) {
+void BannerArt::prepare(const std::vector<BannerArtSpec>& recipes, unsigned threads) {
     std::vector<ItemArtSpec> items;
     std::vector<const BannerArtSpec*> todo;
-    for (const auto& s : specs) {
+    for (const auto& s : recipes) {
         if (m_pictures.count(s.name) || std::any_of(todo.begin(), todo.end(), [&](auto* t) { return t->name == s.name; })) continue;
         todo.push_back(&s);
         for (const auto& f : s.featured) items.push_back({f.name, f.kind, f.rarity});

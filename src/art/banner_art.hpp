@@ -41,17 +41,17 @@ public:
     // `text` may be null; both must outlive this object.
     BannerArt(CardArt& cards, TextRasterizer* text) : m_cards(cards), m_text(text) {}
 
-    const BannerPictures& pictures(const BannerArtSpec& spec);
+    const BannerPictures& pictures(const BannerArtSpec& recipe);
     // Makes the pictures of many banners at once: the item art and the
     // backdrops on worker threads (0: one per hardware thread), the text
     // here, since a rasterizer need not be thread-safe.
-    void prepare(const std::vector<BannerArtSpec>& specs, unsigned threads = 0);
+    void prepare(const std::vector<BannerArtSpec>& recipes, unsigned threads = 0);
 
 private:
     // The language-free picture (backdrop and items, the plate empty); the
     // items' art must be made already.
-    std::shared_ptr<Bitmap> paint_base(const BannerArtSpec& spec);
-    BannerPictures finish(const BannerArtSpec& spec, const Bitmap& base);
+    std::shared_ptr<Bitmap> paint_base(const BannerArtSpec& recipe);
+    BannerPictures finish(const BannerArtSpec& recipe, const Bitmap& base);
     void paint_text(Bitmap& picture, const std::string& title, const std::string& subtitle);
     CardArt& m_cards;
     TextRasterizer* m_text;

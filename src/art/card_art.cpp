@@ -35,45 +35,45 @@ SpritePtr CardArt::card_background(int index) {
     return s;
 }
 
-std::string CardArt::key(const ItemArtSpec& spec) {
-    return spec.name + '\n' + std::to_string(int(spec.kind)) + '\n' + std::to_string(std::clamp(spec.rarity, 3, 5));
+std::string CardArt::key(const ItemArtSpec& recipe) {
+    return recipe.name + '\n' + std::to_string(int(recipe.kind)) + '\n' + std::to_string(std::clamp(recipe.rarity, 3, 5));
 }
 
-ItemArt CardArt::paint(const ItemArtSpec& spec) {
-    const int rarity = std::clamp(spec.rarity, 3, 5);
-    if (is_weapon_kind(spec.kind)) {
-        return {make_sprite(spec.name, WeaponPainter::paint(spec.name, spec.kind, rarity, kArtWidth, kArtHeight)),
-                make_sprite(spec.name + "_icon", WeaponPainter::paint(spec.name, spec.kind, rarity, kIconSize, kIconSize))};
+ItemArt CardArt::paint(const ItemArtSpec& recipe) {
+    const int rarity = std::clamp(recipe.rarity, 3, 5);
+    if (is_weapon_kind(recipe.kind)) {
+        return {make_sprite(recipe.name, WeaponPainter::paint(recipe.name, recipe.kind, rarity, kArtWidth, kArtHeight)),
+                make_sprite(recipe.name + "_icon", WeaponPainter::paint(recipe.name, recipe.kind, rarity, kIconSize, kIconSize))};
     }
-    auto portrait = PortraitPainter::paint(spec.name, spec.kind, rarity);
+    auto portrait = PortraitPainter::paint(recipe.name, recipe.kind, rarity);
     // The square icon is the portrait's head and shoulders, scaled down.
     auto icon = std::make_shared<Bitmap>(kIconSize, kIconSize);
     const Rect crop = PortraitPainter::kBustCrop;
     const float k = kIconSize / crop.w;
     Painter(*icon).draw_bitmap(*portrait, {-crop.x * k, -crop.y * k, portrait->width() * k, portrait->height() * k});
-    return {make_sprite(spec.name, portrait), make_sprite(spec.name + "_icon", icon)};
+    return {make_sprite(recipe.name, portrait), make_sprite(recipe.name + "_icon", icon)};
 }
 
-ItemArt CardArt::item_art(const ItemArtSpec& spec) {
-    if (!is_art_kind(int(spec.kind))) return {};
-    const std::string k = key(spec);
+ItemArt CardArt::item_art(const ItemArtSpec& recipe) {
+    if (!is_art_kind(int(recipe.kind))) return {};
+    const std::string k = key(recipe);
     if (auto it = m_items.find(k); it != m_items.end()) return it->second;
-    return m_items[k] = paint(spec);
+    return m_items[k] = paint(recipe);
 }
 
-ItemArt CardArt::find(const ItemArtSpec& spec) const {
-    const auto it = m_items.find(key(spec));
+ItemArt CardArt::find(const ItemArtSpec& recipe) const {
+    const auto it = m_items.find(key(recipe));
     return it == m_items.end() ? ItemArt{} : it->second;
 }
 
-void CardArt::prepare(const std::vector<ItemArtSpec>& specs, unsigned threads) {
+void CardArt::prepare(const std::vector<ItemArtSpec>& recipes, unsigned threads) {
     // Each item once, skipping what is made already or cannot be made.
     std::vector<const ItemArtSpec*> todo;
     std::vector<std::string> keys;
-    for (const auto& spec : specs) {
-        const std::string k = key(spec);
-        if (!is_art_kind(int(spec.kind)) || m_items.count(k) || std::find(keys.begin(), keys.end(), k) != keys.end()) continue;
-        todo.push_back(&spec);
+    for (const auto& recipe : recipes) {
+        const std::string k = key(recipe);
+        if (!is_art_kind(int(recipe.kind)) || m_items.count(k) || std::find(keys.begin(), keys.end(), k) != keys.end()) continue;
+        todo.push_back(&recipe);
         keys.push_back(k);
     }
     std::vector<ItemArt> made(todo.size());

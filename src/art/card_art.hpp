@@ -37,17 +37,17 @@ public:
     SpritePtr card_background(int index);
     // Both pieces of an item's art; empty when the kind is not one of the
     // twelve.
-    ItemArt item_art(const ItemArtSpec& spec);
+    ItemArt item_art(const ItemArtSpec& recipe);
     // The art if it is made already, else empty: never paints, so worker
     // threads may call it while nothing else changes this object.
-    ItemArt find(const ItemArtSpec& spec) const;
+    ItemArt find(const ItemArtSpec& recipe) const;
     // Makes the art of many items at once on worker threads (0: one per
     // hardware thread), so that item_art finds it ready.
-    void prepare(const std::vector<ItemArtSpec>& specs, unsigned threads = 0);
+    void prepare(const std::vector<ItemArtSpec>& recipes, unsigned threads = 0);
 
 private:
-    static std::string key(const ItemArtSpec& spec);
-    static ItemArt paint(const ItemArtSpec& spec);
+    static std::string key(const ItemArtSpec& recipe);
+    static ItemArt paint(const ItemArtSpec& recipe);
     std::array<SpritePtr, kArtKindCount> m_icons, m_variants;
     std::array<SpritePtr, 6> m_backgrounds;
     std::map<std::string, ItemArt> m_items;

@@ -44,11 +44,11 @@ void read_texts(SceneContext& ctx) {
 }
 
 void give_items_their_art(SceneContext& ctx) {
-    std::vector<ItemArtSpec> specs;
-    for (SceneObject* item : ctx.content.catalogue) specs.push_back(SceneContext::item_spec(*item));
-    ctx.assets.cards.prepare(specs);
-    for (size_t i = 0; i < specs.size(); ++i) {
-        const ItemArt art = ctx.assets.cards.item_art(specs[i]);
+    std::vector<ItemArtSpec> recipes;
+    for (SceneObject* item : ctx.content.catalogue) recipes.push_back(SceneContext::item_spec(*item));
+    ctx.assets.cards.prepare(recipes);
+    for (size_t i = 0; i < recipes.size(); ++i) {
+        const ItemArt art = ctx.assets.cards.item_art(recipes[i]);
         ObjectSprites* d = ctx.content.catalogue[i]->get_component<ObjectSprites>();
         d->charact = art.charact;
         d->gachaicon = art.gachaicon;

@@ -25,28 +25,28 @@ ItemArtSpec SceneContext::item_spec(const SceneObject& item) {
 }
 
 BannerArtSpec SceneContext::banner_spec(const ContentBanner& banner) const {
-    BannerArtSpec spec;
-    spec.name = banner.title;
-    spec.kind = banner.kind;
+    BannerArtSpec recipe;
+    recipe.name = banner.title;
+    recipe.kind = banner.kind;
     for (int lang = 0; lang < 2; ++lang) {
         auto text = [&](const std::string& key) {
             auto it = texts[size_t(lang)].find(key);
             return it != texts[size_t(lang)].end() ? it->second : key;
         };
-        spec.title[size_t(lang)] = text(banner.title);
-        spec.subtitle[size_t(lang)] = text(banner.title + "Sub");
+        recipe.title[size_t(lang)] = text(banner.title);
+        recipe.subtitle[size_t(lang)] = text(banner.title + "Sub");
     }
     // Featured five-stars lead, then up to three featured four-stars.
     const RarityGradation& pools = content.AllBanners.at(size_t(banner.index));
     auto add = [&](const std::vector<SceneObject*>& pool, size_t most) {
         for (size_t i = 0; i < pool.size() && i < most; ++i) {
             const ItemArtSpec s = item_spec(*pool[i]);
-            spec.featured.push_back({s.name, s.kind, s.rarity});
+            recipe.featured.push_back({s.name, s.kind, s.rarity});
         }
     };
     add(pools.fivestar, banner.kind == 2 ? 3 : 2);
     add(pools.fourstar, 3);
-    return spec;
+    return recipe;
 }
 
 }  // namespace gw

@@ -46,8 +46,8 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
     for (int i = 0; i < 6; ++i) backgrounds.push_back(cards.card_background(i));
     const auto items = art_test::sample_items();
     cards.prepare(items);
-    for (const auto& spec : items) {
-        const ItemArt art = cards.item_art(spec);
+    for (const auto& recipe : items) {
+        const ItemArt art = cards.item_art(recipe);
         arts.push_back(art.charact);
         squares.push_back(art.gachaicon);
     }
@@ -63,8 +63,8 @@ TEST(ArtDump, WritesContactSheetsWhenAsked) {
     if (fonts) dejavu = std::make_unique<SdlTextRasterizer>(*fonts);
     BannerArt banners(cards, dejavu ? static_cast<TextRasterizer*>(dejavu.get()) : &blocks);
     std::vector<SpritePtr> pictures, buttons;
-    for (const auto& spec : art_test::sample_banners()) {
-        const BannerPictures& b = banners.pictures(spec);
+    for (const auto& recipe : art_test::sample_banners()) {
+        const BannerPictures& b = banners.pictures(recipe);
         pictures.push_back(b.banners[1]);
         buttons.push_back(b.on);
         buttons.push_back(b.off);

@@ -86,9 +86,9 @@ TEST(CardArt, EveryPictureHasItsSizeAndRealContent) {
         EXPECT_LT(c.coverage, 0.8) << i;
         EXPECT_GT(c.colours, 20u) << i;
     }
-    for (const ItemArtSpec& spec : art_test::sample_items()) {
-        SCOPED_TRACE(spec.name);
-        const ItemArt item = art.item_art(spec);
+    for (const ItemArtSpec& recipe : art_test::sample_items()) {
+        SCOPED_TRACE(recipe.name);
+        const ItemArt item = art.item_art(recipe);
         ASSERT_TRUE(item.charact && item.gachaicon);
         EXPECT_EQ(item.charact->width(), CardArt::kArtWidth);
         EXPECT_EQ(item.charact->height(), CardArt::kArtHeight);
@@ -110,9 +110,9 @@ TEST(CardArt, TheSameItemGivesTheSamePixelsAndOthersDiffer) {
         {{"Dawnsplitter", ArtKind::Sword, 4}, {"Duskmender", ArtKind::Sword, 4}},
         {{"Lanternweave", ArtKind::Catalyst, 3}, {"Lanternwoven", ArtKind::Catalyst, 3}},
     };
-    for (const auto& [spec, other] : pairs) {
-        SCOPED_TRACE(spec.name);
-        const ItemArt a = first.item_art(spec), b = second.item_art(spec), c = first.item_art(other);
+    for (const auto& [recipe, other] : pairs) {
+        SCOPED_TRACE(recipe.name);
+        const ItemArt a = first.item_art(recipe), b = second.item_art(recipe), c = first.item_art(other);
         EXPECT_TRUE(same_pixels(*a.charact->bitmap, *b.charact->bitmap));
         EXPECT_TRUE(same_pixels(*a.gachaicon->bitmap, *b.gachaicon->bitmap));
         EXPECT_GT(differing(*a.charact->bitmap, *c.charact->bitmap), 0.05);
@@ -124,22 +124,22 @@ TEST(CardArt, PreparingOnWorkerThreadsGivesWhatOneThreadGives) {
     const auto items = art_test::sample_items();
     CardArt parallel, serial;
     parallel.prepare(items, 4);
-    for (const auto& spec : items) {
-        SCOPED_TRACE(spec.name);
-        const ItemArt found = parallel.find(spec);
+    for (const auto& recipe : items) {
+        SCOPED_TRACE(recipe.name);
+        const ItemArt found = parallel.find(recipe);
         ASSERT_TRUE(found.charact);
-        EXPECT_EQ(parallel.item_art(spec).charact, found.charact) << "prepared art is kept";
-        EXPECT_TRUE(same_pixels(*found.charact->bitmap, *serial.item_art(spec).charact->bitmap));
+        EXPECT_EQ(parallel.item_art(recipe).charact, found.charact) << "prepared art is kept";
+        EXPECT_TRUE(same_pixels(*found.charact->bitmap, *serial.item_art(recipe).charact->bitmap));
     }
 }
 
 TEST(BannerArt, PicturesPerLanguageCarryTheirOwnText) {
-    const BannerArtSpec spec = art_test::sample_banners().front();
+    const BannerArtSpec recipe = art_test::sample_banners().front();
     CardArt cards;
     BlockTextRasterizer text;
     BannerArt with_text(cards, &text), plain(cards, nullptr);
-    const BannerPictures& a = with_text.pictures(spec);
-    const BannerPictures& p = plain.pictures(spec);
+    const BannerPictures& a = with_text.pictures(recipe);
+    const BannerPictures& p = plain.pictures(recipe);
     for (const auto& pictures : {&a, &p}) {
         for (const SpritePtr& s : pictures->banners) {
             ASSERT_TRUE(s);
@@ -156,7 +156,7 @@ TEST(BannerArt, PicturesPerLanguageCarryTheirOwnText) {
     EXPECT_TRUE(same_pixels(*p.banners[0]->bitmap, *p.banners[1]->bitmap)) << "without text only the plate remains";
     EXPECT_FALSE(same_pixels(*a.banners[1]->bitmap, *p.banners[1]->bitmap));
     EXPECT_GT(differing(*a.on->bitmap, *a.off->bitmap), 0.5) << "selected and unselected buttons look apart";
-    EXPECT_EQ(&with_text.pictures(spec), &a) << "made once and kept";
+    EXPECT_EQ(&with_text.pictures(recipe), &a) << "made once and kept";
 }
 
 TEST(BannerArt, ABannerWithoutUsableItemsStillGetsItsPictures) {
@@ -165,9 +165,9 @@ TEST(BannerArt, ABannerWithoutUsableItemsStillGetsItsPictures) {
     BannerArt art(cards, &text);
     const BannerArtSpec bare{"Bare", 9, {"", "Only English"}, {}, {}};
     const BannerArtSpec odd{"Odd", 0, {"Т", "T"}, {"", ""}, {{"Ghost", ArtKind(40), 5}}};
-    for (const auto* spec : {&bare, &odd}) {
-        SCOPED_TRACE(spec->name);
-        const BannerPictures& p = art.pictures(*spec);
+    for (const auto* recipe : {&bare, &odd}) {
+        SCOPED_TRACE(recipe->name);
+        const BannerPictures& p = art.pictures(*recipe);
         ASSERT_TRUE(p.banners[0] && p.banners[1] && p.on && p.off);
         EXPECT_GT(content(*p.banners[1]->bitmap).colours, 100u);
     }
