@@ -11,7 +11,6 @@
 #include "ui/kinetra.hpp"
 #include "ui/screenshot_helper.hpp"
 #include "ui/audio_manager.hpp"
-#include "ui/fpsmeter.hpp"
 
 namespace gw {
 
@@ -104,12 +103,7 @@ void build_demo_screen(Scene& scene, GameAssets& assets) {
             {1400, 40}, {0.75f, 0.72f, 0.88f, 1});
     demo.dialog = &build_dialog(w, canvas, demo);
 
-    // The frame-time text is black; a pale plate keeps it readable on the night sky.
-    SceneObject& plate = w.object(&canvas, "FrameTimePlate", {0, 0}, {300, 30});
-    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 1};
-    plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
-    SceneObject& fps = scene.create("FrameTime");
-    fps.add_component<fpsmeter>();
+    w.frame_time_display();
 }
 
 }  // namespace gw

@@ -19,7 +19,6 @@
 #include "scene/scene_context.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
-#include "ui/fpsmeter.hpp"
 #include "ui/kinetra.hpp"
 #include "ui/screenshot_helper.hpp"
 #include "wishing/menuandui.hpp"
@@ -93,7 +92,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_hub_overlays(ctx);
-    scene.create("FrameTime").add_component<fpsmeter>();
+    ctx.widgets.frame_time_display();
 }
 
 }  // namespace gw

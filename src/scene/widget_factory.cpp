@@ -1,8 +1,10 @@
 #include "scene/widget_factory.hpp"
 
+#include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
 #include "platform/shadow.hpp"
+#include "ui/fpsmeter.hpp"
 
 namespace gw {
 
@@ -54,6 +56,16 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
         label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {size.x - 24, size.y},
               gold ? palette::text_dark : palette::text_light);
     return b;
+}
+
+SceneObject& WidgetFactory::frame_time_display() {
+    SceneObject& root = full_screen(nullptr, "FrameTime");
+    root.add_component<Canvas>(50);
+    SceneObject& plate = object(&root, "Plate", {0, 0}, {300, 30});
+    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 1};
+    plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
+    root.add_component<fpsmeter>();
+    return root;
 }
 
 void WidgetFactory::not_yet(Button& button) {

@@ -41,6 +41,10 @@ public:
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
                             Vec2 size, int limit);
 
+    // The frame-time display, top left over everything. Its text is black;
+    // a pale plate keeps it readable on the night sky.
+    SceneObject& frame_time_display();
+
     // A door to a screen that comes later: shown, faded, and not clickable.
     static void not_yet(Button& button);
 
