@@ -6,6 +6,8 @@
 //   - `sim odds` for all four kinds (target: under 50 ms in total).
 #include <benchmark/benchmark.h>
 
+#include "median_reporter.hpp"
+
 #include <algorithm>
 #include <cstdio>
 #include <map>
@@ -143,29 +145,6 @@ std::vector<int64_t> thread_counts() {
     return counts;
 }
 
-// Keeps every run so the ratios can be printed at the end.
-class RatioReporter : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        // With repetitions the medians stand for their benchmark.
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const std::string name = run.run_name.str();
-            if (!median && results.count(name)) continue;
-            const auto items = run.counters.find("items_per_second");
-            const double ns = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9;
-            results[name] = {ns, items == run.counters.end() ? 0.0 : double(items->second)};
-        }
-    }
-    struct Result {
-        double real_ns;
-        double items_per_second;
-    };
-    std::map<std::string, Result> results;
-};
-
 }  // namespace
 }  // namespace gw
 
@@ -177,13 +156,9 @@ int main(int argc, char** argv) {
     for (int64_t t : thread_counts()) sim->Arg(t);
     benchmark::RegisterBenchmark("odds_all_kinds", BM_OddsAllKinds)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
-    RatioReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-
-    auto find = [&](const std::string& name) -> const RatioReporter::Result* {
-        auto it = reporter.results.find(name);
-        return it == reporter.results.end() ? nullptr : &it->second;
-    };
+    auto find = [&](const std::string& name) { return reporter.find(name); };
     std::printf("\nratios\n");
     if (auto *d = find("detector_draw"), *b = find("bare_range_calls"); d && b)
         std::printf("  detector draw / bare Range calls: %.2fx (target <= 3x)\n", d->real_ns / b->real_ns);
@@ -191,8 +166,8 @@ int main(int argc, char** argv) {
         for (int64_t t : thread_counts())
             if (const auto* r = find("simulate/" + std::to_string(t) + "/real_time"); r && t > 1)
                 std::printf("  simulate %2lld threads / 1 thread: %.2fx throughput = %.2f x T (target >= 0.8 x T)\n",
-                            static_cast<long long>(t), r->items_per_second / one->items_per_second,
-                            r->items_per_second / one->items_per_second / double(t));
+                            static_cast<long long>(t), r->counter("items_per_second") / one->counter("items_per_second"),
+                            r->counter("items_per_second") / one->counter("items_per_second") / double(t));
     if (const auto* o = find("odds_all_kinds"))
         std::printf("  odds, all four kinds: %.3f ms = %.4f of the 50 ms budget\n", o->real_ns / 1e6,
                     o->real_ns / 1e6 / 50.0);

@@ -6,6 +6,8 @@
 //   - the load at start-up: read, envelope, decrypt, parse the record's
 //     JSON (target: under 5 ms).
 #include <benchmark/benchmark.h>
+
+#include "median_reporter.hpp"
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -146,27 +148,6 @@ void BM_Load(benchmark::State& state) {
     }
 }
 
-// Keeps the real time and counters of every run (the median, with repetitions).
-class FigureReporter : public benchmark::ConsoleReporter {
-public:
-    struct Figures {
-        double real_ms;
-        benchmark::UserCounters counters;
-    };
-    void ReportRuns(const std::vector<Run>& runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs) {
-            const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
-            if (run.run_type == Run::RT_Aggregate && !median) continue;
-            const std::string name = run.run_name.str();
-            if (!median && figures.count(name)) continue;
-            figures[name] = {run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e3,
-                             run.counters};
-        }
-    }
-    std::map<std::string, Figures> figures;
-};
-
 }  // namespace
 }  // namespace gw
 
@@ -175,19 +156,16 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark("save_against_bare", BM_SaveAgainstBare)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::RegisterBenchmark("load", BM_Load)->Unit(benchmark::kMillisecond)->UseRealTime();
     benchmark::Initialize(&argc, argv);
-    FigureReporter reporter;
+    MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const Fixture& f = fixture();
     std::printf("\nrecord %zu bytes of JSON, save file %zu bytes\n", f.record.size(), f.content.size());
-    const auto& figures = reporter.figures;
-    if (const auto it = figures.find("save_against_bare/real_time"); it != figures.end()) {
-        const auto& c = it->second.counters;
+    if (const auto* save = reporter.find("save_against_bare/real_time"))
         std::printf("  save %.3f ms / bare write + flush + rename %.3f ms: %.2fx (target <= 1.5x)\n",
-                    double(c.at("save_ms")), double(c.at("bare_ms")), double(c.at("ratio")));
-    }
-    if (const auto it = figures.find("load/real_time"); it != figures.end())
-        std::printf("  load: %.3f ms (target < 5 ms)\n", it->second.real_ms);
+                    save->counter("save_ms"), save->counter("bare_ms"), save->counter("ratio"));
+    if (const auto* load = reporter.find("load/real_time"))
+        std::printf("  load: %.3f ms (target < 5 ms)\n", load->real_ns / 1e6);
     benchmark::Shutdown();
     return 0;
 }
