@@ -1,5 +1,6 @@
 // Base of everything attached to a scene object.
 #pragma once
+#include <memory>
 
 namespace gw {
 
@@ -17,10 +18,14 @@ public:
     SceneObject& object() const { return *m_object; }
     Scene& scene() const;
     Services& services() const;
+    // Expires when the component is taken off its object: lets work that outlives a frame
+    // (a tween) notice that its target is gone.
+    std::weak_ptr<const void> lifetime() const { return m_alive; }
 
 private:
     friend class SceneObject;
     SceneObject* m_object = nullptr;
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };
 
 }  // namespace gw

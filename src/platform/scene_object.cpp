@@ -14,7 +14,9 @@
 
 namespace gw {
 
-SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(scene), m_name(std::move(name)) {}
+SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(scene), m_name(std::move(name)) {
+    m_rect.owner = this;
+}
 SceneObject::~SceneObject() = default;
 
 void SceneObject::set_active(bool active) {
@@ -107,6 +109,7 @@ void SceneObject::destroy_component(Component& component) {
     std::unique_ptr<Component> owned = std::move(*it);
     m_components.erase(it);
     refresh_caches();
+    owned->m_alive.reset();  // off the object now, though its memory waits
 
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         m_scene.deactivate_behaviour(*b);

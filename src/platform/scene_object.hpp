@@ -97,6 +97,8 @@ public:
     // Queued: the object and its children go at the frame's removal point.
     void destroy();
     bool destroying() const { return m_destroying; }
+    // Expires when the object is freed (see Component::lifetime).
+    std::weak_ptr<const void> lifetime() const { return m_alive; }
 
     // Cached for the layout, draw and hit-test passes.
     Graphic* graphic() const { return m_graphic; }
@@ -130,6 +132,7 @@ private:
         std::unique_ptr<Component> component;
     };
     std::vector<Retired> m_retired;  // removed components, freed on a later frame
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     Graphic* m_graphic = nullptr;
     Canvas* m_canvas = nullptr;
     CanvasGroup* m_group = nullptr;

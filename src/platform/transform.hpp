@@ -13,7 +13,11 @@
 
 namespace gw {
 
+class SceneObject;
+
 struct Transform {
+    // The object this places; null for a free-standing transform.
+    SceneObject* owner = nullptr;
     Vec3 local_position;
     Quaternion local_rotation;
     Vec3 local_scale{1, 1, 1};

@@ -37,6 +37,12 @@ Vec3 step_toward(Vec3 current, Vec3 to, Vec3 step, bool keep_reached) {
     return current;
 }
 
+// A free-standing transform has no object to outlive it: it never expires.
+std::weak_ptr<const void> lifetime_of(const Transform& transform) {
+    static const std::shared_ptr<const bool> forever = std::make_shared<const bool>(true);
+    return transform.owner ? transform.owner->lifetime() : forever;
+}
+
 }  // namespace
 
 void Kinetra::awake() { instance = this; }
@@ -60,23 +66,27 @@ int Kinetra::count_steps(float duration) const {
 }
 
 template <class Apply, class Snap>
-Routine Kinetra::steps(int countStep, Count count, SceneObject* toClose, Apply apply, Snap snap) {
+Routine Kinetra::steps(std::weak_ptr<const void> target, int countStep, Count count, SceneObject* toClose, Apply apply,
+                       Snap snap) {
+    const std::weak_ptr<const void> closing = toClose ? toClose->lifetime() : std::weak_ptr<const void>{};
     const float step = 1.f / float(countStep);
     float t = 0;
     for (int currStep = 0; count == Count::Steps ? currStep < countStep : currStep <= countStep; ++currStep) {
+        if (target.expired()) co_return;
         apply(std::clamp(t, 0.f, 1.f));
         t += step;
         co_await next_frame();
     }
+    if (target.expired()) co_return;
     snap();
-    if (toClose) toClose->set_active(false);
+    if (toClose && !closing.expired()) toClose->set_active(false);
 }
 
 Routine Kinetra::MoveV(RectTransform& rect, float to, float duration, SceneObject* toClose) {
     const Vec3 rt = rect.local_position;
     const Vec3 tt{rt.x, to, rt.z};
     return steps(
-        count_steps(duration), Count::StepsAndEnd, toClose,
+        lifetime_of(rect), count_steps(duration), Count::StepsAndEnd, toClose,
         [&rect, rt, tt](float t) { rect.local_position = rt + (tt - rt) * t; },
         [&rect, tt] { rect.local_position = tt; });
 }
@@ -87,7 +97,7 @@ Routine Kinetra::MoveH(RectTransform& rect, float to, float duration, SceneObjec
     const float step = std::abs(rt.x - to) / float(countStep);
     const bool decreasing = rt.x > to;
     return steps(
-        countStep, Count::Steps, toClose,
+        lifetime_of(rect), countStep, Count::Steps, toClose,
         [&rect, rt, step, decreasing](float) {
             const float x = rect.local_position.x;
             rect.local_position = {decreasing ? x - step : x + step, rt.y, rt.z};
@@ -99,7 +109,7 @@ Routine Kinetra::MoveT(RectTransform& rect, Vec3 to, float duration, SceneObject
     const int countStep = count_steps(duration);
     const Vec3 step = per_axis_step(rect.local_position, to, countStep);
     return steps(
-        countStep, Count::Steps, toClose,
+        lifetime_of(rect), countStep, Count::Steps, toClose,
         [&rect, to, step](float) { rect.local_position = step_toward(rect.local_position, to, step, false); },
         no_snap);
 }
@@ -109,7 +119,7 @@ Routine Kinetra::Move_(Transform& transform, Vec3 from, Vec3 to, float duration,
     const Vec3 step = per_axis_step(from, to, countStep);
     transform.local_position = from;
     return steps(
-        countStep, Count::Steps, toClose,
+        lifetime_of(transform), countStep, Count::Steps, toClose,
         [&transform, to, step](float) { transform.local_position = step_toward(transform.local_position, to, step, true); },
         no_snap);
 }
@@ -118,7 +128,7 @@ Routine Kinetra::RotateRT(RectTransform& rect, Vec3 from, Vec3 to, float duratio
     const Quaternion s = Quaternion::from_euler(from);
     const Quaternion l = Quaternion::from_euler(to);
     return steps(
-        count_steps(duration), Count::Steps, toClose,
+        lifetime_of(rect), count_steps(duration), Count::Steps, toClose,
         [&rect, s, l](float t) { rect.local_rotation = Quaternion::nlerp(s, l, t); },
         [&rect, l] { rect.local_rotation = l; });
 }
@@ -128,7 +138,7 @@ Routine Kinetra::TransparentCG(CanvasGroup& group, float from, float to, float d
     const float step = std::abs(from - to) / float(countStep);
     group.alpha = from;
     return steps(
-        countStep, Count::Steps, toClose,
+        group.lifetime(), countStep, Count::Steps, toClose,
         [&group, to, step](float) { group.alpha = group.alpha > to ? group.alpha - step : group.alpha + step; },
         no_snap);
 }
@@ -136,7 +146,7 @@ Routine Kinetra::TransparentCG(CanvasGroup& group, float from, float to, float d
 Routine Kinetra::EdColor(Image& image, Color32 from, Color32 to, float duration, SceneObject* toClose) {
     const Color a = to_color(from), b = to_color(to);
     return steps(
-        count_steps(duration), Count::StepsAndEnd, toClose,
+        image.lifetime(), count_steps(duration), Count::StepsAndEnd, toClose,
         [&image, a, b](float t) {
             image.set_color({a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t});
         },
@@ -146,7 +156,7 @@ Routine Kinetra::EdColor(Image& image, Color32 from, Color32 to, float duration,
 Routine Kinetra::wtf(Image& image, float duration) {
     Random& random = *services().random;
     return steps(
-        count_steps(duration), Count::StepsAndEnd, nullptr,
+        image.lifetime(), count_steps(duration), Count::StepsAndEnd, nullptr,
         [&image, &random](float) {
             // Drawn one after the other: the order r, g, b is part of the result.
             const int r = random.Range(0, 256);
@@ -162,14 +172,14 @@ Routine Kinetra::Scale(RectTransform& rect, Vec3 from, Vec3 to, float duration, 
     const Vec3 step = per_axis_step(from, to, countStep);
     rect.local_scale = from;
     return steps(
-        countStep, Count::Steps, toClose,
+        lifetime_of(rect), countStep, Count::Steps, toClose,
         [&rect, to, step](float) { rect.local_scale = step_toward(rect.local_scale, to, step, true); },
         no_snap);
 }
 
 Routine Kinetra::Size(RectTransform& rect, Vec2 from, Vec2 to, float duration, SceneObject* toClose) {
     return steps(
-        count_steps(duration), Count::StepsAndEnd, toClose,
+        lifetime_of(rect), count_steps(duration), Count::StepsAndEnd, toClose,
         [&rect, from, to](float t) { rect.size = from + (to - from) * t; },
         no_snap);
 }

@@ -5,6 +5,7 @@
 // Every tween is a routine owned by the one runner, not by the widget.
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/behaviour.hpp"
 #include "platform/math.hpp"
@@ -66,8 +67,11 @@ private:
     int count_steps(float duration) const;
     // The frame loop every tween shares: one `apply(t)` per frame, t going
     // 0, 1/countStep, ... (clamped to 0..1), then `snap()` and toClose hidden.
+    // A target taken off the scene ends the tween where it is, and a
+    // toClose that is gone is not touched.
     template <class Apply, class Snap>
-    static Routine steps(int countStep, Count count, SceneObject* toClose, Apply apply, Snap snap);
+    static Routine steps(std::weak_ptr<const void> target, int countStep, Count count, SceneObject* toClose, Apply apply,
+                         Snap snap);
 
     Routine MoveV(RectTransform& rect, float to, float duration, SceneObject* toClose);
     Routine MoveH(RectTransform& rect, float to, float duration, SceneObject* toClose);

@@ -316,6 +316,31 @@ TEST_F(KinetraTest, HidingTheAnimatedObjectDoesNotStopItsTween) {
     EXPECT_FALSE(dialog->active_self());
 }
 
+// A widget taken off the scene mid-tween ends its tweens quietly (the
+// sanitiser build catches any write to the freed widget); the object to
+// hide at the end stays as it is, since the tween never finished.
+TEST_F(KinetraTest, DestroyingTheTargetEndsItsTweens) {
+    Kinetra::Move(widget->rect(), {0, 0, 0}, {90, 0, 0}, 0.15f, dialog);
+    Kinetra::TransparentObj(*group, 1, 0, 0.15f);
+    Kinetra::EditColor(*image, Color32{255, 255, 255, 255}, 0.15f);
+    frame();
+    EXPECT_EQ(running(), 3u);
+    widget->destroy();
+    frames(12);
+    EXPECT_EQ(running(), 0u);
+    EXPECT_TRUE(dialog->active_self());
+}
+
+TEST_F(KinetraTest, RemovingTheTargetComponentEndsOnlyItsTween) {
+    Kinetra::TransparentObj(*group, 1, 0, 0.15f);
+    Kinetra::EditColor(*image, Color32{0, 0, 0, 255}, Color32{255, 255, 255, 255}, 0.15f);
+    frame();
+    widget->destroy_component(*image);
+    frames(12);
+    EXPECT_EQ(running(), 0u);
+    EXPECT_NEAR(group->alpha, 0, 1e-3);
+}
+
 // Dialogs pop in with a scale from 0.95 and a fade from 0, and pop out with
 // a scale to 0.9 and a fade to 0 that hides the dialog.
 TEST_F(KinetraTest, DialogPopsInAndOut) {
