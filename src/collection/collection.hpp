@@ -4,9 +4,14 @@
 // a tap on an owned tile opens the detail view. Its item list is also the
 // order the save record's copy counts follow.
 #pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/behaviour.hpp"
+#include "platform/math.hpp"
+#include "wishing/collection_link.hpp"
 
 namespace gw {
 
@@ -21,7 +26,42 @@ public:
     audioManager* am = nullptr;
     SceneObject* aboutOverview = nullptr;    // the first-visit hint
 
+    // The tint of a tile whose item is not owned yet.
+    static constexpr Color32 unowned_tint{84, 84, 84, 255};
+    static constexpr const char* hint_key = "AboutOverview";
+
+    // This behaviour sits on the screen's root, the object the hub shows and hides.
+    void start() override;
+    void update() override;
     const char* class_name() const override { return "Collection"; }
+
+    void open();
+    void selectinvent(SceneObject* content);
+    // Hides the detail view if it is shown; false when it was not.
+    bool close_detail();
+
+    // The copy label of an item of kind `type` ("character" or "weapon")
+    // with n copies; empty for none.
+    static std::string copy_label(std::string_view type, int32_t n);
+
+    // What the hub calls when it shows the screen.
+    CollectionLink& link() { return m_link; }
+
+private:
+    Task first_visit_hint();
+
+    // The link's accessor shares its name with the field, so a member object
+    // answers for the screen.
+    class HubLink : public CollectionLink {
+    public:
+        explicit HubLink(Collection& c) : m_collection(c) {}
+        SceneObject* contentinvent() const override { return m_collection.contentinvent; }
+        void open() override { m_collection.open(); }
+
+    private:
+        Collection& m_collection;
+    };
+    HubLink m_link{*this};
 };
 
 }  // namespace gw
