@@ -14,6 +14,7 @@
 #include "i18n/localized_text.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
+#include "platform/clock.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/pointer_click_handler.hpp"
@@ -58,6 +59,11 @@ std::array<Color, 2> history_colours(int code) {
 }
 
 }  // namespace
+
+LocalTime wish::draw_time() const {
+    const Clock* clock = services().clock;
+    return clock ? clock->now() : LocalTime{};
+}
 
 wish::wish() {
     register_handler("skipbutton", [this] { skipbutton(); });
@@ -281,7 +287,8 @@ void wish::spawninstory(int droppedRarity) {
             if (StoryController* story = StoryController::instance)
                 story->history(b).droppedItemProps.emplace_back(std::string(d->type()), d->key(),
                                                                 std::to_string(dl->countpulls[size_t(b)]),
-                                                                std::to_string(since_five), history_colours(c));
+                                                                std::to_string(since_five), history_colours(c),
+                                                                draw_time());
             ++d->sum;
         }
         if (rarity_class(c) == 0) since_five = 0;

@@ -9,6 +9,7 @@
 
 #include "engine/banner_selection.hpp"
 #include "platform/behaviour.hpp"
+#include "platform/clock.hpp"
 #include "platform/sound_clip.hpp"
 #include "platform/video_clip.hpp"
 
@@ -75,6 +76,8 @@ public:
 
 private:
     SceneObject& card_root() const;
+    // The local date and time a draw is recorded with (the epoch without a clock).
+    LocalTime draw_time() const;
     // The skip button's timer, the opening screen and the end-of-clip handler.
     void start_opening();
     void stop_opening();
