@@ -11,6 +11,7 @@
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"
+#include "engine/weapon_way.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
@@ -162,6 +163,7 @@ void menuandui::SetData() {
 
 void menuandui::update() {
     if (!scene().input().key_down(Key::Escape)) return;
+    if (savenotice && savenotice->active_self()) return;
     // The topmost dialog first: the Gleamstone one opens over the others.
     if (state_of(buygleamstones) == DialogState::Open)
         byuwis(2);
@@ -171,6 +173,9 @@ void menuandui::update() {
         byuwis(0);
     else if (state_of(disclaimer) == DialogState::Open && closediscl && closediscl->active_self())
         closedisc();
+    // The history screen closes the way it opened.
+    else if (menuisopen && storyparent && storyparent->active_self())
+        openstory();
     // The side menu closes once it has faded in (the shield is down).
     else if (menuisopen && menu && menu->active_self() && !(protect && protect->active_self()))
         openandclosemenu(menu);
@@ -447,7 +452,7 @@ void menuandui::EditUI() {
         }
         if (typeban == 3 && weapway) {
             if (dl->selectway[b]) {
-                set_text(weapway->child(0), "<color=#F38F00>" + std::to_string(dl->toway[b]) + "</color>/2");
+                set_text(weapway->child(0), path_points_text(dl->toway[b]));
                 weapway->child(1).set_active(false);
             } else {
                 set_text(weapway->child(0), "");

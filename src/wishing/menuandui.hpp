@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/path_box_hub.hpp"
 #include "i18n/language_hub.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bitmap.hpp"
@@ -31,7 +32,7 @@ class SideMenuLink;
 class Slider;
 class Text;
 
-class menuandui : public Behaviour, public LanguageHub {
+class menuandui : public Behaviour, public LanguageHub, public PathBoxHub {
 public:
     static inline menuandui* instance = nullptr;
 
@@ -86,6 +87,7 @@ public:
     SceneObject* protect = nullptr;
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
+    SceneObject* savenotice = nullptr;   // the unreadable-save notice: over everything, it takes Esc itself
 
     // The scene-start step; the localisation manager runs it once more.
     void awake() override;
@@ -109,7 +111,7 @@ public:
     void SelectBanner(int32_t fidbanner);
     void SelectSpritesForBanner(SceneObject* nowbanner);
     void SelectTypeOfBanner(int type);
-    void EditUI();
+    void EditUI() override;
     void ToCharPath(int32_t path);
     void selectusers();
     void FastOpenMG();
