@@ -30,13 +30,18 @@ void to_top(SceneObject* page) {
     page->rect().local_position.y = 0;
 }
 
+std::string labelled(std::string_view prefix, int32_t number) {
+    std::string text(prefix);
+    text += std::to_string(number);
+    return text;
+}
+
 }  // namespace
 
 std::string Collection::copy_label(std::string_view type, int32_t n) {
     if (n <= 0) return {};
-    if (type == "weapon")
-        return n <= k_weapon_steps ? "P" + std::to_string(n) : "P5 + " + std::to_string(n - k_weapon_steps);
-    return n <= k_character_steps ? "C" + std::to_string(n - 1) : "C6 + " + std::to_string(n - k_character_steps);
+    if (type == "weapon") return n <= k_weapon_steps ? labelled("P", n) : labelled("P5 + ", n - k_weapon_steps);
+    return n <= k_character_steps ? labelled("C", n - 1) : labelled("C6 + ", n - k_character_steps);
 }
 
 void Collection::open() {

@@ -12,6 +12,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/recording_log.hpp"
+#include "scene/collection_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
 #include "scene/purchase_dialogs.hpp"
@@ -92,6 +93,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_hub_overlays(ctx);
+    build_collection_screen(ctx);
     ctx.widgets.frame_time_display();
 }
 

@@ -168,7 +168,10 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     for (int i = 0; i < 4; ++i) {
         Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
         ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        WidgetFactory::not_yet(b);
+        if (std::string_view(later[i]) == "HubCollection")
+            ctx.collection_door = &b;
+        else
+            WidgetFactory::not_yet(b);
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});

@@ -15,7 +15,10 @@ namespace gw {
 class audioManager;
 class bucks;
 class droplogic;
+class Button;
+class Collection;
 class finalpanelscript;
+class Item_Detail;
 class LocalizationManager;
 class menuandui;
 class pullsrates;
@@ -38,6 +41,9 @@ struct SceneContext {
     wish* wishes = nullptr;
     menuandui* hub = nullptr;
     finalpanelscript* results = nullptr;
+    Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
+    Collection* collection = nullptr;
+    Item_Detail* detail = nullptr;
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.
