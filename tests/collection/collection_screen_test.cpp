@@ -96,6 +96,30 @@ TEST_F(CollectionTest, SwitchingPagesPlaysEightAndResetsBothPages) {
     EXPECT_EQ(collection->invent->get_component<ScrollView>()->content, weapons);
 }
 
+TEST_F(CollectionTest, TheWheelOverATileScrollsThePageShown) {
+    add_item("Hero", Type::character, elem::Cryo, 1);
+    add_item("Blade", Type::weapon, elem::Sword, 1);
+    begin();
+    open_collection();
+    collection->selectinvent(weapons);
+    step();
+    auto wheel_over = [&](SceneObject& o, float notches) {
+        scene->layout();
+        scene->input().queue_pointer({PointerEvent::Type::Wheel, o.world_box().centre, notches});
+        step();
+    };
+    wheel_over(tile("Blade"), -1);
+    EXPECT_EQ(weapons->rect().local_position.y, 120);
+    EXPECT_EQ(characters->rect().local_position.y, 0);
+    wheel_over(tile("Blade"), -10);  // no further than the page's end
+    EXPECT_EQ(weapons->rect().local_position.y, 400);
+
+    collection->selectinvent(characters);
+    EXPECT_EQ(weapons->rect().local_position.y, 0);
+    wheel_over(tile("Hero"), -1);
+    EXPECT_EQ(characters->rect().local_position.y, 120);
+}
+
 TEST_F(CollectionTest, HintShowsOnceAndAgainAfterARestartMidWait) {
     begin();
     seconds(2);
