@@ -3,8 +3,6 @@
 // opens and turns at once.
 #include "collection/story_controller.hpp"
 
-#include <cstdio>
-
 #include "i18n/localized_text.hpp"
 #include "platform/button.hpp"
 #include "platform/scene.hpp"
@@ -117,8 +115,17 @@ void StoryController::fill_row(SceneObject& row, const DroppedItemProp& entry) {
 }
 
 std::string StoryController::format_time(const LocalTime& t) {
-    char s[32];
-    std::snprintf(s, sizeof s, "%04d-%02d-%02d %02d:%02d:%02d", t.year, t.month, t.day, t.hour, t.minute, t.second);
+    // Digit by digit: six rows a page turn, and no locale to consult.
+    std::string s = "0000-00-00 00:00:00";
+    auto put = [&s](size_t end, int value, int digits) {
+        for (int i = 0; i < digits; ++i, value /= 10) s[end - size_t(i)] = char('0' + (value % 10 + 10) % 10);
+    };
+    put(3, t.year, 4);
+    put(6, t.month, 2);
+    put(9, t.day, 2);
+    put(12, t.hour, 2);
+    put(15, t.minute, 2);
+    put(18, t.second, 2);
     return s;
 }
 
