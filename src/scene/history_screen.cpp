@@ -14,7 +14,7 @@ namespace {
 // read clearly; the ink of everything else is a dark slate.
 constexpr Color kInk{0.27f, 0.24f, 0.35f, 1};
 constexpr Color kHeaderInk{0.95f, 0.9f, 0.8f, 1};
-constexpr Color32 kPaperTop{252, 248, 239, 250}, kPaperBottom{238, 230, 214, 250};
+constexpr Color32 kPaperTop{252, 248, 239, 255}, kPaperBottom{238, 230, 214, 255};
 constexpr Color32 kBandTop{72, 56, 122, 255}, kBandBottom{52, 40, 94, 255};
 constexpr Vec2 kTable{1640, 740};
 constexpr float kTableY = 30;
@@ -34,6 +34,30 @@ constexpr Column kColumns[] = {
     {"HistoryPity", 385, 170, TextAnchor::MiddleCenter, 32},
     {"HistoryTime", 625, 290, TextAnchor::MiddleCenter, 26},
 };
+
+// The ledger's paper in three bands cut from one panel picture: the caps
+// with the rounded corners are blended, the body between them is made
+// fully opaque, so the renderer copies most of the paper instead of
+// blending a million pixels every frame.
+void build_paper(WidgetFactory& w, SceneObject& table) {
+    constexpr int kRadius = 30, kCap = 32;
+    const int width = int(kTable.x), height = int(kTable.y);
+    const SpritePtr whole = w.art().panel(width, height, kRadius, kPaperTop, kPaperBottom, {255, 240, 200, 160});
+    auto band = [&](const char* name, int from, int to, bool opaque) {
+        auto part = std::make_shared<Bitmap>(width, to - from);
+        for (int y = from; y < to; ++y)
+            for (int x = 0; x < width; ++x) {
+                Color32 c = whole->bitmap->pixel(x, y);
+                if (opaque) c.a = 255;
+                part->set_pixel(x, y - from, c);
+            }
+        w.image(table, name, make_sprite(std::string("history_paper_") + name, std::move(part)),
+                {0, kTable.y / 2 - float(from + to) / 2}, {kTable.x, float(to - from)});
+    };
+    band("PaperTop", 0, kCap, false);
+    band("PaperBody", kCap, height - kCap, true);
+    band("PaperBottom", height - kCap, height, false);
+}
 
 void build_header(SceneContext& ctx, SceneObject& table) {
     WidgetFactory& w = ctx.widgets;
@@ -115,8 +139,7 @@ void build_history_screen(SceneContext& ctx) {
     close.add_listener([&hub] { hub.openstory(); });
 
     SceneObject& table = w.object(&screen, "Table", {0, kTableY}, kTable);
-    table.add_component<Image>(w.art().panel(int(kTable.x), int(kTable.y), 30, kPaperTop, kPaperBottom, {255, 240, 200, 160}))
-        .raycast_target = false;
+    build_paper(w, table);
     build_header(ctx, table);
     for (int i = 0; i < 6; ++i) story.storyCells[size_t(i)] = &build_row(ctx, table, i);
     Text& empty = ctx.localized_label(table, "Empty", "HistoryEmpty", 34, {0, -20}, {1200, 200}, kInk);
