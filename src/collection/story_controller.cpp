@@ -97,8 +97,8 @@ void StoryController::SetValues() {
             return;
         }
         if (SceneObject* row = storyCells[size_t(i)]) {
+            fill_row(*row, list[size_t(index)]);  // before it shows, so its labels start with their keys
             row->set_active(true);
-            fill_row(*row, list[size_t(index)]);
         }
     }
 }
