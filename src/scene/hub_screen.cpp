@@ -130,17 +130,20 @@ SceneObject& build_wish_button(SceneContext& ctx, SceneObject& ui, menuandui& m,
     return o;
 }
 
-// The path box of weapon banners with a path: its points, and the note
-// shown while no weapon is chosen.
+// The path box of weapon banners with a path: child 0 the points, child 1
+// the note shown while no weapon is chosen (the hub addresses both by
+// place), then the caption and the marks. It opens the weapon path section.
 void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
+    const Color soft{0.85f, 0.82f, 0.95f, 1};
     SceneObject& box = w.panel(ui, "weapway", {460, -258}, {660, 70}, 24);
-    w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-290, 0}, {40, 40});
-    Text& points = w.label(box, "Points", "", 28, {-170, 0}, {180, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    Text& points = w.label(box, "Points", "", 30, {110, 0}, {300, 56}, palette::text_light, TextAnchor::MiddleLeft);
     points.block.set_rich(true);
-    SceneObject& none = w.object(&box, "NoTarget", {60, 0}, {420, 60});
-    ctx.localized_label(none, "Note", "HubPathNone", 24, {0, 0}, {420, 56}, {0.85f, 0.82f, 0.95f, 1}, TextAnchor::MiddleLeft);
-    w.label(box, "PathLabel", "", 24, {0, 0}, {1, 1});  // keeps the first two children as the hub addresses them
+    SceneObject& none = w.object(&box, "NoTarget", {110, 0}, {300, 60});
+    ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {300, 56}, soft, TextAnchor::MiddleLeft);
+    w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-295, 0}, {40, 40});
+    ctx.localized_label(box, "Caption", "PathTitle", 24, {-150, 0}, {240, 56}, palette::gold, TextAnchor::MiddleLeft);
+    w.image(box, "Open", w.art().icon(Icon::ArrowRight, 32, {240, 236, 250, 255}), {296, 0}, {32, 32});
     box.set_active(false);
     m.weapway = &box;
 }
@@ -168,7 +171,9 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     for (int i = 0; i < 4; ++i) {
         Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
         ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        if (std::string_view(later[i]) == "HubCollection")
+        if (std::string_view(later[i]) == "HubHistory")
+            b.add_listener([&m] { m.openstory(); });
+        else if (std::string_view(later[i]) == "HubCollection")
             ctx.collection_door = &b;
         else
             WidgetFactory::not_yet(b);

@@ -21,8 +21,10 @@ class finalpanelscript;
 class Item_Detail;
 class LocalizationManager;
 class menuandui;
+class new_savescript;
 class pullsrates;
 class wish;
+class WeaponWay;
 class TextRasterizer;
 
 struct SceneContext {
@@ -41,6 +43,8 @@ struct SceneContext {
     wish* wishes = nullptr;
     menuandui* hub = nullptr;
     finalpanelscript* results = nullptr;
+    new_savescript* store = nullptr;  // the save store, made before everything else
+    WeaponWay* path = nullptr;  // the weapon path section
     Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
     Collection* collection = nullptr;
     Item_Detail* detail = nullptr;
