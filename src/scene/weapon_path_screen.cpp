@@ -3,7 +3,6 @@
 // path box made the section's door.
 #include "scene/weapon_path_screen.hpp"
 
-#include "collection/object_sprites.hpp"
 #include "engine/weapon_way.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
@@ -91,18 +90,6 @@ void make_path_box_a_door(SceneContext& ctx, WeaponWay& ww) {
     door.highlighted_tint = {1.25f, 1.2f, 1.1f, 1};
     door.add_listener([&ww] { ww.opensection(); });
 }
-
-// The candidates' pictures are the images their item objects carry. Items
-// that are not given one elsewhere get their card art here.
-void give_candidates_pictures(SceneContext& ctx) {
-    for (const ContentBanner& banner : ctx.content.banners) {
-        if (banner.kind != 3) continue;
-        const auto& fivestar = ctx.content.AllBanners.at(size_t(banner.index)).fivestar;
-        for (size_t i = 0; i < fivestar.size() && i < 2; ++i)
-            if (!fivestar[i]->get_component<Image>())
-                fivestar[i]->add_component<Image>(fivestar[i]->get_component<ObjectSprites>()->charact);
-    }
-}
 }  // namespace
 
 void wire_candidate_toggles(WeaponWay& ww) {
@@ -159,7 +146,6 @@ void build_weapon_path_screen(SceneContext& ctx) {
 
     root.set_active(false);
     make_path_box_a_door(ctx, ww);
-    give_candidates_pictures(ctx);
 }
 
 }  // namespace gw
