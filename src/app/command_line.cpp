@@ -40,7 +40,9 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
 const char* usage_text() {
     return "usage: gleamwish [--headless] [--script FILE] [--seed N] [--demo]\n"
            "       gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json]\n"
-           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]\n";
+           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]\n"
+           "       gleamwish save decode [FILE]\n"
+           "       gleamwish save encode JSON_FILE [FILE]\n";
 }
 
 }  // namespace gw

@@ -104,6 +104,7 @@ int GameApp::run() {
     const bool headless = p.backend->headless();
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
+        for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
         scene.frame(p.backend->next_step(scene.time().target_frame_rate));
         // Headless frames are drawn only when a screenshot asks for one:
         // nothing in the game depends on the raster.
@@ -125,7 +126,11 @@ int GameApp::run() {
         };
         ScriptRunner runner(scene, p.log, {frame, screenshot});
         const int code = runner.run(script, std::cout, std::cerr);
-        if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) return code;
+        if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
+            // The end of a script is the game quitting: the save is written as at any quit.
+            scene.application_pause(true);
+            return code;
+        }
     } else if (headless) {
         std::cerr << "gleamwish: --headless needs --script FILE\n";
         return 2;

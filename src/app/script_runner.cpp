@@ -103,6 +103,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
             if (rest.empty()) return fail("expect-log needs a text");
             c.verb = ScriptCommand::Verb::ExpectLog;
             c.text = unquote(rest);
+        } else if (verb == "background" || verb == "foreground") {
+            if (!rest.empty()) return fail(std::string(verb) + " takes no argument");
+            c.verb = verb == "background" ? ScriptCommand::Verb::Background : ScriptCommand::Verb::Foreground;
         } else if (verb == "quit") {
             if (!rest.empty()) return fail("quit takes no argument");
             c.verb = ScriptCommand::Verb::Quit;
@@ -200,6 +203,11 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
                     ok = false;
                     error = "no log line contains \"" + c.text + "\"";
                 }
+                break;
+            case ScriptCommand::Verb::Background:
+            case ScriptCommand::Verb::Foreground:
+                m_scene.application_pause(c.verb == ScriptCommand::Verb::Background);
+                m_hooks.frame();
                 break;
             case ScriptCommand::Verb::Quit:
                 m_quit = true;

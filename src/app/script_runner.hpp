@@ -9,6 +9,8 @@
 //   screenshot FILE       a PNG of the main camera
 //   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
 //   expect-log TEXT       some log line so far contains TEXT
+//   background            the game goes to the background (minimised, focus lost), then one frame
+//   foreground            it comes back, then one frame
 //   quit                  stop here
 // Blank lines and lines starting with # are skipped. A line that cannot be
 // read fails the parse (exit code 2); a failed expectation stops the run
@@ -27,7 +29,7 @@ class Scene;
 class RecordingLog;
 
 struct ScriptCommand {
-    enum class Verb { Click, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Quit } verb;
+    enum class Verb { Click, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Background, Foreground, Quit } verb;
     int line = 0;
     std::string path;  // click, expect-text
     std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name

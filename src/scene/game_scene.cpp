@@ -13,11 +13,14 @@
 #include "platform/log.hpp"
 #include "platform/recording_log.hpp"
 #include "scene/collection_screen.hpp"
+#include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
+#include "scene/save_store_setup.hpp"
 #include "scene/scene_context.hpp"
+#include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
@@ -86,6 +89,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     ctx.text = text;
     read_texts(ctx);
     give_items_their_art(ctx);
+    build_save_store(ctx);
     build_systems(ctx);
     build_hub_screen(ctx);
     build_wish_screen(ctx);
@@ -93,7 +97,10 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_hub_overlays(ctx);
+    build_history_screen(ctx);
     build_collection_screen(ctx);
+    link_save_store(ctx);
+    build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();
 }
 

@@ -130,6 +130,12 @@ bool SdlWindowBackend::pump_events(Input& input) {
                 m_windowed.x = e.window.data1;
                 m_windowed.y = e.window.data2;
             }
+            const bool away = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
+            const bool back = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED;
+            if ((away && !m_paused) || (back && m_paused)) {
+                m_paused = away;
+                m_pause_changes.push_back(away);
+            }
             update_view();
         }
         switch (m_events.translate(e, input)) {

@@ -7,6 +7,8 @@
 
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend.hpp"
 #include "platform/log.hpp"
@@ -30,6 +32,7 @@ public:
     bool pump_events(Input& input) override;
     double next_step(int target_frame_rate) override;
     bool headless() const override { return false; }
+    std::vector<bool> take_pause_changes() override { return std::exchange(m_pause_changes, {}); }
 
 private:
     SdlWindowBackend(Preferences& prefs) : m_prefs(prefs) {}
@@ -49,6 +52,8 @@ private:
     SDL_Rect m_windowed{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1280, 720};
     bool m_fullscreen = false;
     bool m_open = true;
+    bool m_paused = false;  // minimised or without focus
+    std::vector<bool> m_pause_changes;
     Uint64 m_last_frame = 0, m_deadline = 0;
 };
 

@@ -1,0 +1,108 @@
+// The save store: owns the save record, loads it at the first start-up
+// step and pushes it into the live objects, keeps it up to date through
+// the small Save… operations the other screens call, and writes it to the
+// save file after a wish, a purchase and the like, and whenever the game
+// goes to the background or quits.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "persistence/save.hpp"
+#include "persistence/save_file.hpp"
+#include "persistence/store_links.hpp"
+#include "platform/behaviour.hpp"
+#include "wishing/save_store_link.hpp"
+
+namespace gw {
+
+class AES;
+class bucks;
+class Collection;
+class droplogic;
+class Files;
+class menuandui;
+class SaveNotice;
+class wish;
+
+class new_savescript : public Behaviour, public SaveStoreLink {
+public:
+    explicit new_savescript(const Files& files);
+
+    AES* aesEncrypt = nullptr;
+    gw::bucks* bucks = nullptr;
+    gw::wish* wish = nullptr;
+    droplogic* dl = nullptr;
+    menuandui* mau = nullptr;
+    Collection* collects = nullptr;
+    MinigameScores* FGL = nullptr;         // food catcher
+    MinigameScores* TGL = nullptr;         // card memory
+    MinigameScores* FoGL = nullptr;        // guess game
+    MinigameScores* FifthGameL = nullptr;  // runner
+    BannerFilters* sett = nullptr;
+    MissionDay* MFD = nullptr;
+    StatisticsTotals* stat = nullptr;
+    AdBonus* AdsManager = nullptr;
+    SaveNotice* notice = nullptr;  // tells the player about a save that could not be read
+
+    Save sv;
+    const std::filesystem::path path;
+
+    // Start-up: the save file loaded into the live objects, or a first start.
+    void awake() override;
+    // Going to the background (and quitting) writes the record as it stands.
+    void on_application_pause(bool paused) override;
+    const char* class_name() const override { return "new_savescript"; }
+
+    void LoadSaves();
+    void FixArray();
+
+    void SaveDL(int32_t idofbanner) override;
+    void SaveBucks() override;
+    void SaveCollection() override;
+    void SaveInFile() override;
+    void SaveStatistics();
+    void SaveCountGames();
+    void SaveForTodayMissions();
+    void LoadForTodayMissions();
+    void SaveTakeRewMission();
+    void LoadTakeRewMission();
+    void SaveCurrentData();
+    void LoadCurrentData();
+    void SaveUsUnlock();
+    void SaveAdBonus();
+    void SaveFGL();
+    void SaveTGL();
+    void SaveFoGL();
+    void SaveFifGL();
+    void SaveFGLRew();
+    void SaveTGLRew();
+    void SaveFoGLRew();
+    void SaveFifGLRew();
+    void SaveFoGLRecord();
+    void SaveFifGLRecord();
+    void SaveAllActual();
+    void SaveFutureBanners();
+    void SaveUID();
+
+    // How the file read at start-up went.
+    const SaveReadOutcome& read_outcome() const { return m_outcome; }
+
+private:
+    void first_start();
+    // The record before anything is loaded: the scene's own values.
+    Save initial_record() const;
+    // Serialises, encrypts and replaces the file; false when nothing was written.
+    bool write_record();
+    SaveFile* save_file();
+
+    std::optional<SaveFile> m_file;
+    SaveReadOutcome m_outcome;
+    // A file that could not be read and could not be moved aside is never
+    // written over: the game runs on without saving.
+    bool m_keep_unreadable = false;
+    bool m_told_not_saving = false;
+};
+
+}  // namespace gw

@@ -1,0 +1,76 @@
+#include "persistence/save_command.hpp"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "persistence/save.hpp"
+#include "persistence/save_codec.hpp"
+#include "persistence/save_file.hpp"
+#include "platform/atomic_file.hpp"
+#include "platform/files.hpp"
+
+namespace gw {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* k_usage = "usage: gleamwish save decode [FILE] | gleamwish save encode JSON_FILE [FILE]";
+
+const AES& cipher() {
+    static const AES aes(build_save_key(), build_save_iv());
+    return aes;
+}
+
+fs::path save_path(const std::vector<std::string>& args, size_t at) {
+    return args.size() > at ? fs::path(args[at]) : default_data_dir() / SaveFile::k_file_name;
+}
+
+int fail(std::ostream& err, const std::string& why, int code = 2) {
+    err << "gleamwish save: " << why << "\n";
+    return code;
+}
+
+int decode(const fs::path& file, std::ostream& out, std::ostream& err) {
+    const auto content = read_whole_file(file);
+    if (!content) return fail(err, "cannot read " + file.string());
+    if (content->empty()) return fail(err, file.string() + " is empty: the game has not saved into it yet");
+    nlohmann::ordered_json record;
+    const auto decoded = SaveCodec(cipher()).decode(*content, [&record](const std::string& text) -> std::optional<std::string> {
+        record = nlohmann::ordered_json::parse(text, nullptr, false);
+        if (record.is_object()) return std::nullopt;
+        return SaveCodec::is_json_object(text);
+    });
+    if (!decoded.text) return fail(err, file.string() + " is not a readable save: " + decoded.problem);
+    out << record.dump(2) << "\n";
+    return 0;
+}
+
+int encode(const fs::path& json_file, const fs::path& file, std::ostream& out, std::ostream& err) {
+    const auto text = read_whole_file(json_file);
+    if (!text) return fail(err, "cannot read " + json_file.string());
+    const auto parsed = nlohmann::json::parse(*text, nullptr, false);
+    if (parsed.is_discarded()) return fail(err, json_file.string() + " is not JSON");
+    if (auto problem = Save::check(parsed)) return fail(err, json_file.string() + ": " + *problem);
+    std::vector<std::string> wrong;  // empty: the check has passed
+    const std::string record = Save::read(parsed, Save{}, wrong).to_json();
+    fs::path backup = file;
+    backup += ".bak";
+    std::string error;
+    if (!write_file_atomically_keeping_backup(file, SaveCodec(cipher()).encode(record), backup, &error))
+        return fail(err, "cannot write " + file.string() + ": " + error, 1);
+    out << "wrote " << file.string() << "\n";
+    return 0;
+}
+
+}  // namespace
+
+int run_save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+    if (!args.empty() && args[0] == "decode" && args.size() <= 2) return decode(save_path(args, 1), out, err);
+    if (!args.empty() && args[0] == "encode" && (args.size() == 2 || args.size() == 3))
+        return encode(args[1], save_path(args, 2), out, err);
+    return fail(err, k_usage);
+}
+
+}  // namespace gw

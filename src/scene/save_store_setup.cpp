@@ -1,0 +1,62 @@
+#include "scene/save_store_setup.hpp"
+
+#include "i18n/localized_text.hpp"
+#include "persistence/aes.hpp"
+#include "persistence/new_savescript.hpp"
+#include "persistence/save_notice.hpp"
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/image.hpp"
+#include "scene/scene_context.hpp"
+#include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
+
+namespace gw {
+
+namespace {
+// Over everything on the hub, the disclaimer included: it is the first
+// thing the player should read.
+void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& d = f.full_screen(&ctx.hub->object(), "savenotice");
+    d.add_component<Canvas>(40);
+    d.add_component<CanvasGroup>();
+    d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.82f});
+    SceneObject& panel = f.panel(d, "Panel", {0, 0}, {1100, 560}, 36);
+    ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 200}, {1000, 70}, palette::gold);
+    Text& body = ctx.localized_label(panel, "Text", "SaveUnreadableFresh", 28, {0, 50}, {980, 190});
+    body.block.set_wrap(true);
+    Text& where = f.label(panel, "Where", "", 22, {0, -95}, {1000, 80}, {0.8f, 0.78f, 0.92f, 1});
+    where.block.set_rich(false);
+    where.block.set_wrap(true);
+    Button& ok = f.button(panel, "Ok", "", {0, -200}, {300, 80});
+    ctx.localized_label(ok.object(), "Caption", "SaveUnreadableOk", 30, {0, 0}, {280, 70}, palette::text_dark);
+    ok.add_listener([&notice] { notice.close(); });
+    d.set_active(false);
+    notice.dialog = &d;
+    notice.message = body.object().get_component<LocalizedText>();
+    notice.where = &where;
+    ctx.hub->savenotice = &d;
+}
+}  // namespace
+
+void build_save_store(SceneContext& ctx) {
+    SceneObject& o = ctx.scene.create("SaveStore");
+    ctx.store = &o.add_component<new_savescript>(*ctx.scene.services().files);
+    ctx.store->aesEncrypt = &o.add_component<AES>(build_save_key(), build_save_iv());
+    ctx.store->notice = &o.add_component<SaveNotice>();
+}
+
+void link_save_store(SceneContext& ctx) {
+    new_savescript& store = *ctx.store;
+    store.bucks = ctx.wallet;
+    store.wish = ctx.wishes;
+    store.dl = ctx.drops;
+    store.mau = ctx.hub;
+    store.collects = ctx.collection;
+    ctx.wishes->NSS = &store;
+    ctx.hub->NewSaveManager = &store;
+    build_notice_dialog(ctx, *store.notice);
+}
+
+}  // namespace gw
