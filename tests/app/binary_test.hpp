@@ -36,10 +36,13 @@ protected:
     // Runs the binary headless with `args` and the script; `env` goes
     // before the command (e.g. LANG=...).
     Outcome run(const fs::path& script, const std::string& env = "", const std::string& args = "--demo") {
+        return command("--headless " + args + " --script '" + script.string() + "'", env);
+    }
+    // Runs the binary with `args` in the same folders (e.g. "save decode").
+    Outcome command(const std::string& args, const std::string& env = "") {
         const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
                                 "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
-                                "' '" GLEAMWISH_BINARY
-                                "' --headless " + args + " --script '" + script.string() + "' 2>&1";
+                                "' '" GLEAMWISH_BINARY "' " + args + " 2>&1";
         Outcome r{0, ""};
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];

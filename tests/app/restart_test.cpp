@@ -1,0 +1,46 @@
+// The game quits and starts again on the same folders: a bought ten-wish
+// played through to the results panel is still in the wallet and in the
+// banner's pity text after the restart, and `save decode` shows the same
+// counters before and after.
+#include <nlohmann/json.hpp>
+#include <numeric>
+
+#include "binary_test.hpp"
+
+namespace gw::test {
+namespace {
+
+using RestartTest = BinaryTest;
+
+nlohmann::json decoded(const Outcome& r) { return nlohmann::json::parse(r.output, nullptr, false); }
+
+int total(const nlohmann::json& array) {
+    int sum = 0;
+    for (const auto& v : array) sum += v.get<int>();
+    return sum;
+}
+
+TEST_F(RestartTest, TheWalletAndThePityCountersSurviveAQuit) {
+    const std::string env = "LANG=en_US.UTF-8";
+    const Outcome first = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/restart_wish.gwscript", env, "--seed 17");
+    ASSERT_EQ(first.code, 0) << first.output;
+    const nlohmann::json before = decoded(command("save decode"));
+    ASSERT_TRUE(before.is_object());
+    EXPECT_EQ(total(before["countpulls"]), 10);
+    EXPECT_EQ(total(before["fivestargrnt"]), 4);
+    EXPECT_EQ(total(before["fourstargrnt"]), 1);
+    EXPECT_EQ(before["gleamstones"], 6400);
+    EXPECT_EQ(before["molwish"], nlohmann::json::array({0, 0}));
+    EXPECT_EQ(total(before["summ"]), 10);  // one copy counted per draw
+
+    const Outcome again = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/restart_check.gwscript", env, "--seed 17");
+    ASSERT_EQ(again.code, 0) << again.output;
+    const nlohmann::json after = decoded(command("save decode"));
+    for (const char* key : {"countpulls", "fivestargrnt", "fourstargrnt", "fivestarff", "fourstarff", "fivestarcount",
+                            "gleamstones", "molwish", "summ"})
+        EXPECT_EQ(after[key], before[key]) << key;
+    // The collection's copies and the weapon path are compared here once their screens are in.
+}
+
+}  // namespace
+}  // namespace gw::test
