@@ -1,0 +1,42 @@
+// The weapon path played through by its script in the game binary: the
+// path box opens the section, a candidate is switched and confirmed, the
+// box shows the points, the target is given up and the section closed; a
+// chosen target is still there when the game starts again.
+#include "binary_test.hpp"
+
+namespace gw::test {
+namespace {
+
+using WeaponPathScenario = BinaryTest;
+
+TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
+    for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
+        // Each language starts as a first start, without the other's save.
+        fs::remove_all(dir / "config");
+        fs::remove_all(dir / "data");
+        const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", std::string("LANG=") + lang,
+                              "--seed 17");
+        ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
+        for (const char* png : {"path_hub.png", "path_choice.png", "path_target.png", "path_hub_target.png"})
+            EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
+    }
+}
+
+// The second run reads the target back from the save file the first one left.
+TEST_F(WeaponPathScenario, AChosenTargetIsKeptForTheNextStart) {
+    const std::string to_banner =
+        "wait 3.5\nclick hub/disclaimer/Panel/closediscl\nwait 0.5\nclick hub/UI/viewportbanners/List/Banner6\nwait 0.3\n";
+    const Outcome chose = run(write_script(to_banner + "click hub/UI/weapway\nwait 0.2\n"
+                                                       "click hub/weaponwayselect/select/Entries/Entry1\n"
+                                                       "click hub/weaponwayselect/select/Confirm\nwait 0.2\nquit\n"),
+                              "LANG=en_US.UTF-8", "--seed 17");
+    ASSERT_EQ(chose.code, 0) << chose.output;
+    const Outcome again = run(write_script(to_banner + "expect-text hub/UI/weapway/Points 0/2\n"
+                                                       "click hub/UI/weapway\nwait 0.2\n"
+                                                       "expect-text hub/weaponwayselect/selected/Target/Name \"Starfall Longbow\"\n"),
+                              "LANG=en_US.UTF-8", "--seed 17");
+    EXPECT_EQ(again.code, 0) << again.output;
+}
+
+}  // namespace
+}  // namespace gw::test
