@@ -1,10 +1,10 @@
 // Save file benchmarks on a record shaped like a full save (every
-// 1500-entry banner array filled), reported at the end:
-//   - one save (serialise the envelope, encrypt, atomic write keeping the
-//     backup, flushes included) against a bare write + flush + rename of
-//     the same number of bytes (target: at most 1.5x);
-//   - the load at start-up: read, envelope, decrypt, parse the record's
-//     JSON (target: under 5 ms).
+// 1500-entry banner array filled, a full `summ`), reported at the end:
+//   - one save (serialise the record, encrypt, envelope, atomic write
+//     keeping the backup, flushes included) against a bare write + flush +
+//     rename of the same number of bytes (target: at most 1.5x);
+//   - the load at start-up: read, envelope, decrypt, parse the record and
+//     push it into the live objects (target: under 5 ms).
 #include <benchmark/benchmark.h>
 
 #include "median_reporter.hpp"
@@ -13,13 +13,17 @@
 
 #include <chrono>
 #include <cstdio>
-#include <map>
-#include <nlohmann/json.hpp>
 #include <random>
 
-#include "persistence/save_file.hpp"
-#include "platform/atomic_file.hpp"
+#include "collection/collection.hpp"
+#include "collection/object_sprites.hpp"
+#include "engine/bucks.hpp"
+#include "engine/droplogic.hpp"
+#include "persistence/new_savescript.hpp"
+#include "platform/scene.hpp"
 #include "platform/test_services.hpp"
+#include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
 
 namespace gw {
 namespace {
@@ -29,11 +33,11 @@ constexpr size_t k_items = 400;  // collection entries in `summ`
 
 // A record with every field of a save, the banner arrays full, values as a
 // long game leaves them.
-std::string full_record() {
+Save full_record() {
     std::mt19937 rng(7);
     auto ints = [&](size_t n, int max) {
-        std::vector<int> v(n);
-        for (int& x : v) x = int(rng() % unsigned(max + 1));
+        std::vector<int32_t> v(n);
+        for (int32_t& x : v) x = int32_t(rng() % unsigned(max + 1));
         return v;
     };
     auto bools = [&](size_t n) {
@@ -41,55 +45,68 @@ std::string full_record() {
         for (size_t i = 0; i < n; ++i) v[i] = rng() % 2;
         return v;
     };
-    // An ordered object keeps the keys in the record's declaration order.
-    nlohmann::ordered_json r;
-    r["countpulls"] = ints(k_banners, 400);
-    r["fivestargrnt"] = ints(k_banners, 89);
-    r["fourstargrnt"] = ints(k_banners, 9);
-    r["weaponway"] = ints(k_banners, 2);
-    r["toway"] = ints(k_banners, 2);
-    r["selectway"] = bools(k_banners);
-    r["fivestarff"] = bools(k_banners);
-    r["fourstarff"] = bools(k_banners);
-    r["fivestar_fortoday"] = 31;
-    r["minigames_fortoday"] = 40;
-    r["minigames_complete"] = 2;
-    r["pulls_fortoday"] = 5120;
-    r["isTakenRew"] = false;
-    r["n_year"] = 2024;
-    r["n_month"] = 3;
-    r["n_day"] = 5;
-    r["uid"] = "UID: 700123456";
-    r["usersbannerunlock"] = true;
-    r["isAllActual"] = false;
-    r["FutureBanners"] = true;
-    r["fivestarcount"] = ints(k_banners, 89);
-    r["totalscore"] = 9375;
-    r["surp"] = true;
-    r["tg_totalscore"] = 4410;
-    r["tg_surp"] = false;
-    r["fogl_totalscore"] = 880;
-    r["fogl_surp"] = false;
-    r["fogl_record"] = 14;
-    r["fifgl_totalscore"] = 12000;
-    r["fifgl_surp"] = true;
-    r["fifgl_record"] = 377;
-    r["gleamstones"] = 123456;
-    r["molwish"] = {37, 12};
-    r["summ"] = ints(k_items, 40);
-    r["gleamstonesfromminigames"] = 99000;
-    r["countminigames"] = 61;
-    r["othergleamsource"] = 48000;
-    r["bonusgleam"] = 3;
-    return r.dump();
+    Save r;
+    r.countpulls = ints(k_banners, 400);
+    r.fivestargrnt = ints(k_banners, 89);
+    r.fourstargrnt = ints(k_banners, 9);
+    r.weaponway = ints(k_banners, 2);
+    r.toway = ints(k_banners, 2);
+    r.selectway = bools(k_banners);
+    r.fivestarff = bools(k_banners);
+    r.fourstarff = bools(k_banners);
+    r.fivestar_fortoday = 31;
+    r.minigames_fortoday = 40;
+    r.minigames_complete = 2;
+    r.pulls_fortoday = 5120;
+    r.n_year = 2024;
+    r.n_month = 3;
+    r.n_day = 5;
+    r.uid = "UID: 700123456";
+    r.usersbannerunlock = true;
+    r.FutureBanners = true;
+    r.fivestarcount = ints(k_banners, 89);
+    r.totalscore = 9375;
+    r.surp = true;
+    r.tg_totalscore = 4410;
+    r.fogl_totalscore = 880;
+    r.fogl_record = 14;
+    r.fifgl_totalscore = 12000;
+    r.fifgl_surp = true;
+    r.fifgl_record = 377;
+    r.gleamstones = 123456;
+    r.molwish = std::make_shared<std::vector<int32_t>>(std::vector<int32_t>{37, 12});
+    r.summ = ints(k_items, 40);
+    r.gleamstonesfromminigames = 99000;
+    r.countminigames = 61;
+    r.othergleamsource = 48000;
+    r.bonusgleam = 3;
+    return r;
 }
 
+// The save store on a scene of the live objects it loads into.
 struct Fixture {
+    Fixture() {
+        SceneObject& o = scene.create("SaveStore");
+        store = &o.add_component<new_savescript>(*services.files);
+        store->aesEncrypt = &o.add_component<AES>(build_save_key(), build_save_iv());
+        SceneObject& systems = scene.create("Systems");
+        store->bucks = &systems.add_component<bucks>();
+        store->dl = &systems.add_component<droplogic>();
+        store->wish = &systems.add_component<wish>();
+        store->mau = &systems.add_component<menuandui>();
+        store->collects = &systems.add_component<Collection>();
+        for (size_t i = 0; i < k_items; ++i) {
+            SceneObject& item = scene.create("Item" + std::to_string(i));
+            item.add_component<ObjectSprites>();
+            store->collects->collect.push_back(&item);
+        }
+        store->sv = full_record();
+        content = SaveCodec(*store->aesEncrypt).encode(store->sv.to_json());
+    }
     TestServices services;
-    AES cipher{build_save_key(), build_save_iv()};
-    SaveFile file{*services.files, cipher, services.clock, services.log};
-    std::string record = full_record();
-    std::string content = SaveCodec(cipher).encode(record);
+    Scene scene{services.services()};
+    new_savescript* store = nullptr;
+    std::string content;
 };
 
 Fixture& fixture() {
@@ -106,6 +123,14 @@ bool bare_write_flush_rename(const std::string& bytes, const std::filesystem::pa
     return ::close(fd) == 0 && written && ::rename(tmp.c_str(), path.c_str()) == 0;
 }
 
+// One save as the game makes it: the whole record serialised, encrypted
+// and written; the store logs nothing when it goes to the background.
+bool write_save(Fixture& f) {
+    const size_t lines = f.services.log.lines().size();
+    f.store->on_application_pause(true);
+    return f.services.log.lines().size() == lines && std::filesystem::file_size(f.store->path) == f.content.size();
+}
+
 // Flush times on a shared disk drift by more than the difference measured,
 // so each iteration times one of each, taking turns at going first.
 void BM_SaveAgainstBare(benchmark::State& state) {
@@ -118,8 +143,7 @@ void BM_SaveAgainstBare(benchmark::State& state) {
     for (auto _ : state) {
         for (int turn = 0; turn < 2; ++turn) {
             const auto start = clock::now();
-            const bool ok = (turn == 0) == save_first ? f.file.write(f.record)
-                                                      : bare_write_flush_rename(f.content, tmp, path);
+            const bool ok = (turn == 0) == save_first ? write_save(f) : bare_write_flush_rename(f.content, tmp, path);
             ((turn == 0) == save_first ? save : bare) += clock::now() - start;
             if (!ok) state.SkipWithError("a write failed");
         }
@@ -133,18 +157,11 @@ void BM_SaveAgainstBare(benchmark::State& state) {
 
 void BM_Load(benchmark::State& state) {
     Fixture& f = fixture();
-    if (!f.file.write(f.record)) state.SkipWithError("the save failed");
-    nlohmann::json parsed;
-    // The save store parses the record once, in its check.
-    const SaveCodec::RecordCheck parse = [&](const std::string& text) -> std::optional<std::string> {
-        parsed = nlohmann::json::parse(text, nullptr, false);
-        if (parsed.is_discarded()) return "not JSON";
-        return std::nullopt;
-    };
+    if (!write_save(f)) state.SkipWithError("the save failed");
     for (auto _ : state) {
-        const auto outcome = f.file.read(parse);
-        if (outcome.kind != SaveReadOutcome::Kind::Loaded) state.SkipWithError("the load failed");
-        benchmark::DoNotOptimize(parsed["countpulls"].size());
+        f.store->awake();
+        if (f.store->read_outcome().kind != SaveReadOutcome::Kind::Loaded) state.SkipWithError("the load failed");
+        benchmark::DoNotOptimize(f.store->dl->countpulls[7]);
     }
 }
 
@@ -160,7 +177,7 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
     const Fixture& f = fixture();
-    std::printf("\nrecord %zu bytes of JSON, save file %zu bytes\n", f.record.size(), f.content.size());
+    std::printf("\nrecord %zu bytes of JSON, save file %zu bytes\n", f.store->sv.to_json().size(), f.content.size());
     if (const auto* save = reporter.find("save_against_bare/real_time"))
         std::printf("  save %.3f ms / bare write + flush + rename %.3f ms: %.2fx (target <= 1.5x)\n",
                     save->counter("save_ms"), save->counter("bare_ms"), save->counter("ratio"));

@@ -1,6 +1,7 @@
 #include "persistence/save.hpp"
 
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <set>
 #include <string_view>
@@ -105,15 +106,36 @@ private:
         }
         m_out += '"';
     }
-    template <class T>
-    void put(const std::vector<T>& v) {
-        m_out += '[';
+    // The arrays are nearly all of a save: written straight into room made
+    // for their longest form, then cut to what was used.
+    void put(const std::vector<int32_t>& v) {
+        char* p = room(size_bound(v));
+        *p++ = '[';
         for (size_t i = 0; i < v.size(); ++i) {
-            if (i) m_out += ',';
-            put(T(v[i]));
+            if (i) *p++ = ',';
+            p = std::to_chars(p, p + 11, v[i]).ptr;
         }
-        m_out += ']';
+        *p++ = ']';
+        used(p);
     }
+    void put(const std::vector<bool>& v) {
+        char* p = room(size_bound(v));
+        *p++ = '[';
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i) *p++ = ',';
+            const bool b = v[i];
+            std::memcpy(p, b ? "true" : "false", b ? 4 : 5);
+            p += b ? 4 : 5;
+        }
+        *p++ = ']';
+        used(p);
+    }
+    char* room(size_t bytes) {
+        const size_t at = m_out.size();
+        m_out.resize(at + bytes);
+        return m_out.data() + at;
+    }
+    void used(const char* end) { m_out.resize(size_t(end - m_out.data())); }
     void put(const std::shared_ptr<std::vector<int32_t>>& p) {
         if (p)
             put(*p);
@@ -180,6 +202,14 @@ const char* kind_of(const std::vector<int32_t>&) { return "an array of integers 
 const char* kind_of(const std::vector<bool>&) { return "an array of true and false"; }
 const char* kind_of(const std::shared_ptr<std::vector<int32_t>>&) { return kind_of(std::vector<int32_t>{}); }
 
+// before "key" after, built in one string (GCC 12 warns wrongly about chains of + here).
+std::string quoted(std::string_view before, std::string_view key, std::string_view after) {
+    std::string s;
+    s.reserve(before.size() + key.size() + after.size() + 2);
+    s.append(before).append(1, '"').append(key).append(1, '"').append(after);
+    return s;
+}
+
 void keep_initial_tail(std::vector<int32_t>& v, const std::vector<int32_t>& initial) {
     if (v.size() < initial.size()) v.insert(v.end(), initial.begin() + std::ptrdiff_t(v.size()), initial.end());
 }
@@ -216,12 +246,12 @@ std::optional<std::string> Save::check(const json& object) {
     Save probe;
     fields(probe, [&](const char* key, auto&) { known.insert(key); });
     for (const auto& item : object.items())
-        if (!known.count(item.key())) return "unknown key \"" + item.key() + "\"";
+        if (!known.count(item.key())) return quoted("unknown key ", item.key(), "");
     std::optional<std::string> problem;
     fields(probe, [&](const char* key, auto& field) {
         const auto it = object.find(key);
         if (!problem && it != object.end() && !take(*it, field))
-            problem = "\"" + std::string(key) + "\" must be " + kind_of(field);
+            problem = quoted("", key, std::string(" must be ") + kind_of(field));
     });
     return problem;
 }
