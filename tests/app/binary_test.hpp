@@ -2,6 +2,7 @@
 // and picture folders, as a reviewer would from the command line.
 #pragma once
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <unistd.h>
 
@@ -55,5 +56,9 @@ protected:
 };
 
 bool is_png(const fs::path& file);
+// A scene dump written by the script's `dump` command.
+nlohmann::json read_dump(const fs::path& file);
+// The object at a slash path in a dump, or null.
+const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& path);
 
 }  // namespace gw::test

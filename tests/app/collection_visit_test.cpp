@@ -2,10 +2,6 @@
 // script in either language: the copy labels the wish brought, the weapons
 // tab, a detail view with its marker, and Esc closing the detail view
 // first, then the screen (read from the script's dumps).
-#include <nlohmann/json.hpp>
-
-#include <fstream>
-
 #include "binary_test.hpp"
 
 namespace gw::test {
@@ -13,28 +9,8 @@ namespace {
 
 using CollectionVisitTest = BinaryTest;
 
-// The object at a slash path in a dump, or null.
-const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* level = &dump.at("objects");
-    const nlohmann::json* found = nullptr;
-    size_t from = 0;
-    while (from <= path.size()) {
-        const size_t to = std::min(path.find('/', from), path.size());
-        const std::string name = path.substr(from, to - from);
-        found = nullptr;
-        for (const auto& o : *level)
-            if (o.value("name", "") == name) found = &o;
-        if (!found) return nullptr;
-        if (to == path.size()) break;
-        if (!found->contains("children")) return nullptr;
-        level = &found->at("children");
-        from = to + 1;
-    }
-    return found;
-}
-
 bool shown(const fs::path& dump_file, const std::string& path) {
-    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dump_file));
+    const nlohmann::json dump = read_dump(dump_file);
     const nlohmann::json* o = object_at(dump, path);
     if (!o) throw std::runtime_error(path + " is not in " + dump_file.string());
     return o->value("active", false);
