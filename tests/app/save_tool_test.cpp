@@ -29,7 +29,7 @@ TEST_F(SaveToolTest, EncodeWritesAFileDecodeReadsBackKeepingTheReplacedOneAsBack
     const auto j = nlohmann::ordered_json::parse(decoded.output);
     EXPECT_EQ(j["gleamstones"], 77);
     EXPECT_EQ(j["uid"], "UID: Лиса");
-    EXPECT_EQ(j["molwish"], nlohmann::json::array({3, 4}));
+    EXPECT_EQ(j["molwish"], nlohmann::ordered_json::array({3, 4}));
     EXPECT_EQ(j.size(), 38u);  // the keys it lacked, at their initial values
     EXPECT_EQ(j.begin().key(), "countpulls");
     EXPECT_NE(decoded.output.find("\n  \"gleamstones\": 77,\n"), std::string::npos) << decoded.output;
