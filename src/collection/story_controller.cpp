@@ -53,6 +53,8 @@ const std::vector<DroppedItemProp>& StoryController::entries() const {
 }
 
 void StoryController::Open() {
+    const int32_t b = wish::instance ? wish::instance->idbanner : -1;
+    if (bannerTitle && b >= 0 && size_t(b) < bannerTitleKeys.size()) bannerTitle->Key(bannerTitleKeys[size_t(b)]);
     currentPage = 1;
     totalPages = int32_t((entries().size() + k_rows - 1) / k_rows);
     SetValues();

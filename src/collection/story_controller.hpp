@@ -17,6 +17,7 @@ namespace gw {
 
 class Button;
 class SceneObject;
+class LocalizedText;
 class Text;
 
 class StoryController : public Behaviour, public HistoryScreenLink {
@@ -39,6 +40,9 @@ public:
     std::array<Button*, 2> pageButtons{};  // [0] newer, [1] older; dimmed at the ends
     // The screen the keys page while it is shown.
     SceneObject* screen = nullptr;
+    // Names the banner whose history is shown: its title key by banner index.
+    LocalizedText* bannerTitle = nullptr;
+    std::vector<std::string> bannerTitleKeys;
 
     // Sets the instance and makes one empty history per banner of the wish controller.
     void awake() override;

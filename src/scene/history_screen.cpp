@@ -134,6 +134,14 @@ void build_history_screen(SceneContext& ctx) {
 
     Text& title = ctx.localized_label(screen, "Title", "HistoryTitle", 48, {0, 462}, {1100, 80}, palette::gold);
     title.block.set_bold(true);
+    const std::string first_title = ctx.content.banners.empty() ? "HistoryTitle" : ctx.content.banners.front().title;
+    Text& banner = ctx.localized_label(screen, "Banner", first_title, 30, {-500, 462}, {640, 64}, palette::text_light,
+                                       TextAnchor::MiddleLeft);
+    story.bannerTitle = banner.object().get_component<LocalizedText>();
+    for (const ContentBanner& b : ctx.content.banners) {
+        if (size_t(b.index) >= story.bannerTitleKeys.size()) story.bannerTitleKeys.resize(size_t(b.index) + 1);
+        story.bannerTitleKeys[size_t(b.index)] = b.title;
+    }
     Button& close = w.button(screen, "Close", "", {800, 462}, {240, 72}, ButtonStyle::Quiet);
     ctx.localized_label(close.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 64});
     close.add_listener([&hub] { hub.openstory(); });

@@ -141,6 +141,11 @@ TEST_F(ResultsHistoryCollectionTest, TwoBannersFromResultsToDetailInEnglishAndRu
 
         const auto character = banner_history(dir / "history_character_1.json", dir / "history_character_2.json", 12, cat);
         const auto weapon = banner_history(dir / "history_weapon_1.json", dir / "history_weapon_2.json", 11, cat);
+        // The history names the banner it shows.
+        const std::string character_title = text_at(read_dump(dir / "history_character_1.json"), "history/Screen/Banner");
+        const std::string weapon_title = text_at(read_dump(dir / "history_weapon_1.json"), "history/Screen/Banner");
+        EXPECT_FALSE(character_title.empty());
+        EXPECT_NE(character_title, weapon_title);
         check_results(dir / "results_character.json", character, cat);
         check_results(dir / "results_weapon.json", weapon, cat);
 
