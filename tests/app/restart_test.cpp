@@ -1,6 +1,7 @@
 // The game quits and starts again on the same folders: a bought ten-wish
-// played through to the results panel is still in the wallet and in the
-// banner's pity text after the restart, and `save decode` shows the same
+// played through to the results panel is still in the wallet, the banner's
+// pity text and the collection's copy labels after the restart, a chosen
+// weapon path target is still chosen, and `save decode` shows the same
 // counters before and after.
 #include <nlohmann/json.hpp>
 #include <numeric>
@@ -20,7 +21,7 @@ int total(const nlohmann::json& array) {
     return sum;
 }
 
-TEST_F(RestartTest, TheWalletAndThePityCountersSurviveAQuit) {
+TEST_F(RestartTest, WalletCountersCopiesAndPathSurviveAQuit) {
     const std::string env = "LANG=en_US.UTF-8";
     const Outcome first = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/restart_wish.gwscript", env, "--seed 17");
     ASSERT_EQ(first.code, 0) << first.output;
@@ -32,14 +33,17 @@ TEST_F(RestartTest, TheWalletAndThePityCountersSurviveAQuit) {
     EXPECT_EQ(before["gleamstones"], 6400);
     EXPECT_EQ(before["molwish"], nlohmann::json::array({0, 0}));
     EXPECT_EQ(total(before["summ"]), 10);  // one copy counted per draw
+    // The path target was chosen after the last wish's save: the save at quit holds it.
+    EXPECT_EQ(before["selectway"][6], true);
+    EXPECT_EQ(before["weaponway"][6], 1);
+    EXPECT_EQ(before["toway"][6], 0);
 
     const Outcome again = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/restart_check.gwscript", env, "--seed 17");
     ASSERT_EQ(again.code, 0) << again.output;
     const nlohmann::json after = decoded(command("save decode"));
     for (const char* key : {"countpulls", "fivestargrnt", "fourstargrnt", "fivestarff", "fourstarff", "fivestarcount",
-                            "gleamstones", "molwish", "summ"})
+                            "selectway", "weaponway", "toway", "gleamstones", "molwish", "summ"})
         EXPECT_EQ(after[key], before[key]) << key;
-    // The collection's copies and the weapon path are compared here once their screens are in.
 }
 
 }  // namespace
