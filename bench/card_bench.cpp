@@ -12,66 +12,20 @@
 #include <filesystem>
 #include <map>
 
-#include "collection/content_loader.hpp"
+#include "headless_game.hpp"
 #include "engine/bucks.hpp"
-#include "platform/camera.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
-#include "platform/memory_preferences.hpp"
-#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
-#include "platform/sdl/headless_backend.hpp"
-#include "platform/seeded_random.hpp"
-#include "platform/system_language.hpp"
 #include "platform/text_rasterizer.hpp"
-#include "platform/url_opener.hpp"
 #include "platform/video_player.hpp"
-#include "scene/game_assets.hpp"
-#include "scene/game_scene.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kStep = 1.0 / 60.0;
 
-struct Game {
-    RecordingLog log;
-    SeededRandom random{17};
-    MemoryPreferences prefs;
-    Files files{std::filesystem::temp_directory_path() / "gleamwish-card-bench", find_content_dir(".")};
-    FixedClock clock;
-    FixedLanguage language{"en_US"};
-    RecordingUrlOpener urls;
-    std::unique_ptr<HeadlessBackend> backend;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<GameAssets> assets;
-    LoadedContent content;
-
-    Game() {
-        std::string error;
-        backend = HeadlessBackend::create(error);
-        if (!backend) fail(error);
-        scene = std::make_unique<Scene>(Services{&log, &random, &prefs, &files, &clock, &language, &backend->audio(), &urls});
-        scene->set_renderer(&backend->renderer());
-        assets = std::make_unique<GameAssets>(&backend->text_rasterizer());
-        if (!load_content(*scene, files.content_dir(), content, error)) fail(error);
-        build_game_scene(*scene, *assets, content, &backend->text_rasterizer());
-        scene->start();
-    }
-    ~Game() { scene.reset(); }
-    [[noreturn]] static void fail(const std::string& why) {
-        std::fprintf(stderr, "card_bench: %s\n", why.c_str());
-        std::exit(1);
-    }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds / kStep); ++i) frame();
-    }
-    void frame() {
-        scene->frame(kStep);
-        scene->main_camera()->render();
-    }
+struct Game : HeadlessGame {
+    Game() : HeadlessGame("card_bench") {}
     // Through the disclaimer to a single wish's card, its effect clip
     // looping so that every measured frame plays it.
     VideoPlayer& to_card() {

@@ -10,22 +10,12 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "headless_game.hpp"
 #include "collection/collection.hpp"
-#include "collection/content_loader.hpp"
 #include "collection/object_sprites.hpp"
-#include "platform/clock.hpp"
-#include "platform/files.hpp"
 #include "platform/image.hpp"
-#include "platform/memory_preferences.hpp"
-#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
-#include "platform/sdl/headless_backend.hpp"
-#include "platform/seeded_random.hpp"
-#include "platform/system_language.hpp"
 #include "platform/text.hpp"
-#include "platform/url_opener.hpp"
-#include "scene/game_assets.hpp"
-#include "scene/game_scene.hpp"
 #include "sim/sim_engine.hpp"
 #include "wishing/menuandui.hpp"
 
@@ -33,45 +23,18 @@ namespace gw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kStep = 1.0 / 60.0;
 constexpr int kDraws = 10000;
 
-struct Game {
-    RecordingLog log;
-    SeededRandom random{17};
-    MemoryPreferences prefs;
-    Files files{std::filesystem::temp_directory_path() / "gleamwish-collection-bench", find_content_dir(".")};
-    FixedClock clock;
-    FixedLanguage language{"en_US"};
-    RecordingUrlOpener urls;
-    std::unique_ptr<HeadlessBackend> backend;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<GameAssets> assets;
-    LoadedContent content;
+struct Game : HeadlessGame {
     Collection* collection = nullptr;
 
-    Game() {
-        std::string error;
-        backend = HeadlessBackend::create(error);
-        if (!backend) fail(error);
-        scene = std::make_unique<Scene>(Services{&log, &random, &prefs, &files, &clock, &language, &backend->audio(), &urls});
-        scene->set_renderer(&backend->renderer());
-        assets = std::make_unique<GameAssets>(&backend->text_rasterizer());
-        if (!load_content(*scene, files.content_dir(), content, error)) fail(error);
-        build_game_scene(*scene, *assets, content, &backend->text_rasterizer());
-        scene->start();
+    Game() : HeadlessGame("collection_bench") {
         SceneObject* root = scene->find("collection");
         collection = root ? root->get_component<Collection>() : nullptr;
         if (!collection) fail("the collection screen is not in the scene");
     }
-    ~Game() { scene.reset(); }
-    [[noreturn]] static void fail(const std::string& why) {
-        std::fprintf(stderr, "collection_bench: %s\n", why.c_str());
-        std::exit(1);
-    }
-    void run(double seconds) {
-        for (int i = 0; i < int(seconds / kStep); ++i) scene->frame(kStep);
-    }
+    // The screen's opening does not depend on what was drawn before it.
+    void run(double seconds) { HeadlessGame::run(seconds, false); }
     // Copies of kDraws draws, split between the first banner of each kind.
     void record_draws() {
         const ContentBanner* banners[2] = {nullptr, nullptr};

@@ -13,23 +13,12 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "collection/content_loader.hpp"
+#include "headless_game.hpp"
 #include "collection/story_controller.hpp"
 #include "i18n/localization_manager.hpp"
-#include "platform/camera.hpp"
-#include "platform/clock.hpp"
 #include "platform/draw_list.hpp"
-#include "platform/files.hpp"
-#include "platform/memory_preferences.hpp"
-#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
-#include "platform/sdl/headless_backend.hpp"
-#include "platform/seeded_random.hpp"
-#include "platform/system_language.hpp"
 #include "platform/text.hpp"
-#include "platform/url_opener.hpp"
-#include "scene/game_assets.hpp"
-#include "scene/game_scene.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -37,47 +26,15 @@ namespace gw {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-constexpr double kStep = 1.0 / 60.0;
 constexpr int kDraws = 10000;
 constexpr int kRows = 6, kColumns = 5;
 
-struct Game {
-    RecordingLog log;
-    SeededRandom random{17};
-    MemoryPreferences prefs;
-    Files files{std::filesystem::temp_directory_path() / "gleamwish-history-bench", find_content_dir(".")};
-    FixedClock clock{LocalTime{2026, 12, 23, 1, 2, 3}};
-    FixedLanguage language{"en_US"};
-    RecordingUrlOpener urls;
-    std::unique_ptr<HeadlessBackend> backend;
-    std::unique_ptr<Scene> scene;
-    std::unique_ptr<GameAssets> assets;
-    LoadedContent content;
-
-    Game() {
-        std::string error;
-        backend = HeadlessBackend::create(error);
-        if (!backend) fail(error);
-        scene = std::make_unique<Scene>(Services{&log, &random, &prefs, &files, &clock, &language, &backend->audio(), &urls});
-        scene->set_renderer(&backend->renderer());
-        assets = std::make_unique<GameAssets>(&backend->text_rasterizer());
-        if (!load_content(*scene, files.content_dir(), content, error)) fail(error);
-        build_game_scene(*scene, *assets, content, &backend->text_rasterizer());
-        scene->start();
-    }
-    ~Game() { scene.reset(); }
-    [[noreturn]] static void fail(const std::string& why) {
-        std::fprintf(stderr, "history_bench: %s\n", why.c_str());
-        std::exit(1);
-    }
-    void frame() {
-        scene->frame(kStep);
-        scene->main_camera()->render();
-    }
+struct Game : HeadlessGame {
+    Game() : HeadlessGame("history_bench", LocalTime{2026, 12, 23, 1, 2, 3}) {}
     // Past the disclaimer, 10,000 draws of the current banner's items in
     // the history, and the history screen open.
     StoryController& to_history() {
-        for (int i = 0; i < int(3.5 / kStep); ++i) frame();
+        run(3.5);
         menuandui& hub = *menuandui::instance;
         hub.closedisc();
         const wish& w = *wish::instance;
