@@ -44,6 +44,19 @@ void Item_Detail::on_destroy() {
 
 SpritePtr Item_Detail::Elemfp(const SpritePtr& elemnt) const { return element_variant(elementvar2, elemnt); }
 
+void Item_Detail::ShowRarity(int stars) {
+    if (!rarity) return;
+    const bool known = stars >= 3 && stars <= 5 && rarityStars[size_t(5 - stars)];
+    rarity->object().set_active(known);
+    if (!known) return;
+    rarity->sprite = rarityStars[size_t(5 - stars)];
+    // Drawn at the row's own width, its left end where it was.
+    RectTransform& rect = rarity->object().rect();
+    const float left = rect.local_position.x - rect.size.x / 2;
+    rect.size.x = rect.size.y * float(stars);
+    rect.local_position.x = left + rect.size.x / 2;
+}
+
 void Item_Detail::SetInfo(const SpritePtr& main_s, const SpritePtr& sub_s, const SpritePtr& elem,
                           const std::string& char_key, int32_t sum) {
     show_sprite(mainSplash, main_s);

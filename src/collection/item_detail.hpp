@@ -4,6 +4,7 @@
 // appear one after another with a short turn-and-grow. One instance,
 // reachable through `instance`; hiding the view is left to the screen.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ public:
     ElementVariantTable elementvar2{};
     SceneObject* nonConst = nullptr;      // shown instead of markers for a single copy
     LocalizationManager* lm = nullptr;
+    // The item's rarity as a star row under its name: [0] five, [1] four, [2] three stars.
+    Image* rarity = nullptr;
+    std::array<SpritePtr, 3> rarityStars{};
 
     void awake() override;
     void on_destroy() override;
@@ -44,6 +48,8 @@ public:
                  int32_t sum);
     void ConstAnim(size_t index);
     SpritePtr Elemfp(const SpritePtr& elemnt) const;
+    // Shows the star row of a three-, four- or five-star item; anything else hides it.
+    void ShowRarity(int stars);
 
 private:
     Task text_fix();

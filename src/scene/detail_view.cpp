@@ -58,6 +58,8 @@ void build_detail_view(SceneContext& ctx, std::function<void()> close) {
     Text& name = ctx.localized_label(panel, "charName", "", 54, {350, 290}, {640, 90}, palette::gold,
                                      TextAnchor::MiddleLeft);
     name.block.set_wrap(true);
+    SceneObject& stars = f.image(panel, "Rarity", nullptr, {130, 228}, {200, 40});
+    stars.set_active(false);
     Text& info = ctx.localized_label(panel, "charInfo", "", 30, {250, -20}, {860, 300}, palette::text_light,
                                      TextAnchor::UpperLeft);
     info.block.set_wrap(true);
@@ -85,6 +87,10 @@ void build_detail_view(SceneContext& ctx, std::function<void()> close) {
     for (int i = 0; i < 12; ++i) d.elementvar2[size_t(i)] = ctx.assets.cards.element_variant(i);
     d.nonConst = &single;
     d.lm = ctx.language;
+    d.rarity = &image_of(stars);
+    UiArt& art = ctx.assets.art;
+    d.rarityStars = {art.star_row(5, 40, {255, 206, 96, 255}), art.star_row(4, 40, {200, 150, 255, 255}),
+                     art.star_row(3, 40, {140, 190, 255, 255})};
 }
 
 }  // namespace gw

@@ -108,6 +108,8 @@ void CollectionTest::build() {
     detail->detailObject = view;
     detail->elementvar2 = variants;
     detail->lm = &lm;
+    detail->rarity = &image_on(view->add_child("Rarity"));
+    detail->rarityStars = {sprite("stars5"), sprite("stars4"), sprite("stars3")};
     view->set_active(false);
 }
 

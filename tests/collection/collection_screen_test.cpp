@@ -67,6 +67,12 @@ TEST_F(CollectionTest, OnlyOwnedTilesOpenTheDetailView) {
     EXPECT_EQ(detail->element->sprite, owned.elemrnt());
     EXPECT_EQ(detail->charName->get_component<LocalizedText>()->Key(), "Bright");
     EXPECT_EQ(detail->charInfo->get_component<LocalizedText>()->Key(), "BrightDet");
+    // The star row under the name follows the tile's tag.
+    EXPECT_EQ(detail->rarity->sprite, detail->rarityStars[1]);
+    tile("Bright").set_tag("5star_weapon");
+    click(tile("Bright"));
+    EXPECT_EQ(detail->rarity->sprite, detail->rarityStars[0]);
+    EXPECT_TRUE(detail->rarity->object().active_self());
 }
 
 TEST_F(CollectionTest, SwitchingPagesPlaysEightAndResetsBothPages) {
