@@ -144,8 +144,11 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-295, 0}, {40, 40});
     ctx.localized_label(box, "Caption", "PathTitle", 24, {-150, 0}, {240, 56}, palette::gold, TextAnchor::MiddleLeft);
     w.image(box, "Open", w.art().icon(Icon::ArrowRight, 32, {240, 236, 250, 255}), {296, 0}, {32, 32});
+    SceneObject& target = w.image(box, "Target", nullptr, {232, 0}, {58, 58});
+    target.set_active(false);
     box.set_active(false);
     m.weapway = &box;
+    m.pathTarget = target.get_component<Image>();
 }
 
 SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {

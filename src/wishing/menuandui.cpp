@@ -7,6 +7,7 @@
 #include <charconv>
 
 #include "collection/bannersprite.hpp"
+#include "collection/object_sprites.hpp"
 #include "engine/banner_kind.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
@@ -458,9 +459,23 @@ void menuandui::EditUI() {
                 set_text(weapway->child(0), "");
                 weapway->child(1).set_active(true);
             }
+            show_path_target(b);
         }
     }
     refresh_wallet();
+}
+
+void menuandui::show_path_target(size_t b) {
+    if (!pathTarget) return;
+    const SpritePtr* picture = nullptr;
+    if (dl->selectway[b] && wish::instance && b < wish::instance->AllBanners.size()) {
+        const std::vector<SceneObject*>& featured = wish::instance->AllBanners[b].fivestar;
+        const size_t target = size_t(dl->weaponway[b]);
+        if (target < featured.size())
+            if (const ObjectSprites* d = featured[target]->get_component<ObjectSprites>()) picture = &d->gachaicon;
+    }
+    pathTarget->object().set_active(picture != nullptr);
+    if (picture) pathTarget->sprite = *picture;
 }
 
 void menuandui::ToCharPath(int32_t path) {

@@ -67,6 +67,7 @@ public:
     CustomBannerLink* ub = nullptr;  // null until the custom banner exists
     SceneObject* polzgo = nullptr;
     SceneObject* weapway = nullptr;
+    Image* pathTarget = nullptr;  // the chosen target's picture in the path box
     SceneObject* viewportbanners = nullptr;
     CollectionLink* clect = nullptr;  // null until the collection screen exists
     audioManager* am = nullptr;
@@ -131,6 +132,8 @@ private:
     void refresh_wallet();
     void save_wallet();
     void show_banner_picture(SceneObject* button, int language);
+    // The path box shows banner b's target, while one is chosen.
+    void show_path_target(size_t b);
     // The wish buttons' own steps; the dialog's buy presses them this way too.
     void press_wish_button(int32_t count);
     int32_t held_wishes() const;

@@ -162,6 +162,9 @@ TEST_F(WeaponPath, GivingUpATargetWithTwoPointsLosesThemAndOffersTheChoiceAgain)
     dl->toway[kBanner] = 2;  // two off-target five-stars later
     hub->EditUI();
     EXPECT_EQ(text_of(hub->weapway->child(0)), "<color=#F38F00>2</color>/2");
+    // The box shows the target it counts toward.
+    EXPECT_TRUE(hub->pathTarget->object().active_self());
+    EXPECT_EQ(hub->pathTarget->sprite->name, "five_1_icon");
 
     saves.calls.clear();
     ww->exitselect();
@@ -172,6 +175,7 @@ TEST_F(WeaponPath, GivingUpATargetWithTwoPointsLosesThemAndOffersTheChoiceAgain)
     EXPECT_EQ(saves.calls, std::vector<std::string>{"SaveDL 3"});
     EXPECT_EQ(text_of(hub->weapway->child(0)), "");
     EXPECT_TRUE(hub->weapway->child(1).active_self());
+    EXPECT_FALSE(hub->pathTarget->object().active_self());
     // The toggles went back to candidate 0, and the highlight with them.
     expect_choice_view_on_candidate_zero();
 

@@ -216,6 +216,7 @@ WishingTest::WishingTest() {
     with_text(weapway.add_child("points"), "scene points");
     weapway.add_child("choose");
     hub->weapway = &weapway;
+    hub->pathTarget = &weapway.add_child("target").add_component<Image>();
     hub->viewportbanners = &ui.add_child("viewport");
     hub->bannerr = &with_image(ui.add_child("bannerr"), false);
     auto banner_button_named = [&](const std::string& name) {
