@@ -22,10 +22,7 @@ SceneObject& dialog_root(SceneContext& ctx, SceneObject& parent, const std::stri
 
 Button& dialog_button(SceneContext& ctx, SceneObject& parent, const std::string& name, const std::string& key, Vec2 at,
                       ButtonStyle style) {
-    Button& b = ctx.widgets.button(parent, name, "", at, {300, 80}, style);
-    ctx.localized_label(b.object(), "Caption", key, 30, {0, 0}, {280, 70},
-                        style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
-    return b;
+    return ctx.localized_button(parent, name, key, at, {300, 80}, style);
 }
 
 void build_missing_wishes(SceneContext& ctx, SceneObject& hub, menuandui& m) {

@@ -12,6 +12,14 @@ Text& SceneContext::localized_label(SceneObject& parent, const std::string& name
     return t;
 }
 
+Button& SceneContext::localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos,
+                                       Vec2 size, ButtonStyle style) {
+    Button& b = widgets.button(parent, name, "", pos, size, style);
+    localized_label(b.object(), "Caption", key, 30, {0, 0}, {size.x - 24, size.y - 10},
+                    style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
+    return b;
+}
+
 SceneObject* SceneContext::item(const std::string& key) const {
     for (SceneObject* o : content.catalogue)
         if (o->name() == key) return o;

@@ -63,6 +63,9 @@ struct SceneContext {
     // A label whose text follows the language: `key` looked up in the table.
     Text& localized_label(SceneObject& parent, const std::string& name, const std::string& key, int font_size, Vec2 pos,
                           Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
+    // A button whose caption follows the language: dark on gold, light on quiet.
+    Button& localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
+                             ButtonStyle style);
 };
 
 }  // namespace gw

@@ -31,10 +31,7 @@ SceneObject& picture(WidgetFactory& f, SceneObject& parent, const std::string& n
 
 Button& wide_button(SceneContext& ctx, SceneObject& parent, const std::string& name, const std::string& key, Vec2 at,
                     ButtonStyle style) {
-    Button& b = ctx.widgets.button(parent, name, "", at, {380, 80}, style);
-    ctx.localized_label(b.object(), "Caption", key, 30, {0, 0}, {350, 70},
-                        style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
-    return b;
+    return ctx.localized_button(parent, name, key, at, {380, 80}, style);
 }
 
 // One candidate: child 0 its picture, child 1 its name; the whole card is
