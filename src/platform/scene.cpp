@@ -89,8 +89,11 @@ Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_p
     size = {amax.x - amin.x + rt.size.x, amax.y - amin.y + rt.size.y};
     const Vec2 pivot_at{amin.x + (amax.x - amin.x) * rt.pivot.x + rt.local_position.x,
                         amin.y + (amax.y - amin.y) * rt.pivot.y + rt.local_position.y};
-    const Vec3 ax = rotate(rt.local_rotation, {rt.local_scale.x, 0, 0});
-    const Vec3 ay = rotate(rt.local_rotation, {0, rt.local_scale.y, 0});
+    // Most widgets are not turned: their axes are just the scale.
+    const Quaternion& q = rt.local_rotation;
+    const bool turned = q.x != 0 || q.y != 0 || q.z != 0;
+    const Vec3 ax = turned ? rotate(q, {rt.local_scale.x, 0, 0}) : Vec3{rt.local_scale.x, 0, 0};
+    const Vec3 ay = turned ? rotate(q, {0, rt.local_scale.y, 0}) : Vec3{0, rt.local_scale.y, 0};
     Frame f;
     f.origin = parent.map(pivot_at);
     f.col_x = parent.linear({ax.x, ax.y});
