@@ -29,8 +29,7 @@ void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     Text& where = f.label(panel, "Where", "", 22, {0, -95}, {1000, 80}, {0.8f, 0.78f, 0.92f, 1});
     where.block.set_rich(false);
     where.block.set_wrap(true);
-    Button& ok = f.button(panel, "Ok", "", {0, -200}, {300, 80});
-    ctx.localized_label(ok.object(), "Caption", "SaveUnreadableOk", 30, {0, 0}, {280, 70}, palette::text_dark);
+    Button& ok = ctx.localized_button(panel, "Ok", "SaveUnreadableOk", {0, -200}, {300, 80}, ButtonStyle::Gold);
     ok.add_listener([&notice] { notice.close(); });
     d.set_active(false);
     notice.dialog = &d;

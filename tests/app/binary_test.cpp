@@ -37,4 +37,10 @@ const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& p
     return found;
 }
 
+bool shown(const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* o = object_at(dump, path);
+    if (!o) throw std::runtime_error(path + " is not in the dump");
+    return o->value("active", false);
+}
+
 }  // namespace gw::test

@@ -60,5 +60,7 @@ bool is_png(const fs::path& file);
 nlohmann::json read_dump(const fs::path& file);
 // The object at a slash path in a dump, or null.
 const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& path);
+// Whether the object at the path is shown; throws when the dump lacks it.
+bool shown(const nlohmann::json& dump, const std::string& path);
 
 }  // namespace gw::test

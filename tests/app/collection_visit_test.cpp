@@ -9,13 +9,6 @@ namespace {
 
 using CollectionVisitTest = BinaryTest;
 
-bool shown(const fs::path& dump_file, const std::string& path) {
-    const nlohmann::json dump = read_dump(dump_file);
-    const nlohmann::json* o = object_at(dump, path);
-    if (!o) throw std::runtime_error(path + " is not in " + dump_file.string());
-    return o->value("active", false);
-}
-
 TEST_F(CollectionVisitTest, CopiesDetailAndEscapeInEnglishAndRussian) {
     for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
         // A fresh player each time: no preferences, no save.
@@ -26,12 +19,12 @@ TEST_F(CollectionVisitTest, CopiesDetailAndEscapeInEnglishAndRussian) {
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"collection_empty.png", "collection_characters.png", "collection_weapons.png", "detail.png"})
             EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
-        EXPECT_TRUE(shown(dir / "detail_open.json", "detail/View")) << lang;
-        EXPECT_FALSE(shown(dir / "detail_open.json", "detail/View/Panel/nonConst")) << lang;
-        EXPECT_FALSE(shown(dir / "detail_closed.json", "detail/View")) << lang;
-        EXPECT_TRUE(shown(dir / "detail_closed.json", "collection")) << lang;
-        EXPECT_FALSE(shown(dir / "collection_closed.json", "collection")) << lang;
-        EXPECT_TRUE(shown(dir / "collection_closed.json", "hub/UI")) << lang;
+        EXPECT_TRUE(shown(read_dump(dir / "detail_open.json"), "detail/View")) << lang;
+        EXPECT_FALSE(shown(read_dump(dir / "detail_open.json"), "detail/View/Panel/nonConst")) << lang;
+        EXPECT_FALSE(shown(read_dump(dir / "detail_closed.json"), "detail/View")) << lang;
+        EXPECT_TRUE(shown(read_dump(dir / "detail_closed.json"), "collection")) << lang;
+        EXPECT_FALSE(shown(read_dump(dir / "collection_closed.json"), "collection")) << lang;
+        EXPECT_TRUE(shown(read_dump(dir / "collection_closed.json"), "hub/UI")) << lang;
     }
 }
 
