@@ -78,7 +78,7 @@ void new_savescript::awake() {
         std::vector<std::string> wrong;
         sv = Save::read(parsed, sv, wrong);
         for (const std::string& key : wrong)
-            services().log->write("Save record: \"" + key + "\" has the wrong type, its starting value is kept");
+            services().log->write("Save record: \"" + key + "\" holds a value of the wrong type; the starting value is kept in its place");
         LoadSaves();
     } else {
         first_start();

@@ -174,25 +174,33 @@ bool take(const json& j, std::string& out) {
     return true;
 }
 
-// All or nothing: one element of the wrong type leaves the array as it was.
+// Element by element: an entry of the wrong type keeps the starting value
+// at its place (0 or false past its end), so one damaged number does not
+// cost the other fifteen hundred. False when any entry was wrong.
 template <class T>
 bool take(const json& j, std::vector<T>& out) {
     if (!j.is_array()) return false;
+    bool all = true;
     std::vector<T> v(j.size());
     for (size_t i = 0; i < j.size(); ++i) {
-        T e{};
-        if (!take(j[i], e)) return false;
+        const T start = i < out.size() ? T(out[i]) : T{};
+        T e = start;
+        if (!take(j[i], e)) {
+            all = false;
+            e = start;
+        }
         v[i] = e;
     }
     out = std::move(v);
-    return true;
+    return all;
 }
 
 bool take(const json& j, std::shared_ptr<std::vector<int32_t>>& out) {
-    std::vector<int32_t> v;
-    if (!take(j, v)) return false;
+    if (!j.is_array()) return false;
+    std::vector<int32_t> v = out ? *out : std::vector<int32_t>{};
+    const bool all = take(j, v);
     out = std::make_shared<std::vector<int32_t>>(std::move(v));
-    return true;
+    return all;
 }
 
 const char* kind_of(int32_t) { return "an integer from -2147483648 to 2147483647"; }

@@ -64,7 +64,8 @@ struct Save {
 
     // The game's reader. Starts from `initial` and takes every key of
     // `object` whose value has the field's type; a key of another type is
-    // named in `wrong` and left at its initial value. `molwish` and `summ`
+    // named in `wrong` and left at its initial value (in an array, only the
+    // entries of another type are; the key is named). `molwish` and `summ`
     // shorter than the initial ones keep the initial entries past their end.
     static Save read(const nlohmann::json& object, const Save& initial, std::vector<std::string>& wrong);
 

@@ -135,16 +135,17 @@ const Tolerant k_tolerant[] = {
          EXPECT_FALSE(r.isTakenRew);
          EXPECT_EQ(r.bonusgleam, 3);
      }},
-    {"out_of_range", R"({"gleamstones":3000000000,"countpulls":[-2147483649]})", {"countpulls", "gleamstones"},
+    {"out_of_range", R"({"gleamstones":3000000000,"countpulls":[5,-2147483649,7]})", {"countpulls", "gleamstones"},
      [](const Save& r, const Save& in) {
          EXPECT_EQ(r.gleamstones, in.gleamstones);
-         EXPECT_TRUE(r.countpulls.empty());
+         EXPECT_EQ(r.countpulls, (std::vector<int32_t>{5, 0, 7}));
      }},
-    {"one_bad_element_spoils_its_array", R"({"selectway":[true,0],"summ":[1,"x"],"fivestarff":[false,true]})",
-     {"selectway", "summ"},
+    {"a_bad_element_keeps_its_starting_value", R"({"selectway":[true,0],"summ":[1,"x",9],"molwish":[null,3],"fivestarff":[false,true]})",
+     {"selectway", "molwish", "summ"},
      [](const Save& r, const Save& in) {
-         EXPECT_TRUE(r.selectway.empty());
-         EXPECT_EQ(r.summ, in.summ);
+         EXPECT_EQ(r.selectway, (std::vector<bool>{true, false}));
+         EXPECT_EQ(r.summ, (std::vector<int32_t>{1, in.summ[1], 9, in.summ[3]}));
+         EXPECT_EQ(*r.molwish, (std::vector<int32_t>{(*in.molwish)[0], 3}));
          EXPECT_EQ(r.fivestarff, (std::vector<bool>{false, true}));
      }},
     {"unknown_keys_are_ignored", R"({"future_field":{"a":1},"countminigames":4})", {},
