@@ -45,14 +45,18 @@ std::string Collection::copy_label(std::string_view type, int32_t n) {
 }
 
 void Collection::open() {
+    int32_t owned = 0, all = 0;
     for (SceneObject* item : collect) {
         const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
         if (!d) continue;
+        ++all;
+        if (d->sum > 0) ++owned;
         Text* label = item->child_count() ? item->child(0).get_component<Text>() : nullptr;
         Image* tile = item->get_component<Image>();
         if (label) label->set_text(copy_label(d->type(), d->sum));
         if (tile) tile->set_color(d->sum <= 0 ? to_color(unowned_tint) : Color{1, 1, 1, 1});
     }
+    if (ownedCount) ownedCount->set_text(std::to_string(owned) + " / " + std::to_string(all));
 }
 
 void Collection::selectinvent(SceneObject* content) {

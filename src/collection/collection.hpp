@@ -17,6 +17,7 @@ namespace gw {
 
 class audioManager;
 class SceneObject;
+class Text;
 
 class Collection : public Behaviour {
 public:
@@ -25,6 +26,7 @@ public:
     SceneObject* contentinvent = nullptr;    // the content page shown
     audioManager* am = nullptr;
     SceneObject* aboutOverview = nullptr;    // the first-visit hint
+    Text* ownedCount = nullptr;              // "owned / all" beside the title
 
     // The tint of a tile whose item is not owned yet.
     static constexpr Color32 unowned_tint{84, 84, 84, 255};

@@ -125,6 +125,9 @@ void build_collection_screen(SceneContext& ctx) {
     c.am = ctx.sounds;
 
     ctx.localized_label(root, "Title", "CollectionTitle", 48, {-700, 470}, {440, 70}, palette::gold, TextAnchor::MiddleLeft);
+    Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-480, 466}, {200, 60}, palette::text_light, TextAnchor::MiddleLeft);
+    owned.block.set_rich(false);
+    c.ownedCount = &owned;
     Button& close = f.button(root, "Close", "", {800, 470}, {240, 64}, ButtonStyle::Quiet);
     ctx.localized_label(close.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56});
     close.add_listener([&hub, &root] { hub.openandcloseinvent(&root); });

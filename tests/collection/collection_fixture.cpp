@@ -85,6 +85,7 @@ void CollectionTest::build() {
     hint = &sized(root->add_child("hint"), {0, 650}, {800, 120});
     hint->set_active(false);
     collection->aboutOverview = hint;
+    collection->ownedCount = &root->add_child("Owned").add_component<Text>();
     root->set_active(false);
     hub->clect = &collection->link();
 

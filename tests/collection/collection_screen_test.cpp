@@ -45,6 +45,7 @@ TEST_F(CollectionTest, CopyLabelsAndTintsFollowTheCount) {
         const Color expected = rows[i].sum > 0 ? Color{1, 1, 1, 1} : to_color(Collection::unowned_tint);
         EXPECT_TRUE(same_colour(item.get_component<Image>()->color(), expected)) << "row " << i;
     }
+    EXPECT_EQ(collection->ownedCount->text(), "9 / 12");
 }
 
 TEST_F(CollectionTest, OnlyOwnedTilesOpenTheDetailView) {
