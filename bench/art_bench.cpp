@@ -12,21 +12,21 @@ using namespace gw;
 
 // A catalogue shaped like the game's: 32 characters of every element at
 // four and five stars, 23 weapons of every kind at three to five.
-std::vector<ItemArtSpec> catalogue() {
-    std::vector<ItemArtSpec> items;
+std::vector<ItemArtRecipe> catalogue() {
+    std::vector<ItemArtRecipe> items;
     for (int i = 0; i < 32; ++i) items.push_back({"Hero " + std::to_string(i), ArtKind(i % 7), i % 3 ? 4 : 5});
     for (int i = 0; i < 23; ++i) items.push_back({"Arm " + std::to_string(i), ArtKind(7 + i % 5), 3 + i % 3});
     return items;
 }
 
-std::vector<BannerArtSpec> banners(const std::vector<ItemArtSpec>& items) {
-    std::vector<BannerArtSpec> out;
+std::vector<BannerArtRecipe> banners(const std::vector<ItemArtRecipe>& items) {
+    std::vector<BannerArtRecipe> out;
     for (int b = 0; b < 10; ++b) {
-        BannerArtSpec s{"Banner " + std::to_string(b), b % 4, {"Молитва " + std::to_string(b), "Wish " + std::to_string(b)},
+        BannerArtRecipe s{"Banner " + std::to_string(b), b % 4, {"Молитва " + std::to_string(b), "Wish " + std::to_string(b)},
                         {"Событие", "Event"}, {}};
         const size_t first = (s.kind == 1 || s.kind == 3) ? 32 + size_t(b) : size_t(b) * 3;
         for (size_t k = 0; k < 4; ++k) {
-            const ItemArtSpec& it = items[(first + k * 5) % items.size()];
+            const ItemArtRecipe& it = items[(first + k * 5) % items.size()];
             s.featured.push_back({it.name, it.kind, it.rarity});
         }
         out.push_back(s);

@@ -25,7 +25,7 @@ struct Theme {
     bool beams, moon, path;
 };
 
-Theme theme_of(const BannerArtSpec& recipe) {
+Theme theme_of(const BannerArtRecipe& recipe) {
     const ColourFamily hero = Pal::kind(recipe.featured.empty() ? ArtKind::Electro : recipe.featured.front().kind);
     switch (recipe.kind) {
         case 0: return {{46, 28, 92, 255}, {12, 10, 34, 255}, hero.glow, {255, 222, 150, 255}, true, false, false};
@@ -142,7 +142,7 @@ void round_corners(Bitmap& b, float radius) {
 }
 }  // namespace
 
-std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtSpec& recipe) {
+std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe) {
     NameRandom rnd(recipe.name, 0xBA77);
     const Theme t = theme_of(recipe);
     std::vector<const BannerFeature*> heroes, others;
@@ -262,7 +262,7 @@ void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std:
     line(subtitle, 30, false, 80, {236, 230, 255, 255}, {196, 186, 236, 255});
 }
 
-BannerPictures BannerArt::finish(const BannerArtSpec& recipe, const Bitmap& base) {
+BannerPictures BannerArt::finish(const BannerArtRecipe& recipe, const Bitmap& base) {
     BannerPictures out;
     for (int lang = 0; lang < kBannerLanguages; ++lang) {
         auto picture = std::make_shared<Bitmap>(base);
@@ -289,15 +289,15 @@ BannerPictures BannerArt::finish(const BannerArtSpec& recipe, const Bitmap& base
     return out;
 }
 
-const BannerPictures& BannerArt::pictures(const BannerArtSpec& recipe) {
+const BannerPictures& BannerArt::pictures(const BannerArtRecipe& recipe) {
     if (auto it = m_pictures.find(recipe.name); it != m_pictures.end()) return it->second;
     prepare({recipe}, 1);
     return m_pictures[recipe.name];
 }
 
-void BannerArt::prepare(const std::vector<BannerArtSpec>& recipes, unsigned threads) {
-    std::vector<ItemArtSpec> items;
-    std::vector<const BannerArtSpec*> todo;
+void BannerArt::prepare(const std::vector<BannerArtRecipe>& recipes, unsigned threads) {
+    std::vector<ItemArtRecipe> items;
+    std::vector<const BannerArtRecipe*> todo;
     for (const auto& s : recipes) {
         if (m_pictures.count(s.name) || std::any_of(todo.begin(), todo.end(), [&](auto* t) { return t->name == s.name; })) continue;
         todo.push_back(&s);

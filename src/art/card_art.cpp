@@ -35,11 +35,11 @@ SpritePtr CardArt::card_background(int index) {
     return s;
 }
 
-std::string CardArt::key(const ItemArtSpec& recipe) {
+std::string CardArt::key(const ItemArtRecipe& recipe) {
     return recipe.name + '\n' + std::to_string(int(recipe.kind)) + '\n' + std::to_string(std::clamp(recipe.rarity, 3, 5));
 }
 
-ItemArt CardArt::paint(const ItemArtSpec& recipe) {
+ItemArt CardArt::paint(const ItemArtRecipe& recipe) {
     const int rarity = std::clamp(recipe.rarity, 3, 5);
     if (is_weapon_kind(recipe.kind)) {
         return {make_sprite(recipe.name, WeaponPainter::paint(recipe.name, recipe.kind, rarity, kArtWidth, kArtHeight)),
@@ -54,21 +54,21 @@ ItemArt CardArt::paint(const ItemArtSpec& recipe) {
     return {make_sprite(recipe.name, portrait), make_sprite(recipe.name + "_icon", icon)};
 }
 
-ItemArt CardArt::item_art(const ItemArtSpec& recipe) {
+ItemArt CardArt::item_art(const ItemArtRecipe& recipe) {
     if (!is_art_kind(int(recipe.kind))) return {};
     const std::string k = key(recipe);
     if (auto it = m_items.find(k); it != m_items.end()) return it->second;
     return m_items[k] = paint(recipe);
 }
 
-ItemArt CardArt::find(const ItemArtSpec& recipe) const {
+ItemArt CardArt::find(const ItemArtRecipe& recipe) const {
     const auto it = m_items.find(key(recipe));
     return it == m_items.end() ? ItemArt{} : it->second;
 }
 
-void CardArt::prepare(const std::vector<ItemArtSpec>& recipes, unsigned threads) {
+void CardArt::prepare(const std::vector<ItemArtRecipe>& recipes, unsigned threads) {
     // Each item once, skipping what is made already or cannot be made.
-    std::vector<const ItemArtSpec*> todo;
+    std::vector<const ItemArtRecipe*> todo;
     std::vector<std::string> keys;
     for (const auto& recipe : recipes) {
         const std::string k = key(recipe);

@@ -1,7 +1,7 @@
 // The catalogue's generated pictures, each made once and kept: the twelve
 // element and weapon-kind icons (named for the icon variant rule), their
 // badge variants, the six card backgrounds and every item's two pieces of
-// art. The caller maps its own catalogue onto ItemArtSpec.
+// art. The caller maps its own catalogue onto ItemArtRecipe.
 #pragma once
 #include <array>
 #include <map>
@@ -13,7 +13,7 @@
 
 namespace gw {
 
-struct ItemArtSpec {
+struct ItemArtRecipe {
     std::string name;               // the item's key; its look is picked from it
     ArtKind kind = ArtKind::Pyro;   // a character's element or a weapon's kind
     int rarity = 4;                 // 3, 4 or 5 (others are taken as the nearest)
@@ -37,17 +37,17 @@ public:
     SpritePtr card_background(int index);
     // Both pieces of an item's art; empty when the kind is not one of the
     // twelve.
-    ItemArt item_art(const ItemArtSpec& recipe);
+    ItemArt item_art(const ItemArtRecipe& recipe);
     // The art if it is made already, else empty: never paints, so worker
     // threads may call it while nothing else changes this object.
-    ItemArt find(const ItemArtSpec& recipe) const;
+    ItemArt find(const ItemArtRecipe& recipe) const;
     // Makes the art of many items at once on worker threads (0: one per
     // hardware thread), so that item_art finds it ready.
-    void prepare(const std::vector<ItemArtSpec>& recipes, unsigned threads = 0);
+    void prepare(const std::vector<ItemArtRecipe>& recipes, unsigned threads = 0);
 
 private:
-    static std::string key(const ItemArtSpec& recipe);
-    static ItemArt paint(const ItemArtSpec& recipe);
+    static std::string key(const ItemArtRecipe& recipe);
+    static ItemArt paint(const ItemArtRecipe& recipe);
     std::array<SpritePtr, kArtKindCount> m_icons, m_variants;
     std::array<SpritePtr, 6> m_backgrounds;
     std::map<std::string, ItemArt> m_items;

@@ -63,18 +63,18 @@ void droplogic::record(int code, int32_t index) {
     droplist(code).push_back(index);
 }
 
-void droplogic::fivemoves(int b, int fourcap) {
+void droplogic::move_counters_after_five_star(int b, int fourcap) {
     fivestargrnt[b] = 0;
     if (fourstargrnt[b] != fourcap) ++fourstargrnt[b];
 }
 
-void droplogic::fourmoves(int b) {
+void droplogic::move_counters_after_four_star(int b) {
     ++fivestargrnt[b];
     fourstargrnt[b] = 0;
 }
 
 template <class Five, class Four>
-void droplogic::rarityroll(int b, Random& rng, Five fivewish, Four fourwish) {
+void droplogic::roll_rarity(int b, Random& rng, Five fivewish, Four fourwish) {
     const pullsrates& r = rates();
     const int roll = rng.Range(0, k_roll_range);
     const int t5 = rate_threshold(r.droprates[size_t(fivestargrnt[b])]);
@@ -92,7 +92,7 @@ void droplogic::threewish(int b, const RarityGradation& pools, Random& rng) {
 
 // The four-star step of both event detectors; `lose` draws the split.
 template <class Lose>
-void droplogic::eventfourwish(int b, const RarityGradation& pools, Random& rng, Lose lose) {
+void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Random& rng, Lose lose) {
     if (fourstarff[b]) {
         record(2, index_into(rng, pools.fourstar));
         fourstarff[b] = false;
@@ -102,7 +102,7 @@ void droplogic::eventfourwish(int b, const RarityGradation& pools, Random& rng, 
     } else {
         record(2, index_into(rng, pools.fourstar));
     }
-    fourmoves(b);
+    move_counters_after_four_star(b);
 }
 
 void droplogic::wishdetector() {
@@ -121,12 +121,12 @@ void droplogic::wishdetector() {
         } else {
             record(0, featured());
         }
-        fivemoves(b, k_character_four_cap);
+        move_counters_after_five_star(b, k_character_four_cap);
     };
     auto fourwish = [&] {
-        eventfourwish(b, pools, rng, [&] { return rng.Range(0, k_coin_range) >= k_coin_lose_from; });
+        draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_coin_range) >= k_coin_lose_from; });
     };
-    rarityroll(b, rng, fivewish, fourwish);
+    roll_rarity(b, rng, fivewish, fourwish);
 }
 
 void droplogic::standartwishdetector() {
@@ -140,16 +140,16 @@ void droplogic::standartwishdetector() {
             record(1, index_into(rng, pools.fivestar2));
         else
             record(0, index_into(rng, pools.fivestar));
-        fivemoves(b, k_character_four_cap);
+        move_counters_after_five_star(b, k_character_four_cap);
     };
     auto fourwish = [&] {
         if (rng.Range(0, k_coin_range) >= k_coin_lose_from)
             record(2, index_into(rng, pools.fourstar));
         else
             record(3, index_into(rng, pools.fourstar2));
-        fourmoves(b);
+        move_counters_after_four_star(b);
     };
-    rarityroll(b, rng, fivewish, fourwish);
+    roll_rarity(b, rng, fivewish, fourwish);
 }
 
 void droplogic::weaponwishdetector() {
@@ -190,12 +190,12 @@ void droplogic::weaponwishdetector() {
                 fivestarff[b] = true;
             }
         }
-        fivemoves(b, k_weapon_four_cap);
+        move_counters_after_five_star(b, k_weapon_four_cap);
     };
     auto fourwish = [&] {
-        eventfourwish(b, pools, rng, [&] { return rng.Range(0, k_number_range) <= k_weapon_lose_to; });
+        draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_number_range) <= k_weapon_lose_to; });
     };
-    rarityroll(b, rng, fivewish, fourwish);
+    roll_rarity(b, rng, fivewish, fourwish);
 }
 
 bool run_detector(droplogic& engine, int typeban) {

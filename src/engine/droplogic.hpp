@@ -53,13 +53,13 @@ private:
     int banner() const;
     const pullsrates& rates();
     template <class Five, class Four>
-    void rarityroll(int b, Random& rng, Five fivewish, Four fourwish);
+    void roll_rarity(int b, Random& rng, Five fivewish, Four fourwish);
     template <class Lose>
-    void eventfourwish(int b, const RarityGradation& pools, Random& rng, Lose lose);
+    void draw_event_four_star(int b, const RarityGradation& pools, Random& rng, Lose lose);
     void threewish(int b, const RarityGradation& pools, Random& rng);
     void record(int code, int32_t index);
-    void fivemoves(int b, int fourcap);
-    void fourmoves(int b);
+    void move_counters_after_five_star(int b, int fourcap);
+    void move_counters_after_four_star(int b);
 
     pullsrates* m_rates = nullptr;
 };

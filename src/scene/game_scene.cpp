@@ -47,8 +47,8 @@ void read_texts(SceneContext& ctx) {
 }
 
 void give_items_their_art(SceneContext& ctx) {
-    std::vector<ItemArtSpec> recipes;
-    for (SceneObject* item : ctx.content.catalogue) recipes.push_back(SceneContext::item_spec(*item));
+    std::vector<ItemArtRecipe> recipes;
+    for (SceneObject* item : ctx.content.catalogue) recipes.push_back(SceneContext::item_recipe(*item));
     ctx.assets.cards.prepare(recipes);
     for (size_t i = 0; i < recipes.size(); ++i) {
         const ItemArt art = ctx.assets.cards.item_art(recipes[i]);
@@ -56,8 +56,8 @@ void give_items_their_art(SceneContext& ctx) {
         d->charact = art.charact;
         d->gachaicon = art.gachaicon;
     }
-    std::vector<BannerArtSpec> banners;
-    for (const ContentBanner& b : ctx.content.banners) banners.push_back(ctx.banner_spec(b));
+    std::vector<BannerArtRecipe> banners;
+    for (const ContentBanner& b : ctx.content.banners) banners.push_back(ctx.banner_recipe(b));
     ctx.assets.banners.prepare(banners);
 }
 

@@ -26,14 +26,14 @@ SceneObject* SceneContext::item(const std::string& key) const {
     return nullptr;
 }
 
-ItemArtSpec SceneContext::item_spec(const SceneObject& item) {
+ItemArtRecipe SceneContext::item_recipe(const SceneObject& item) {
     const ObjectSprites* d = item.get_component<ObjectSprites>();
     const int rarity = item.tag().empty() ? 4 : item.tag()[0] - '0';
     return {item.name(), ArtKind(int(d ? d->_elem : ObjectSprites::elem::Pyro)), rarity};
 }
 
-BannerArtSpec SceneContext::banner_spec(const ContentBanner& banner) const {
-    BannerArtSpec recipe;
+BannerArtRecipe SceneContext::banner_recipe(const ContentBanner& banner) const {
+    BannerArtRecipe recipe;
     recipe.name = banner.title;
     recipe.kind = banner.kind;
     for (int lang = 0; lang < 2; ++lang) {
@@ -48,7 +48,7 @@ BannerArtSpec SceneContext::banner_spec(const ContentBanner& banner) const {
     const RarityGradation& pools = content.AllBanners.at(size_t(banner.index));
     auto add = [&](const std::vector<SceneObject*>& pool, size_t most) {
         for (size_t i = 0; i < pool.size() && i < most; ++i) {
-            const ItemArtSpec s = item_spec(*pool[i]);
+            const ItemArtRecipe s = item_recipe(*pool[i]);
             recipe.featured.push_back({s.name, s.kind, s.rarity});
         }
     };

@@ -56,9 +56,9 @@ struct SceneContext {
     // The item object of a catalogue key (null if none).
     SceneObject* item(const std::string& key) const;
     // What the banner's pictures are made from.
-    BannerArtSpec banner_spec(const ContentBanner& banner) const;
+    BannerArtRecipe banner_recipe(const ContentBanner& banner) const;
     // What an item's art is made from.
-    static ItemArtSpec item_spec(const SceneObject& item);
+    static ItemArtRecipe item_recipe(const SceneObject& item);
 
     // A label whose text follows the language: `key` looked up in the table.
     Text& localized_label(SceneObject& parent, const std::string& name, const std::string& key, int font_size, Vec2 pos,

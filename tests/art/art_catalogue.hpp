@@ -8,7 +8,7 @@
 
 namespace gw::art_test {
 
-std::vector<ItemArtSpec> sample_items();
-std::vector<BannerArtSpec> sample_banners();
+std::vector<ItemArtRecipe> sample_items();
+std::vector<BannerArtRecipe> sample_banners();
 
 }  // namespace gw::art_test

@@ -86,7 +86,7 @@ TEST(CardArt, EveryPictureHasItsSizeAndRealContent) {
         EXPECT_LT(c.coverage, 0.8) << i;
         EXPECT_GT(c.colours, 20u) << i;
     }
-    for (const ItemArtSpec& recipe : art_test::sample_items()) {
+    for (const ItemArtRecipe& recipe : art_test::sample_items()) {
         SCOPED_TRACE(recipe.name);
         const ItemArt item = art.item_art(recipe);
         ASSERT_TRUE(item.charact && item.gachaicon);
@@ -105,7 +105,7 @@ TEST(CardArt, EveryPictureHasItsSizeAndRealContent) {
 
 TEST(CardArt, TheSameItemGivesTheSamePixelsAndOthersDiffer) {
     CardArt first, second;
-    const std::vector<std::pair<ItemArtSpec, ItemArtSpec>> pairs{
+    const std::vector<std::pair<ItemArtRecipe, ItemArtRecipe>> pairs{
         {{"Aurelin", ArtKind::Pyro, 5}, {"Aurelix", ArtKind::Pyro, 5}},
         {{"Dawnsplitter", ArtKind::Sword, 4}, {"Duskmender", ArtKind::Sword, 4}},
         {{"Lanternweave", ArtKind::Catalyst, 3}, {"Lanternwoven", ArtKind::Catalyst, 3}},
@@ -134,7 +134,7 @@ TEST(CardArt, PreparingOnWorkerThreadsGivesWhatOneThreadGives) {
 }
 
 TEST(BannerArt, PicturesPerLanguageCarryTheirOwnText) {
-    const BannerArtSpec recipe = art_test::sample_banners().front();
+    const BannerArtRecipe recipe = art_test::sample_banners().front();
     CardArt cards;
     BlockTextRasterizer text;
     BannerArt with_text(cards, &text), plain(cards, nullptr);
@@ -163,8 +163,8 @@ TEST(BannerArt, ABannerWithoutUsableItemsStillGetsItsPictures) {
     CardArt cards;
     BlockTextRasterizer text;
     BannerArt art(cards, &text);
-    const BannerArtSpec bare{"Bare", 9, {"", "Only English"}, {}, {}};
-    const BannerArtSpec odd{"Odd", 0, {"Т", "T"}, {"", ""}, {{"Ghost", ArtKind(40), 5}}};
+    const BannerArtRecipe bare{"Bare", 9, {"", "Only English"}, {}, {}};
+    const BannerArtRecipe odd{"Odd", 0, {"Т", "T"}, {"", ""}, {{"Ghost", ArtKind(40), 5}}};
     for (const auto* recipe : {&bare, &odd}) {
         SCOPED_TRACE(recipe->name);
         const BannerPictures& p = art.pictures(*recipe);
