@@ -1,6 +1,5 @@
 #include "scene/hub_screen.hpp"
 
-#include "collection/bannersprite.hpp"
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -11,6 +10,7 @@
 #include "platform/scroll_view.hpp"
 #include "scene/scene_context.hpp"
 #include "ui/play_on_show.hpp"
+#include "wishing/bannersprite.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/path_box_hub.hpp"
-#include "i18n/language_hub.hpp"
+#include "links/language_hub.hpp"
+#include "links/path_box_hub.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bitmap.hpp"
 
