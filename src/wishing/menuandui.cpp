@@ -99,7 +99,10 @@ void menuandui::awake() {
     show(bannerr, true);
 }
 
-void menuandui::start() { scene().scheduler().start(start_task(), nullptr); }
+void menuandui::start() {
+    if (select_starting_banner) select_starting_banner();
+    scene().scheduler().start(start_task(), nullptr);
+}
 
 Routine menuandui::start_task() {
     show(disclaimer, true);

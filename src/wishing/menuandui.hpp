@@ -6,6 +6,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -89,6 +90,9 @@ public:
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
     SceneObject* savenotice = nullptr;   // the unreadable-save notice: over everything, it takes Esc itself
+    // Chooses the banner the game opens on (`prevbanner`) as its button does,
+    // less the button's sound; run when the hub starts, after the scene-start steps.
+    std::function<void()> select_starting_banner;
 
     // The scene-start step; the localisation manager runs it once more.
     void awake() override;
