@@ -12,6 +12,7 @@
 #include "platform/image.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/preferences.hpp"
+#include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
@@ -114,7 +115,7 @@ void finalpanelscript::closefinalpanel() {
 
     Preferences& prefs = *services().prefs;
     if (prefs.HasKey(close_count_key)) countwishes = prefs.GetInt(close_count_key);
-    ++countwishes;
+    raise_counter(countwishes);
     prefs.SetInt(close_count_key, countwishes);
     if (countwishes % k_interstitial_every == 0 && ads) ads->ShowInterstitial();
 }

@@ -20,6 +20,7 @@
 #include "platform/log.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/renderer.hpp"
+#include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
@@ -275,18 +276,18 @@ void wish::spawninstory(int droppedRarity) {
     const int32_t b = idbanner;
     if (!dl || b < 0 || b >= banner_slot_count || droppedRarity < 0 || size_t(droppedRarity) >= dl->droped.size())
         return;
-    ++dl->countpulls[size_t(b)];
+    raise_counter(dl->countpulls[size_t(b)]);
     const int c = dl->droped[size_t(droppedRarity)];
     if (rarity_class(c) >= 0) {
         int32_t& since_five = fivestarcount[size_t(b)];
-        ++since_five;
+        raise_counter(since_five);
         SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
         if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
             if (story)
                 story->record(b, DroppedItemProp(std::string(d->type()), d->key(),
                                                  std::to_string(dl->countpulls[size_t(b)]),
                                                  std::to_string(since_five), history_colours(c), draw_time()));
-            ++d->sum;
+            raise_counter(d->sum);
         }
         if (rarity_class(c) == 0) since_five = 0;
         advance_cursor(*dl, c, idobjs[size_t(c)]);
