@@ -7,6 +7,7 @@
 #include "engine/droplogic.hpp"
 #include "engine/path_box_hub.hpp"
 #include "i18n/localized_text.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
@@ -174,8 +175,11 @@ void WeaponWay::closesection() {
     unbind_choice();
 }
 
-void WeaponWay::update() {
-    if (weaponwayselect && weaponwayselect->active_self() && scene().input().key_down(Key::Escape)) closesection();
+void WeaponWay::awake() {
+    ClosesOnEscape::attach(weaponwayselect, [this] {
+        closesection();
+        return true;
+    });
 }
 
 }  // namespace gw

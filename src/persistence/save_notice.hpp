@@ -25,8 +25,8 @@ public:
     void tell(const SaveReadOutcome& outcome, const std::filesystem::path& file);
     void close();
 
+    void awake() override;
     void start() override;
-    void update() override;
     const char* class_name() const override { return "SaveNotice"; }
 
 private:

@@ -35,7 +35,6 @@ void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     notice.dialog = &d;
     notice.message = body.object().get_component<LocalizedText>();
     notice.where = &where;
-    ctx.hub->savenotice = &d;
 }
 }  // namespace
 
