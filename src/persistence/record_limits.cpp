@@ -9,7 +9,7 @@
 #include <array>
 #include <limits>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "engine/banner_kind.hpp"
 #include "engine/banner_selection.hpp"
 #include "engine/pullsrates.hpp"

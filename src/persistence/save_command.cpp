@@ -4,7 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "persistence/record_limits.hpp"
 #include "persistence/save.hpp"
 #include "persistence/save_codec.hpp"

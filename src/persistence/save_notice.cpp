@@ -2,7 +2,7 @@
 
 #include "i18n/localized_text.hpp"
 #include "persistence/save_file.hpp"
-#include "platform/input.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "ui/dialog_tweens.hpp"
@@ -57,8 +57,13 @@ void SaveNotice::start() {
     open();
 }
 
-void SaveNotice::update() {
-    if (m_open && scene().input().key_down(Key::Escape)) close();
+void SaveNotice::awake() {
+    // Over everything while it shows; while it fades out it still takes Esc, so one
+    // press too many does not close the disclaimer under it.
+    ClosesOnEscape::attach(dialog, [this] {
+        close();
+        return true;
+    });
 }
 
 void SaveNotice::close() {

@@ -34,8 +34,8 @@ public:
     void tell_written();
     void close();
 
+    void awake() override;
     void start() override;
-    void update() override;
     const char* class_name() const override { return "SaveNotice"; }
 
 private:

@@ -36,7 +36,6 @@ void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     notice.title = title.object().get_component<LocalizedText>();
     notice.message = body.object().get_component<LocalizedText>();
     notice.where = &where;
-    ctx.hub->savenotice = &d;
 }
 }  // namespace
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogue/object_sprites.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/history_record_link.hpp"
@@ -74,6 +75,11 @@ wish::wish() {
 void wish::awake() {
     instance = this;
     if (!vp && open1) vp = open1->get_component<VideoPlayer>();
+    // Esc skips while the skip button shows, like the button.
+    ClosesOnEscape::attach(skip, [this] {
+        skipvideo();
+        return true;
+    });
 }
 
 void wish::on_destroy() {
@@ -82,10 +88,7 @@ void wish::on_destroy() {
 
 void wish::update() {
     const Input& input = scene().input();
-    if (skip && skip->active_in_hierarchy() && input.key_down(Key::Escape))
-        skipvideo();
-    else if (m_tappable && (input.key_down(Key::Space) || input.key_down(Key::Enter)))
-        create();
+    if (m_tappable && (input.key_down(Key::Space) || input.key_down(Key::Enter))) create();
 }
 
 void wish::typedroplogic() {

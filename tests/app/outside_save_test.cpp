@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "binary_test.hpp"
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "persistence/record_limits.hpp"
 #include "persistence/save.hpp"
 #include "persistence/save_codec.hpp"
