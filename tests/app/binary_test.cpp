@@ -1,15 +1,35 @@
 #include "binary_test.hpp"
 
+#include <stb/stb_image.h>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
 
 namespace gw::test {
 
-bool is_png(const fs::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    char sig[8] = {};
-    f.read(sig, 8);
-    return f && std::string(sig + 1, 3) == "PNG";
+::testing::AssertionResult drawn_picture(const fs::path& file) {
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) return ::testing::AssertionFailure() << file << " is not a readable PNG";
+    std::unordered_map<uint32_t, size_t> counts;
+    const size_t total = size_t(width) * size_t(height);
+    for (size_t i = 0; i < total; ++i) {
+        uint32_t rgba;
+        std::memcpy(&rgba, pixels.get() + 4 * i, 4);
+        ++counts[rgba];
+    }
+    size_t commonest = 0;
+    for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
+    // Every screen of the game has gradients, glows and text: thousands of
+    // colours, none covering most of the picture.
+    if (counts.size() < 256 || commonest * 10 > total * 9)
+        return ::testing::AssertionFailure() << file << " looks blank: " << width << "x" << height << ", " << counts.size()
+                                             << " colours, the commonest on " << commonest * 100 / std::max<size_t>(total, 1)
+                                             << "% of it";
+    return ::testing::AssertionSuccess();
 }
 
 nlohmann::json read_dump(const fs::path& file) {

@@ -55,7 +55,9 @@ protected:
     fs::path dir;
 };
 
-bool is_png(const fs::path& file);
+// Whether the file is a PNG with a picture in it: a blank, single-colour or
+// nearly uniform image (a screen that failed to draw) fails with its figures.
+::testing::AssertionResult drawn_picture(const fs::path& file);
 // A scene dump written by the script's `dump` command.
 nlohmann::json read_dump(const fs::path& file);
 // The object at a slash path in a dump, or null.

@@ -173,7 +173,7 @@ TEST_F(ResultsHistoryCollectionTest, TwoBannersFromResultsToDetailInEnglishAndRu
         const auto prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("countwishes", 0), 5);
         for (const char* png : {"results.png", "history.png", "collection.png", "detail.png"})
-            EXPECT_TRUE(is_png(dir / png)) << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 
