@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <unordered_map>
+
+#include "platform/rich_text.hpp"
 
 namespace gw::test {
 
@@ -30,6 +33,44 @@ namespace gw::test {
                                              << " colours, the commonest on " << commonest * 100 / std::max<size_t>(total, 1)
                                              << "% of it";
     return ::testing::AssertionSuccess();
+}
+
+fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder) {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    auto text_of = [&texts](const std::string& lang, const std::string& key) {
+        auto& table = texts[lang];
+        if (table.empty()) {
+            const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (lang + ".json"));
+            for (const auto& item : file.at("items")) table[item.at("key")] = item.at("value");
+        }
+        if (!table.count(key)) throw std::runtime_error(lang + " has no text for " + key);
+        return table.at(key);
+    };
+    std::ifstream in(script);
+    if (!in) throw std::runtime_error("cannot read " + script.string());
+    std::string text(std::istreambuf_iterator<char>(in), {}), out;
+    size_t from = 0;
+    for (size_t open; (open = text.find("{{", from)) != std::string::npos;) {
+        const size_t close = text.find("}}", open);
+        if (close == std::string::npos) throw std::runtime_error("an open {{ in " + script.string());
+        std::string key = text.substr(open + 2, close - open - 2), lang = language;
+        if (const size_t colon = key.find(':'); colon != std::string::npos) {
+            lang = key.substr(0, colon);
+            key.erase(0, colon + 1);
+        }
+        out += text.substr(from, open - from) + '"';
+        // As a label shows it, then written the way a quoted script text is read.
+        for (const char c : strip_rich_text(text_of(lang, key))) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        out += '"';
+        from = close + 2;
+    }
+    out += text.substr(from);
+    const fs::path written = folder / (script.stem().string() + "." + language + script.extension().string());
+    std::ofstream(written) << out;
+    return written;
 }
 
 nlohmann::json read_dump(const fs::path& file) {
@@ -57,10 +98,12 @@ const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& p
     return found;
 }
 
-bool shown(const nlohmann::json& dump, const std::string& path) {
+const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
     const nlohmann::json* o = object_at(dump, path);
     if (!o) throw std::runtime_error(path + " is not in the dump");
-    return o->value("active", false);
+    return *o;
 }
+
+bool shown(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("active", false); }
 
 }  // namespace gw::test

@@ -15,12 +15,6 @@ namespace {
 
 using ResultsHistoryCollectionTest = BinaryTest;
 
-const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* o = object_at(dump, path);
-    if (!o) throw std::runtime_error(path + " is not in the dump");
-    return *o;
-}
-
 std::string text_at(const nlohmann::json& dump, const std::string& path) {
     return at(dump, path).value("text", "");
 }
