@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace gw::test {
 
@@ -51,6 +52,13 @@ protected:
         const int status = pclose(p);
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
+    }
+    // The pictures the game's screenshot key saved, in its screenshot folder.
+    std::vector<fs::path> saved_screenshots() const {
+        std::vector<fs::path> shots;
+        if (fs::is_directory(dir / "pictures" / "Screenshots"))
+            for (const auto& e : fs::directory_iterator(dir / "pictures" / "Screenshots")) shots.push_back(e.path());
+        return shots;
     }
     fs::path dir;
 };

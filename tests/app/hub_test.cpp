@@ -57,9 +57,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
         EXPECT_EQ(saved["weaponway"][3], 0);
         EXPECT_EQ(saved["weaponway"][4], 1);
 
-        ASSERT_TRUE(fs::is_directory(dir / "pictures" / "Screenshots"));
-        std::vector<fs::path> shots;
-        for (const auto& e : fs::directory_iterator(dir / "pictures" / "Screenshots")) shots.push_back(e.path());
+        const std::vector<fs::path> shots = saved_screenshots();
         ASSERT_EQ(shots.size(), 1u);
         EXPECT_TRUE(drawn_picture(shots[0]));
         for (const char* png : {"hub_disclaimer.png", "hub_banner1.png", "hub_double.png", "hub_banner7.png"})
