@@ -2,8 +2,8 @@
 // the detail view closes first, then the screen itself through the hub.
 #include "collection/collection.hpp"
 
+#include "catalogue/object_sprites.hpp"
 #include "collection/item_detail.hpp"
-#include "collection/object_sprites.hpp"
 #include "platform/image.hpp"
 #include "platform/preferences.hpp"
 #include "platform/scene.hpp"

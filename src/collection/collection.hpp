@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "links/collection_link.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/math.hpp"
-#include "wishing/collection_link.hpp"
 
 namespace gw {
 

@@ -5,9 +5,10 @@
 
 #include <utility>
 
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
+#include "links/interstitial_link.hpp"
 #include "platform/image.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/preferences.hpp"
@@ -15,7 +16,6 @@
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
 #include "wishing/drawn_item.hpp"
-#include "wishing/interstitial_link.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -82,6 +82,13 @@ void finalpanelscript::finpansprites() {
         set_sprite(card, fpbgdrop[r == 0 ? 0 : 1]);
     }
 }
+
+void finalpanelscript::show_results() {
+    show(finalpanel, true);
+    finpansprites();
+}
+
+bool finalpanelscript::results_shown() const { return finalpanel && finalpanel->active_self(); }
 
 void finalpanelscript::closefinalpanel() {
     if (!wishscript || !wishscript->presenting()) return;

@@ -9,11 +9,11 @@
 #include <optional>
 #include <string>
 
+#include "links/save_store_link.hpp"
+#include "links/store_links.hpp"
 #include "persistence/save.hpp"
 #include "persistence/save_file.hpp"
-#include "persistence/store_links.hpp"
 #include "platform/behaviour.hpp"
-#include "wishing/save_store_link.hpp"
 
 namespace gw {
 

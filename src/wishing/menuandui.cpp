@@ -6,13 +6,17 @@
 #include <algorithm>
 #include <charconv>
 
-#include "collection/bannersprite.hpp"
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "engine/banner_kind.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"
-#include "engine/weapon_way.hpp"
+#include "links/collection_link.hpp"
+#include "links/custom_banner_link.hpp"
+#include "links/history_screen_link.hpp"
+#include "links/missions_link.hpp"
+#include "links/save_store_link.hpp"
+#include "links/side_menu_link.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
@@ -23,12 +27,8 @@
 #include "ui/audio_manager.hpp"
 #include "ui/dialog_tweens.hpp"
 #include "ui/kinetra.hpp"
-#include "wishing/collection_link.hpp"
-#include "wishing/custom_banner_link.hpp"
-#include "wishing/history_screen_link.hpp"
-#include "wishing/missions_link.hpp"
-#include "wishing/save_store_link.hpp"
-#include "wishing/side_menu_link.hpp"
+#include "wishing/bannersprite.hpp"
+#include "wishing/weapon_way.hpp"
 #include "wishing/wish.hpp"
 
 namespace gw {
@@ -99,7 +99,10 @@ void menuandui::awake() {
     show(bannerr, true);
 }
 
-void menuandui::start() { scene().scheduler().start(start_task(), nullptr); }
+void menuandui::start() {
+    if (select_starting_banner) select_starting_banner();
+    scene().scheduler().start(start_task(), nullptr);
+}
 
 Routine menuandui::start_task() {
     show(disclaimer, true);

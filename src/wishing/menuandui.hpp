@@ -6,12 +6,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/path_box_hub.hpp"
-#include "i18n/language_hub.hpp"
+#include "links/language_hub.hpp"
+#include "links/path_box_hub.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bitmap.hpp"
 
@@ -89,6 +90,9 @@ public:
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
     SceneObject* savenotice = nullptr;   // the unreadable-save notice: over everything, it takes Esc itself
+    // Chooses the banner the game opens on (`prevbanner`) as its button does,
+    // less the button's sound; run when the hub starts, after the scene-start steps.
+    std::function<void()> select_starting_banner;
 
     // The scene-start step; the localisation manager runs it once more.
     void awake() override;

@@ -7,11 +7,12 @@
 
 #include <string>
 
-#include "collection/finalpanelscript.hpp"
-#include "collection/object_sprites.hpp"
-#include "collection/story_controller.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
+#include "links/history_record_link.hpp"
+#include "links/results_panel_link.hpp"
+#include "links/save_store_link.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
@@ -24,7 +25,6 @@
 #include "platform/video_player.hpp"
 #include "wishing/drawn_item.hpp"
 #include "wishing/menuandui.hpp"
-#include "wishing/save_store_link.hpp"
 
 namespace gw {
 
@@ -232,12 +232,10 @@ void wish::create() {
 }
 
 void wish::show_results() {
-    if (!FPScript) return;
-    show(FPScript->finalpanel, true);
-    FPScript->finpansprites();
+    if (FPScript) FPScript->show_results();
 }
 
-bool wish::results_shown() const { return FPScript && FPScript->finalpanel && FPScript->finalpanel->active_self(); }
+bool wish::results_shown() const { return FPScript && FPScript->results_shown(); }
 
 void wish::skipbutton() {
     // Only while the clip or the cards are on screen: a wish that ended
@@ -284,11 +282,10 @@ void wish::spawninstory(int droppedRarity) {
         ++since_five;
         SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
         if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
-            if (StoryController* story = StoryController::instance)
-                story->history(b).droppedItemProps.emplace_back(std::string(d->type()), d->key(),
-                                                                std::to_string(dl->countpulls[size_t(b)]),
-                                                                std::to_string(since_five), history_colours(c),
-                                                                draw_time());
+            if (story)
+                story->record(b, DroppedItemProp(std::string(d->type()), d->key(),
+                                                 std::to_string(dl->countpulls[size_t(b)]),
+                                                 std::to_string(since_five), history_colours(c), draw_time()));
             ++d->sum;
         }
         if (rarity_class(c) == 0) since_five = 0;
