@@ -1,6 +1,6 @@
 // The side menu's language buttons pressed as a player presses them: the
 // texts follow at once in both directions, and the choice is still there at
-// the next start; the banner picture follows too.
+// the next start; the banner picture on the screen follows too.
 #include "binary_test.hpp"
 
 namespace gw::test {
@@ -17,6 +17,14 @@ TEST_F(SideMenuLanguageTest, BothButtonsSwitchTheTextsAndTheChoiceIsKept) {
         const nlohmann::json* picture = object_at(dump, "hub/UI/bannerr");
         ASSERT_TRUE(picture) << file;
         EXPECT_TRUE(picture->value("sprite", "").ends_with(ending)) << file << ": " << picture->dump();
+    }
+    // On the screen too: the titles painted into the picture change with
+    // the language (the lights behind its corners drift a little).
+    const nlohmann::json boxes = read_dump(dir / "english.json");
+    const Bitmap russian = read_png(dir / "russian.png");
+    for (const char* english : {"english_first.png", "english.png"}) {
+        const double changed = share_changed(read_png(dir / english), russian, boxes, "hub/UI/bannerr");
+        EXPECT_GT(changed, 0.01) << english;
     }
     // The script ends on Russian; an English system does not override it.
     const Outcome again = run(write_script("wait 0.2\nexpect-text hub/UI/OneWish/Caption \"Молитва ×1\"\n"),
