@@ -203,6 +203,23 @@ TEST_F(SaveStoreTest, WishCountsAreInTheRecordAtOnceGleamstonesOnlyAfterSaveBuck
     EXPECT_EQ(store->sv.gleamstones, 8050);
 }
 
+// A save from outside may hold the top of the 32-bit range: what comes on
+// top of it stops there, in the wallet and in the record it shares.
+TEST_F(SaveStoreTest, TheWalletStopsAtTheTopOfALoadedSaveInsteadOfWrapping) {
+    store_record(R"({"gleamstones":2147483647,"molwish":[2147483647,-2147483648]})");
+    store->awake();
+    ASSERT_EQ(*wallet->molwish, (std::vector<int32_t>{2147483647, 0}));  // below zero is brought to 0
+    wallet->AddGleamstones(160);
+    wallet->AddWishes(10, 0);
+    wallet->DecGleamstones(-2147483647 - 1);
+    EXPECT_EQ(wallet->gleamstones, 2147483647);
+    EXPECT_EQ((*store->sv.molwish)[0], 2147483647);
+    wallet->DecWishes(2147483647, 1);
+    wallet->DecWishes(5, 1);
+    wallet->AddWishes(-2147483647 - 1, 1);
+    EXPECT_EQ((*wallet->molwish)[1], -2147483647 - 1);
+}
+
 TEST_F(SaveStoreTest, SaveCollectionCopiesEveryItemsCount) {
     store->awake();
     collection->collect[1]->get_component<ObjectSprites>()->sum = 6;
