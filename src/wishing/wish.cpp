@@ -61,10 +61,7 @@ std::array<Color, 2> history_colours(int code) {
 
 }  // namespace
 
-LocalTime wish::draw_time() const {
-    const Clock* clock = services().clock;
-    return clock ? clock->now() : LocalTime{};
-}
+LocalTime wish::draw_time() const { return services().clock->now(); }
 
 wish::wish() {
     register_handler("skipbutton", [this] { skipbutton(); });

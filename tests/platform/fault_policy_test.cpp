@@ -1,7 +1,7 @@
 // The one error policy, a row per kind of game code the frame calls: a
-// hook, a click handler, a listener, an animation event, a routine, a task,
-// a delayed call, a dispatcher action, the physics step, typed text and
-// Esc. Each one fails three times on a fixture scene; every frame still
+// hook, a click handler, a listener, an animation event or pose, a routine,
+// a task, a delayed call, a dispatcher action, the physics step, typed text
+// and Esc. Each one fails three times on a fixture scene; every frame still
 // ends (its on_gui ran), the fault is logged once with its source and
 // counted three times, and the work beside it still ran.
 #include <set>
@@ -71,6 +71,11 @@ public:
         thrower = &thrower_object->add_component<Thrower>();
         animation = &thrower_object->add_component<Animation>();
         animation->add_clip({"clip", 1.f, nullptr, {{0.01f, "Mark"}}});
+        animation->add_clip({"posed", 1.f,
+                             [this](SceneObject&, float) {
+                                 if (pose_armed && pose_armed--) boom();
+                             },
+                             {}});
 
         Button& b = widget("button", -600).add_component<Button>();
         b.add_listener(boom);
@@ -127,6 +132,7 @@ public:
     Probe* witness = nullptr;
     int rounds_left = kFailures;
     int physics_armed = 0;
+    int pose_armed = 0;
 };
 
 TEST_P(FaultPolicyTest, FailureIsLoggedOnceWithItsSourceAndTheFrameGoesOn) {
@@ -191,6 +197,11 @@ INSTANTIATE_TEST_SUITE_P(
                   [](FaultPolicyTest& t) {
                       t.thrower->armed.insert("Mark");
                       t.animation->play("clip");
+                  }},
+        FaultCase{"animation_pose", "the animation on thrower",
+                  [](FaultPolicyTest& t) {
+                      t.animation->play("posed");  // poses at once, outside the frame's animation step
+                      ++t.pose_armed;
                   }},
         FaultCase{"routine", "a routine of Thrower on thrower",
                   [](FaultPolicyTest& t) { t.thrower->start_routine(fail_at_once()); }},
