@@ -29,9 +29,9 @@ protected:
         scene.input().queue_key(Key::Escape, false);
         step();
     }
-    std::vector<std::string> open_names() const {
+    std::vector<std::string> open_names() {
         std::vector<std::string> out;
-        for (const SceneObject* o : const_cast<Scene&>(scene).escape_stack().open()) out.push_back(o->name());
+        for (const SceneObject* o : scene.escape_stack().open()) out.push_back(o->name());
         return out;
     }
     void SetUp() override { scene.start(); }
