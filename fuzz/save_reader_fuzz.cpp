@@ -19,7 +19,7 @@
 #include <nlohmann/json.hpp>
 
 #include "collection/collection.hpp"
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"

@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"
 #include "persistence/record_limits.hpp"
