@@ -10,9 +10,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "headless_game.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "collection/collection.hpp"
-#include "collection/object_sprites.hpp"
+#include "headless_game.hpp"
 #include "platform/image.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"

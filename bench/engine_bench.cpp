@@ -13,7 +13,7 @@
 #include <map>
 #include <thread>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"
 #include "platform/files.hpp"

@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "platform/camera.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"

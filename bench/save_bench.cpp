@@ -15,8 +15,8 @@
 #include <cstdio>
 #include <random>
 
+#include "catalogue/object_sprites.hpp"
 #include "collection/collection.hpp"
-#include "collection/object_sprites.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "persistence/new_savescript.hpp"

@@ -8,7 +8,7 @@
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/backend.hpp"
 #include "platform/camera.hpp"
@@ -24,8 +24,8 @@
 #include "platform/system_language.hpp"
 #include "platform/url_opener.hpp"
 #include "scene/demo_screen.hpp"
-#include "scene/game_scene.hpp"
 #include "scene/game_assets.hpp"
+#include "scene/game_scene.hpp"
 
 namespace gw {
 

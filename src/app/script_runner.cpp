@@ -72,6 +72,13 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
             if (rest.empty()) return fail("click needs a path");
             c.verb = ScriptCommand::Verb::Click;
             c.path = std::string(rest);
+        } else if (verb == "wheel") {
+            auto [path, notches] = split_word(rest);
+            if (path.empty() || !parse_number(notches, c.number) || c.number == 0 || std::abs(c.number) > 1000 ||
+                c.number != std::floor(c.number))
+                return fail("wheel needs a path and a whole number of notches from -1000 to 1000, not 0");
+            c.verb = ScriptCommand::Verb::Wheel;
+            c.path = std::string(path);
         } else if (verb == "key") {
             if (key_from_name(rest) == Key::Unknown) return fail("unknown key name");
             c.verb = ScriptCommand::Verb::Key;
@@ -118,22 +125,40 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
     return out;
 }
 
-bool ScriptRunner::click(const ScriptCommand& c, std::string& error) {
+SceneObject* ScriptRunner::target(const ScriptCommand& c, std::string& error) {
     m_scene.layout();
     SceneObject* o = m_scene.find(c.path);
     if (!o) {
         error = "no object at " + c.path;
-        return false;
+        return nullptr;
     }
     if (!o->active_in_hierarchy()) {
         error = c.path + " is hidden";
-        return false;
+        return nullptr;
     }
+    return o;
+}
+
+bool ScriptRunner::click(const ScriptCommand& c, std::string& error) {
+    SceneObject* o = target(c, error);
+    if (!o) return false;
     // A real press and release at the object's centre: whatever lies on top
     // there (an overlay, a dialog) gets it, as it would for a player.
     const Vec2 at = o->world_box().centre;
     m_scene.input().queue_pointer({PointerEvent::Type::Down, at});
     m_scene.input().queue_pointer({PointerEvent::Type::Up, at});
+    m_hooks.frame();
+    return true;
+}
+
+bool ScriptRunner::wheel(const ScriptCommand& c, std::string& error) {
+    SceneObject* o = target(c, error);
+    if (!o) return false;
+    // One event a notch, as a mouse wheel sends them, all in one frame.
+    const Vec2 at = o->world_box().centre;
+    const float notch = c.number > 0 ? 1.f : -1.f;
+    for (long i = 0; i < std::lround(std::abs(c.number)); ++i)
+        m_scene.input().queue_pointer({PointerEvent::Type::Wheel, at, notch});
     m_hooks.frame();
     return true;
 }
@@ -145,6 +170,9 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
         switch (c.verb) {
             case ScriptCommand::Verb::Click:
                 ok = click(c, error);
+                break;
+            case ScriptCommand::Verb::Wheel:
+                ok = wheel(c, error);
                 break;
             case ScriptCommand::Verb::Key: {
                 const Key k = key_from_name(c.text);

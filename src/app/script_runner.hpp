@@ -1,6 +1,7 @@
 // Script mode: drives the game like a player, one command a line.
 //   click PATH            press and release the pointer on the object's centre
 //   key NAME              the key goes down for one frame (T, F12, Escape...)
+//   wheel PATH NOTCHES    turns the wheel over the object's centre (positive: up)
 //   type TEXT             text typed into the focused field
 //   wait SECONDS          run frames for that much game time
 //   frames N              run N frames
@@ -26,14 +27,15 @@
 namespace gw {
 
 class Scene;
+class SceneObject;
 class RecordingLog;
 
 struct ScriptCommand {
-    enum class Verb { Click, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Background, Foreground, Quit } verb;
+    enum class Verb { Click, Wheel, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Background, Foreground, Quit } verb;
     int line = 0;
-    std::string path;  // click, expect-text
+    std::string path;  // click, wheel, expect-text
     std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name
-    double number = 0; // wait seconds, frames
+    double number = 0; // wait seconds, frames, wheel notches
 };
 
 class ScriptRunner {
@@ -50,7 +52,10 @@ public:
     bool quit_requested() const { return m_quit; }
 
 private:
+    // The shown object at the command's path, or null with the error set.
+    SceneObject* target(const ScriptCommand& c, std::string& error);
     bool click(const ScriptCommand& c, std::string& error);
+    bool wheel(const ScriptCommand& c, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;

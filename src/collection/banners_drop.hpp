@@ -2,7 +2,7 @@
 #pragma once
 #include <vector>
 
-#include "collection/dropped_item_prop.hpp"
+#include "links/dropped_item_prop.hpp"
 
 namespace gw {
 

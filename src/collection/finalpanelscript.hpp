@@ -7,7 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "collection/element_variant.hpp"
+#include "catalogue/element_variant.hpp"
+#include "links/results_panel_link.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {
@@ -18,7 +19,7 @@ class menuandui;
 class SceneObject;
 class wish;
 
-class finalpanelscript : public Behaviour {
+class finalpanelscript : public Behaviour, public ResultsPanelLink {
 public:
     SceneObject* finalpanel = nullptr;
     droplogic* dl = nullptr;
@@ -31,14 +32,15 @@ public:
     int32_t countwishes = 0;
     InterstitialLink* ads = nullptr;  // null: the fifth close shows nothing
 
-    void update() override;
+    void awake() override;
     const char* class_name() const override { return "finalpanelscript"; }
 
     void finpansprites();
-    void closefinalpanel();
+    void closefinalpanel() override;
+    // Shows the panel and fills it.
+    void show_results() override;
+    bool results_shown() const override;
 
-private:
-    unsigned long long m_filled_frame = 0;  // the frame finpansprites ran in
 };
 
 }  // namespace gw

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/element_variant.hpp"
+#include "catalogue/element_variant.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {

@@ -2,8 +2,8 @@
 // count shown is the one the last wish left.
 #include "collection/open_detail.hpp"
 
+#include "catalogue/object_sprites.hpp"
 #include "collection/item_detail.hpp"
-#include "collection/object_sprites.hpp"
 #include "platform/scene_object.hpp"
 
 namespace gw {

@@ -3,6 +3,8 @@
 // opens and turns at once.
 #include "collection/story_controller.hpp"
 
+#include <utility>
+
 #include "i18n/localized_text.hpp"
 #include "platform/button.hpp"
 #include "platform/scene.hpp"
@@ -44,6 +46,10 @@ void StoryController::on_destroy() {
 BannersDrop& StoryController::history(int32_t b) {
     if (size_t(b) >= bannersDrops.size()) bannersDrops.resize(size_t(b) + 1);
     return bannersDrops[size_t(b)];
+}
+
+void StoryController::record(int32_t b, DroppedItemProp entry) {
+    history(b).droppedItemProps.push_back(std::move(entry));
 }
 
 const std::vector<DroppedItemProp>& StoryController::entries() const {

@@ -10,8 +10,9 @@
 #include <vector>
 
 #include "collection/banners_drop.hpp"
+#include "links/history_record_link.hpp"
+#include "links/history_screen_link.hpp"
 #include "platform/behaviour.hpp"
-#include "wishing/history_screen_link.hpp"
 
 namespace gw {
 
@@ -20,7 +21,7 @@ class SceneObject;
 class LocalizedText;
 class Text;
 
-class StoryController : public Behaviour, public HistoryScreenLink {
+class StoryController : public Behaviour, public HistoryScreenLink, public HistoryRecordLink {
 public:
     static inline StoryController* instance = nullptr;
 
@@ -53,6 +54,7 @@ public:
     // Banner b's history (b >= 0); grows the list when b lies past it, so a
     // draw on a banner the list did not know at start-up is still recorded.
     BannersDrop& history(int32_t b);
+    void record(int32_t b, DroppedItemProp entry) override;
 
     void Open() override;
     void Switch(bool direction);

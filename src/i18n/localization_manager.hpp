@@ -7,8 +7,8 @@
 #include <string>
 #include <unordered_map>
 
-#include "i18n/language_hub.hpp"
 #include "i18n/language_notification.hpp"
+#include "links/language_hub.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {

@@ -7,9 +7,9 @@
 #include <algorithm>
 
 #include "art/painter.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "collection/collection.hpp"
 #include "collection/item_detail.hpp"
-#include "collection/object_sprites.hpp"
 #include "collection/open_detail.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/canvas.hpp"

@@ -1,6 +1,6 @@
 #include "scene/game_scene.hpp"
 
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"

@@ -6,6 +6,7 @@
 #include "platform/image.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
 
 namespace gw {
 
@@ -126,6 +127,7 @@ void build_history_screen(SceneContext& ctx) {
     SceneObject& host = w.full_screen(nullptr, "history");
     StoryController& story = host.add_component<StoryController>();
     hub.story = &story;
+    ctx.wishes->story = &story;
 
     SceneObject& screen = w.full_screen(&host, "Screen");
     screen.add_component<Canvas>(10);

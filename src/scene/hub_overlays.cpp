@@ -52,10 +52,10 @@ void build_side_menu(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     } languages[] = {{"Russian", "Русский", "ru_RU", 0, -150}, {"English", "English", "en_US", 1, 150}};
     for (const auto& l : languages) {
         Button& b = f.button(menu, l.name, l.caption, {l.x, 260}, {270, 76}, ButtonStyle::Quiet);
-        const std::string code = l.code;
-        const int number = l.number;
-        b.add_listener([&ctx, &m, code, number] {
-            ctx.language->LoadLocalizedText(code);
+        // The context is gone once the scene is built: keep the manager itself.
+        LocalizationManager* language = ctx.language;
+        b.add_listener([language, &m, code = std::string(l.code), number = l.number] {
+            language->LoadLocalizedText(code);
             m.selectlanguage(number);
         });
     }

@@ -1,6 +1,5 @@
 #include "scene/hub_screen.hpp"
 
-#include "collection/bannersprite.hpp"
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -11,6 +10,7 @@
 #include "platform/scroll_view.hpp"
 #include "scene/scene_context.hpp"
 #include "ui/play_on_show.hpp"
+#include "wishing/bannersprite.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -74,16 +74,30 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
         std::find(ctx.content.doubleBanners.begin(), ctx.content.doubleBanners.end(), index) != ctx.content.doubleBanners.end();
     std::vector<std::string> featured;
     for (SceneObject* item : ctx.content.AllBanners.at(size_t(index)).fivestar) featured.push_back(item->name());
-    button.add_listener([&m, &b, index, kind, double_choice, is_double, featured] {
-        m.SelectBanner(index);
-        m.SelectSpritesForBanner(&b);
+    // What choosing the banner sets after its index, highlight and picture.
+    auto choose_kind = [&m, kind, double_choice, is_double, featured] {
         m.SelectTypeOfBanner(kind);
         // The featured-character choice belongs to double banners only and
         // names their two featured characters.
         double_choice->set_active(is_double);
         for (size_t i = 0; is_double && i < 2 && i < featured.size(); ++i)
             double_choice->find("Choice" + std::to_string(i) + "/Name")->get_component<LocalizedText>()->Key(featured[i]);
+    };
+    button.add_listener([&m, &b, index, choose_kind] {
+        m.SelectBanner(index);
+        m.SelectSpritesForBanner(&b);
+        choose_kind();
     });
+    // The banner the game opens on, the first in the list, is drawn as
+    // selected from the start and chosen in full when the hub starts.
+    if (row == 0) {
+        m.prevbanner = &b;
+        b.get_component<Image>()->sprite = pictures.on;
+        m.select_starting_banner = [&m, index, choose_kind] {
+            m.SelectBanner(index);
+            choose_kind();
+        };
+    }
 }
 
 // The four pity lines: captions on the left, the hub's `info` numbers on the right.
@@ -234,12 +248,6 @@ void build_hub_screen(SceneContext& ctx) {
     SceneObject& double_choice = build_double_choice(ctx, ui, m);
     for (size_t i = 0; i < ctx.content.banners.size(); ++i)
         build_banner_button(ctx, list, m, ctx.content.banners[i], int(i), &double_choice);
-    // The banner the game opens on: the first in the list.
-    if (list.child_count()) {
-        SceneObject& first = list.child(0);
-        m.prevbanner = &first;
-        first.get_component<Image>()->sprite = first.get_component<bannersprite>()->on;
-    }
 
     build_info(ctx, ui, m);
     build_wallet(ctx, ui, m);

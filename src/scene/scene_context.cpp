@@ -1,6 +1,6 @@
 #include "scene/scene_context.hpp"
 
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "i18n/localized_text.hpp"
 
 namespace gw {

@@ -6,7 +6,7 @@
 #include <map>
 #include <string>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "scene/game_assets.hpp"
 #include "scene/widget_factory.hpp"
 

@@ -3,11 +3,11 @@
 // path box made the section's door.
 #include "scene/weapon_path_screen.hpp"
 
-#include "engine/weapon_way.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
+#include "wishing/weapon_way.hpp"
 #include "wishing/wish.hpp"
 
 namespace gw {

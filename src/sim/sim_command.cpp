@@ -11,7 +11,7 @@
 #include <set>
 #include <stdexcept>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "engine/banner_kind.hpp"
 #include "engine/banner_selection.hpp"
 #include "platform/files.hpp"

@@ -2,16 +2,17 @@
 // picture, disclaimer countdown, wallet display, first pity text), banner
 // and banner-kind choice with its pity and guarantee texts, the two wish
 // buttons, the purchase dialogs, and the doors to the other screens.
-// Esc closes the topmost of its dialogs.
+// Esc closes the topmost of its dialogs and screens.
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "engine/path_box_hub.hpp"
-#include "i18n/language_hub.hpp"
+#include "links/language_hub.hpp"
+#include "links/path_box_hub.hpp"
 #include "platform/behaviour.hpp"
 #include "platform/bitmap.hpp"
 
@@ -88,13 +89,14 @@ public:
     SceneObject* protect = nullptr;
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
-    SceneObject* savenotice = nullptr;   // the unreadable-save notice: over everything, it takes Esc itself
+    // Chooses the banner the game opens on (`prevbanner`) as its button does,
+    // less the button's sound; run when the hub starts, after the scene-start steps.
+    std::function<void()> select_starting_banner;
 
     // The scene-start step; the localisation manager runs it once more.
     void awake() override;
     void start() override;
     void on_enable() override;
-    void update() override;
     void on_destroy() override;
     const char* class_name() const override { return "menuandui"; }
 
@@ -124,6 +126,7 @@ public:
     void tobuywishslider();
 
 private:
+    void watch_escape();
     Routine start_task();
     Routine countdown();
     Routine show_gleamstones(int32_t value);

@@ -4,10 +4,10 @@
 #include "wishing/skipvideo.hpp"
 
 #include "engine/droplogic.hpp"
+#include "links/custom_banner_link.hpp"
 #include "platform/animation.hpp"
 #include "platform/canvas.hpp"
 #include "platform/scene_object.hpp"
-#include "wishing/custom_banner_link.hpp"
 #include "wishing/drawn_item.hpp"
 #include "wishing/wish.hpp"
 

@@ -16,8 +16,9 @@
 namespace gw {
 
 class droplogic;
-class finalpanelscript;
+class HistoryRecordLink;
 class RenderTexture;
+class ResultsPanelLink;
 class SaveStoreLink;
 class SceneObject;
 class VideoPlayer;
@@ -46,7 +47,8 @@ public:
     droplogic* dl = nullptr;
     std::array<int32_t, banner_slot_count> fivestarcount{};  // per banner, draws since the last five-star
     SceneObject* globalobj = nullptr;                        // the card
-    finalpanelscript* FPScript = nullptr;
+    ResultsPanelLink* FPScript = nullptr;
+    HistoryRecordLink* story = nullptr;  // null: draws are not recorded in the history
     SaveStoreLink* NSS = nullptr;  // null: the collection counts are not saved
     bool forskip = false;          // the opening clip has ended, cards are shown
     const RenderTexture* renderTexture = nullptr;

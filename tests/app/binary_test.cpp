@@ -1,15 +1,76 @@
 #include "binary_test.hpp"
 
+#include <stb/stb_image.h>
+
 #include <algorithm>
+#include <cstring>
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <unordered_map>
+
+#include "platform/rich_text.hpp"
 
 namespace gw::test {
 
-bool is_png(const fs::path& file) {
-    std::ifstream f(file, std::ios::binary);
-    char sig[8] = {};
-    f.read(sig, 8);
-    return f && std::string(sig + 1, 3) == "PNG";
+::testing::AssertionResult drawn_picture(const fs::path& file) {
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
+    if (!pixels) return ::testing::AssertionFailure() << file << " is not a readable PNG";
+    std::unordered_map<uint32_t, size_t> counts;
+    const size_t total = size_t(width) * size_t(height);
+    for (size_t i = 0; i < total; ++i) {
+        uint32_t rgba;
+        std::memcpy(&rgba, pixels.get() + 4 * i, 4);
+        ++counts[rgba];
+    }
+    size_t commonest = 0;
+    for (const auto& [colour, n] : counts) commonest = std::max(commonest, n);
+    // Every screen of the game has gradients, glows and text: thousands of
+    // colours, none covering most of the picture.
+    if (counts.size() < 256 || commonest * 10 > total * 9)
+        return ::testing::AssertionFailure() << file << " looks blank: " << width << "x" << height << ", " << counts.size()
+                                             << " colours, the commonest on " << commonest * 100 / std::max<size_t>(total, 1)
+                                             << "% of it";
+    return ::testing::AssertionSuccess();
+}
+
+fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder) {
+    std::map<std::string, std::map<std::string, std::string>> texts;
+    auto text_of = [&texts](const std::string& lang, const std::string& key) {
+        auto& table = texts[lang];
+        if (table.empty()) {
+            const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (lang + ".json"));
+            for (const auto& item : file.at("items")) table[item.at("key")] = item.at("value");
+        }
+        if (!table.count(key)) throw std::runtime_error(lang + " has no text for " + key);
+        return table.at(key);
+    };
+    std::ifstream in(script);
+    if (!in) throw std::runtime_error("cannot read " + script.string());
+    std::string text(std::istreambuf_iterator<char>(in), {}), out;
+    size_t from = 0;
+    for (size_t open; (open = text.find("{{", from)) != std::string::npos;) {
+        const size_t close = text.find("}}", open);
+        if (close == std::string::npos) throw std::runtime_error("an open {{ in " + script.string());
+        std::string key = text.substr(open + 2, close - open - 2), lang = language;
+        if (const size_t colon = key.find(':'); colon != std::string::npos) {
+            lang = key.substr(0, colon);
+            key.erase(0, colon + 1);
+        }
+        out += text.substr(from, open - from) + '"';
+        // As a label shows it, then written the way a quoted script text is read.
+        for (const char c : strip_rich_text(text_of(lang, key))) {
+            if (c == '"' || c == '\\') out += '\\';
+            out += c == '\n' ? std::string("\\n") : std::string(1, c);
+        }
+        out += '"';
+        from = close + 2;
+    }
+    out += text.substr(from);
+    const fs::path written = folder / (script.stem().string() + "." + language + script.extension().string());
+    std::ofstream(written) << out;
+    return written;
 }
 
 nlohmann::json read_dump(const fs::path& file) {
@@ -37,10 +98,12 @@ const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& p
     return found;
 }
 
-bool shown(const nlohmann::json& dump, const std::string& path) {
+const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
     const nlohmann::json* o = object_at(dump, path);
     if (!o) throw std::runtime_error(path + " is not in the dump");
-    return o->value("active", false);
+    return *o;
 }
+
+bool shown(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("active", false); }
 
 }  // namespace gw::test

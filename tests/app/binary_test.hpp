@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 namespace gw::test {
 
@@ -55,14 +56,30 @@ protected:
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
     }
+    // The pictures the game's screenshot key saved, in its screenshot folder.
+    std::vector<fs::path> saved_screenshots() const {
+        std::vector<fs::path> shots;
+        if (fs::is_directory(dir / "pictures" / "Screenshots"))
+            for (const auto& e : fs::directory_iterator(dir / "pictures" / "Screenshots")) shots.push_back(e.path());
+        return shots;
+    }
     fs::path dir;
 };
 
-bool is_png(const fs::path& file);
+// Whether the file is a PNG with a picture in it: a blank, single-colour or
+// nearly uniform image (a screen that failed to draw) fails with its figures.
+::testing::AssertionResult drawn_picture(const fs::path& file);
+// A script with its {{Key}} and {{language:Key}} marks replaced by the texts
+// of that key in the run's language file or the one named, quoted as
+// expect-text reads them; written into `folder`. One script then checks
+// what a player reads in either language.
+fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder);
 // A scene dump written by the script's `dump` command.
 nlohmann::json read_dump(const fs::path& file);
 // The object at a slash path in a dump, or null.
 const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& path);
+// The object at a slash path in a dump; throws when the dump lacks it.
+const nlohmann::json& at(const nlohmann::json& dump, const std::string& path);
 // Whether the object at the path is shown; throws when the dump lacks it.
 bool shown(const nlohmann::json& dump, const std::string& path);
 

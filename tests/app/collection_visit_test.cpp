@@ -18,7 +18,7 @@ TEST_F(CollectionVisitTest, CopiesDetailAndEscapeInEnglishAndRussian) {
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"collection_empty.png", "collection_characters.png", "collection_weapons.png", "detail.png"})
-            EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
         EXPECT_TRUE(shown(read_dump(dir / "detail_open.json"), "detail/View")) << lang;
         EXPECT_FALSE(shown(read_dump(dir / "detail_open.json"), "detail/View/Panel/nonConst")) << lang;
         EXPECT_FALSE(shown(read_dump(dir / "detail_closed.json"), "detail/View")) << lang;

@@ -16,7 +16,7 @@ TEST_F(FirstWishesTest, PlaysThroughInEnglishAndRussian) {
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"hub.png", "opening.png", "five_star_card.png", "results.png"})
-            EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
     }
 }
 

@@ -17,7 +17,7 @@ TEST_F(HistoryPagesTest, PagesThroughInEnglishAndRussian) {
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"history_empty.png", "history_page1.png", "history_page2.png", "history_last.png",
                                 "history_page7.png"})
-            EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
     }
 }
 

@@ -15,12 +15,6 @@ namespace {
 
 using ResultsHistoryCollectionTest = BinaryTest;
 
-const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
-    const nlohmann::json* o = object_at(dump, path);
-    if (!o) throw std::runtime_error(path + " is not in the dump");
-    return *o;
-}
-
 std::string text_at(const nlohmann::json& dump, const std::string& path) {
     return at(dump, path).value("text", "");
 }
@@ -173,7 +167,7 @@ TEST_F(ResultsHistoryCollectionTest, TwoBannersFromResultsToDetailInEnglishAndRu
         const auto prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("countwishes", 0), 5);
         for (const char* png : {"results.png", "history.png", "collection.png", "detail.png"})
-            EXPECT_TRUE(is_png(dir / png)) << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 

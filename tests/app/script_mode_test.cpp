@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "binary_test.hpp"
+#include "platform/bitmap.hpp"
 
 namespace gw::test {
 namespace {
@@ -12,7 +13,7 @@ using ScriptModeTest = BinaryTest;
 TEST_F(ScriptModeTest, DemoScriptRunsAndWritesItsFiles) {
     const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/demo.gwscript");
     ASSERT_EQ(r.code, 0) << r.output;
-    for (const char* png : {"demo_screen.png", "demo_dialog.png"}) EXPECT_TRUE(is_png(dir / png)) << png;
+    for (const char* png : {"demo_screen.png", "demo_dialog.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
     const auto tree = nlohmann::json::parse(std::ifstream(dir / "demo_tree.json"));
     bool dialog_hidden = false;
     for (const auto& root : tree["objects"])
@@ -20,6 +21,23 @@ TEST_F(ScriptModeTest, DemoScriptRunsAndWritesItsFiles) {
             for (const auto& c : root["children"])
                 if (c["name"] == "Dialog") dialog_hidden = !c["active"].get<bool>();
     EXPECT_TRUE(dialog_hidden) << "Esc should have closed the dialog";
+}
+
+// The check every scenario's pictures pass: a screen that failed to draw
+// (one colour, or a few flat ones) is told from a drawn one.
+TEST_F(ScriptModeTest, ABlankPictureFailsThePictureCheck) {
+    Bitmap black(320, 180, {0, 0, 0, 255});
+    Bitmap two_tone(320, 180, {20, 10, 60, 255});
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 320; ++x) two_tone.set_pixel(x, y, {255, 214, 120, 255});
+    for (const auto& [name, picture] : {std::pair{"black.png", &black}, std::pair{"two_tone.png", &two_tone}}) {
+        const std::vector<uint8_t> png = encode_png(*picture);
+        std::ofstream(dir / name, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), std::streamsize(png.size()));
+        EXPECT_FALSE(drawn_picture(dir / name)) << name;
+    }
+    EXPECT_FALSE(drawn_picture(dir / "missing.png"));
+    ASSERT_EQ(run(write_script("wait 0.5\nscreenshot demo.png\n")).code, 0);
+    EXPECT_TRUE(drawn_picture(dir / "demo.png"));
 }
 
 TEST_F(ScriptModeTest, FailedExpectationNamesTheLineAndExitsWithOne) {
@@ -47,6 +65,9 @@ TEST_F(ScriptModeTest, BadLinesAreRefusedBeforeTheRunWithExitCodeTwo) {
         {"wait soon\n", "wait needs seconds"},
         {"frames 2.5\n", "whole number"},
         {"click\n", "needs a path"},
+        {"wheel demo/Title\n", "wheel needs a path and a whole number"},
+        {"wheel demo/Title 0\n", "wheel needs a path and a whole number"},
+        {"wheel demo/Title 1.5\n", "wheel needs a path and a whole number"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(write_script(c.script));

@@ -18,7 +18,7 @@ TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"path_hub.png", "path_choice.png", "path_target.png", "path_hub_target.png"})
-            EXPECT_TRUE(is_png(dir / png)) << lang << " " << png;
+            EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
     }
 }
 

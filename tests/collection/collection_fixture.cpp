@@ -1,7 +1,7 @@
 // Builds the fixture scene of collection_fixture.hpp.
 #include "collection_fixture.hpp"
 
-#include "collection/object_img.hpp"
+#include "catalogue/object_img.hpp"
 #include "collection/open_detail.hpp"
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"

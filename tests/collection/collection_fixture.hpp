@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "catalogue/element_variant.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "collection/collection.hpp"
-#include "collection/element_variant.hpp"
 #include "collection/item_detail.hpp"
-#include "collection/object_sprites.hpp"
 #include "platform/scene.hpp"
 #include "platform/test_services.hpp"
 #include "wishing/menuandui.hpp"

@@ -8,8 +8,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
-#include "collection/content_loader.hpp"
-#include "collection/element_variant.hpp"
+#include "catalogue/content_loader.hpp"
+#include "catalogue/element_variant.hpp"
 #include "platform/scene.hpp"
 #include "platform/test_services.hpp"
 

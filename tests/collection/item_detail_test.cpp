@@ -3,8 +3,8 @@
 // items whose texts are missing.
 #include <cmath>
 
+#include "catalogue/object_img.hpp"
 #include "collection_fixture.hpp"
-#include "collection/object_img.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/image.hpp"
 #include "platform/text.hpp"

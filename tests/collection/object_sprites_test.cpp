@@ -2,8 +2,8 @@
 // and the element icon variant rule, which goes by icon name.
 #include <gtest/gtest.h>
 
-#include "collection/element_variant.hpp"
-#include "collection/object_img.hpp"
+#include "catalogue/element_variant.hpp"
+#include "catalogue/object_img.hpp"
 #include "platform/scene.hpp"
 #include "platform/test_services.hpp"
 

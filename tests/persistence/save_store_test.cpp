@@ -5,8 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/object_sprites.hpp"
 #include "collection/collection.hpp"
-#include "collection/object_sprites.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 #include "platform/scene.hpp"
 #include "sim/odds.hpp"
 #include "sim/sim_command.hpp"

@@ -3,8 +3,8 @@
 // counts toward an interstitial.
 #include "wishing_fixture.hpp"
 
-#include "collection/element_variant.hpp"
-#include "collection/object_sprites.hpp"
+#include "catalogue/element_variant.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "platform/image.hpp"
 
 namespace gw::test {

@@ -4,11 +4,11 @@
 // sounds, the saves and the hub's path box; Esc and the close button.
 #include <gtest/gtest.h>
 
-#include "engine/weapon_way.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/image.hpp"
 #include "platform/toggle.hpp"
 #include "scene/weapon_path_screen.hpp"
+#include "wishing/weapon_way.hpp"
 #include "wishing_fixture.hpp"
 
 namespace gw::test {

@@ -5,6 +5,7 @@
 #include "wishing_fixture.hpp"
 
 #include "i18n/localized_text.hpp"
+#include "links/custom_banner_link.hpp"
 #include "platform/animation.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
@@ -12,7 +13,6 @@
 #include "platform/pointer_click_handler.hpp"
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
-#include "wishing/custom_banner_link.hpp"
 #include "wishing/skipvideo.hpp"
 
 namespace gw::test {

@@ -3,9 +3,8 @@
 
 #include <algorithm>
 
-#include "collection/bannersprite.hpp"
-#include "collection/object_img.hpp"
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_img.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "platform/animation.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
@@ -14,6 +13,7 @@
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
 #include "ui/kinetra.hpp"
+#include "wishing/bannersprite.hpp"
 #include "wishing/skipvideo.hpp"
 
 namespace gw::test {
@@ -180,6 +180,7 @@ WishingTest::WishingTest() {
     w->FPScript = fp;
     w->NSS = &saves;
     story = &scene.create("story").add_component<StoryController>();
+    w->story = story;
 
     // The hub.
     SceneObject& hub_host = scene.create("hub");

@@ -16,6 +16,9 @@
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "engine/pullsrates.hpp"
+#include "links/interstitial_link.hpp"
+#include "links/missions_link.hpp"
+#include "links/save_store_link.hpp"
 #include "platform/button.hpp"
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
@@ -24,10 +27,7 @@
 #include "platform/text.hpp"
 #include "platform/video_clip.hpp"
 #include "ui/audio_manager.hpp"
-#include "wishing/interstitial_link.hpp"
 #include "wishing/menuandui.hpp"
-#include "wishing/missions_link.hpp"
-#include "wishing/save_store_link.hpp"
 #include "wishing/wish.hpp"
 
 namespace gw::test {

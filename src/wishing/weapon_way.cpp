@@ -1,19 +1,20 @@
 // The weapon path section's handlers. A label shows an item's name while a
 // localised label bound to the item's key sits on it; the bindings come and
 // go with the views, so hidden labels do not follow language loads.
-#include "engine/weapon_way.hpp"
+#include "wishing/weapon_way.hpp"
 
 #include "engine/banner_selection.hpp"
 #include "engine/droplogic.hpp"
-#include "engine/path_box_hub.hpp"
 #include "i18n/localized_text.hpp"
+#include "links/path_box_hub.hpp"
+#include "links/save_store_link.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
 #include "ui/audio_manager.hpp"
-#include "wishing/save_store_link.hpp"
 
 namespace gw {
 
@@ -174,8 +175,11 @@ void WeaponWay::closesection() {
     unbind_choice();
 }
 
-void WeaponWay::update() {
-    if (weaponwayselect && weaponwayselect->active_self() && scene().input().key_down(Key::Escape)) closesection();
+void WeaponWay::awake() {
+    ClosesOnEscape::attach(weaponwayselect, [this] {
+        closesection();
+        return true;
+    });
 }
 
 }  // namespace gw

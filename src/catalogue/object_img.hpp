@@ -4,7 +4,7 @@
 #pragma once
 #include <array>
 
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {

@@ -1,6 +1,6 @@
 // The element icon variant rule's name tables: the variant order that the
 // screens' tables follow, and the icon name each element must bear.
-#include "collection/element_variant.hpp"
+#include "catalogue/element_variant.hpp"
 
 namespace gw {
 

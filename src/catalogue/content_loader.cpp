@@ -1,7 +1,7 @@
 // The content loader: parse both files into plain records, check every
 // rule, and only then create the objects, so a refused file leaves the
 // scene untouched.
-#include "collection/content_loader.hpp"
+#include "catalogue/content_loader.hpp"
 
 #include <algorithm>
 #include <fstream>

@@ -1,10 +1,10 @@
 // The shared sprite tables: the single instance, and the flat-coloured
 // placeholders that stand in until an art module hands in real icons.
-#include "collection/object_img.hpp"
+#include "catalogue/object_img.hpp"
 
 #include <memory>
 
-#include "collection/element_variant.hpp"
+#include "catalogue/element_variant.hpp"
 
 namespace gw {
 

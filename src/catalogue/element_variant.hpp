@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "platform/bitmap.hpp"
 
 namespace gw {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "collection/object_img.hpp"
+#include "catalogue/object_img.hpp"
 #include "engine/rarity_gradation.hpp"
 
 namespace gw {

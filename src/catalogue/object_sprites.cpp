@@ -1,10 +1,10 @@
 // The item descriptor's derived properties (read through the shared sprite
 // tables) and the element names that the content files use.
-#include "collection/object_sprites.hpp"
+#include "catalogue/object_sprites.hpp"
 
 #include <array>
 
-#include "collection/object_img.hpp"
+#include "catalogue/object_img.hpp"
 #include "platform/scene_object.hpp"
 
 namespace gw {

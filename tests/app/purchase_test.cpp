@@ -1,0 +1,51 @@
+// The purchase dialogs pressed by their script in either language: each
+// dialog closes by the control that should close it, the Gleamstone
+// dialog opens over the bulk dialog and closes back to it, and what the
+// dialogs sold is in the save: every Gleamstone spent on event wishes, one
+// of them wished with.
+#include <nlohmann/json.hpp>
+
+#include "binary_test.hpp"
+
+namespace gw::test {
+namespace {
+
+using PurchaseTest = BinaryTest;
+
+TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fs::remove_all(dir / "config");
+        fs::remove_all(dir / "data");
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/purchase.gwscript", lang, dir),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+
+        const struct {
+            const char* dump;
+            bool missing, bulk, no_gleam;
+        } states[] = {
+            {"missing_closed.json", false, false, false},
+            {"no_gleam.json", false, true, true},  // the minigames' way opened nothing
+            {"back_to_bulk.json", false, true, false},
+            {"end.json", false, false, false},
+        };
+        for (const auto& s : states) {
+            const nlohmann::json dump = read_dump(dir / s.dump);
+            EXPECT_EQ(shown(dump, "hub/buywishes"), s.missing) << s.dump;
+            EXPECT_EQ(shown(dump, "hub/tobuywishes"), s.bulk) << s.dump;
+            EXPECT_EQ(shown(dump, "hub/buygleamstones"), s.no_gleam) << s.dump;
+            EXPECT_FALSE(shown(dump, "hub/menu")) << s.dump;
+        }
+
+        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["gleamstones"], 0);
+        EXPECT_EQ(saved["molwish"], nlohmann::json::array({49, 0}));
+        for (const char* png : {"purchase_missing.png", "purchase_bulk.png", "purchase_no_gleam.png"})
+            EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+}  // namespace
+}  // namespace gw::test

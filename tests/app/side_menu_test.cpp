@@ -1,0 +1,46 @@
+// The side menu pressed by its script, started in either language: the
+// buttons of later things open nothing, each language button brings the
+// banner picture of its language and is remembered in the preferences,
+// the close button closes the menu, and the screenshot key leaves a
+// picture in the screenshot folder.
+#include <nlohmann/json.hpp>
+
+#include "binary_test.hpp"
+
+namespace gw::test {
+namespace {
+
+using SideMenuTest = BinaryTest;
+
+TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        for (const char* folder : {"config", "data", "pictures"}) fs::remove_all(dir / folder);
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/side_menu.gwscript", lang, dir),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+
+        const nlohmann::json later = read_dump(dir / "menu_later.json");
+        EXPECT_TRUE(shown(later, "hub/menu"));
+        for (const char* screen : {"history/Screen", "collection", "hub/buywishes", "hub/tobuywishes", "hub/buygleamstones"})
+            EXPECT_FALSE(shown(later, screen)) << screen;
+        // The first banner is the one shown; its picture follows the language.
+        EXPECT_EQ(at(read_dump(dir / "russian.json"), "hub/UI/bannerr").value("sprite", ""), "WanderlightPromise_0");
+        EXPECT_EQ(at(read_dump(dir / "english.json"), "hub/UI/bannerr").value("sprite", ""), "WanderlightPromise_1");
+        const nlohmann::json closed = read_dump(dir / "closed.json");
+        EXPECT_FALSE(shown(closed, "hub/menu"));
+        EXPECT_TRUE(shown(closed, "hub/UI"));
+
+        const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
+        EXPECT_EQ(prefs.value("Language", ""), "en_US");
+        EXPECT_EQ(prefs.value("LanguageNum", -1), 1);
+
+        const std::vector<fs::path> shots = saved_screenshots();
+        ASSERT_EQ(shots.size(), 1u);
+        EXPECT_TRUE(drawn_picture(shots[0]));
+        for (const char* png : {"menu.png", "menu_russian.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+}  // namespace
+}  // namespace gw::test
