@@ -44,9 +44,12 @@ protected:
     }
     // Runs the binary with `args` in the same folders (e.g. "save decode").
     Outcome command(const std::string& args, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
-                                "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
-                                "' '" GLEAMWISH_BINARY "' " + args + " 2>&1";
+        return shell(env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_DATA_HOME='" + (dir / "data").string() +
+                     "' XDG_PICTURES_DIR='" + (dir / "pictures").string() + "' '" GLEAMWISH_BINARY "' " + args);
+    }
+    // Runs a shell command line in the folder, standard error with the output.
+    Outcome shell(const std::string& line) {
+        const std::string cmd = "cd '" + dir.string() + "' && { " + line + "; } 2>&1";
         Outcome r{0, ""};
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];
