@@ -11,9 +11,7 @@ using CollectionVisitTest = BinaryTest;
 
 TEST_F(CollectionVisitTest, CopiesDetailAndEscapeInEnglishAndRussian) {
     for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
-        // A fresh player each time: no preferences, no save.
-        fs::remove_all(dir / "config");
-        fs::remove_all(dir / "data");
+        fresh_player();
         const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/collection_visit.gwscript", std::string("LANG=") + lang,
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;

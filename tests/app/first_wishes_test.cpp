@@ -11,7 +11,7 @@ using FirstWishesTest = BinaryTest;
 
 TEST_F(FirstWishesTest, PlaysThroughInEnglishAndRussian) {
     for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
-        fs::remove_all(dir / "data");  // each language's evening is a first start
+        fresh_player();  // each language's evening is a first start
         const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/first_wishes.gwscript", std::string("LANG=") + lang,
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;

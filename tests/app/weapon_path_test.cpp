@@ -11,9 +11,7 @@ using WeaponPathScenario = BinaryTest;
 
 TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
     for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
-        // Each language starts as a first start, without the other's save.
-        fs::remove_all(dir / "config");
-        fs::remove_all(dir / "data");
+        fresh_player();  // each language starts as a first start, without the other's save
         const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", std::string("LANG=") + lang,
                               "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
