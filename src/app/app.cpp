@@ -10,6 +10,7 @@
 #include "app/command_line.hpp"
 #include "app/game_app.hpp"
 #include "persistence/save_command.hpp"
+#include "platform/files.hpp"
 #include "sim/sim_command.hpp"
 
 namespace gw {
@@ -26,7 +27,8 @@ std::filesystem::path binary_dir(const char* argv0) {
 int run_app(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
     if (!args.empty() && args[0] == "sim") return run_sim({args.begin() + 1, args.end()}, std::cout, std::cerr);
-    if (!args.empty() && args[0] == "save") return run_save({args.begin() + 1, args.end()}, std::cout, std::cerr);
+    if (!args.empty() && args[0] == "save")
+        return run_save({args.begin() + 1, args.end()}, find_content_dir(binary_dir(argv[0])), std::cout, std::cerr);
     CommandLine options;
     std::string error;
     if (!parse_command_line(args, options, error)) {

@@ -1,9 +1,11 @@
 // The collection's refresh, page switch and first-visit hint, and Esc:
-// the detail view closes first, then the screen itself through the hub.
+// the detail view, opened over the screen, closes first, then the screen
+// itself through the hub.
 #include "collection/collection.hpp"
 
 #include "catalogue/object_sprites.hpp"
 #include "collection/item_detail.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/preferences.hpp"
 #include "platform/scene.hpp"
@@ -78,12 +80,19 @@ bool Collection::close_detail() {
     return true;
 }
 
-void Collection::start() { scene().scheduler().start(first_visit_hint(), nullptr); }
+void Collection::awake() {
+    ClosesOnEscape::attach(&object(), [this] {
+        menuandui* hub = menuandui::instance;
+        if (!hub || !hub->menuisopen) return false;
+        hub->openandcloseinvent(&object());
+        return true;
+    });
+}
 
-void Collection::update() {
-    if (!scene().input().key_down(Key::Escape)) return;
-    if (close_detail()) return;
-    if (menuandui::instance) menuandui::instance->openandcloseinvent(&object());
+void Collection::start() {
+    // The detail view has its instance from the scene's start, so by now.
+    if (Item_Detail::instance) ClosesOnEscape::attach(Item_Detail::instance->detailObject, [this] { return close_detail(); });
+    start_task(first_visit_hint());
 }
 
 Task Collection::first_visit_hint() {

@@ -33,8 +33,8 @@ public:
     static constexpr const char* hint_key = "AboutOverview";
 
     // This behaviour sits on the screen's root, the object the hub shows and hides.
+    void awake() override;
     void start() override;
-    void update() override;
     const char* class_name() const override { return "Collection"; }
 
     void open();

@@ -9,9 +9,11 @@
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/interstitial_link.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/preferences.hpp"
+#include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
@@ -49,15 +51,15 @@ void show(SceneObject* o, bool on) {
 
 }  // namespace
 
-void finalpanelscript::update() {
-    // Not in the frame the panel was filled: the Esc that skipped to it must not close it too.
-    if (finalpanel && finalpanel->active_self() && scene().time().frame_count > m_filled_frame &&
-        scene().input().key_down(Key::Escape))
+// The Esc that skipped to the panel is taken by the skip, so it does not close the panel too.
+void finalpanelscript::awake() {
+    ClosesOnEscape::attach(finalpanel, [this] {
         closefinalpanel();
+        return true;
+    });
 }
 
 void finalpanelscript::finpansprites() {
-    m_filled_frame = scene().time().frame_count;
     std::array<int32_t, 10>& codes = dl->droped;
     for (size_t pass = 0; pass < codes.size(); ++pass)
         for (size_t i = 0; i + 1 < codes.size(); ++i)
@@ -114,7 +116,7 @@ void finalpanelscript::closefinalpanel() {
 
     Preferences& prefs = *services().prefs;
     if (prefs.HasKey(close_count_key)) countwishes = prefs.GetInt(close_count_key);
-    ++countwishes;
+    raise_counter(countwishes);
     prefs.SetInt(close_count_key, countwishes);
     if (countwishes % k_interstitial_every == 0 && ads) ads->ShowInterstitial();
 }

@@ -32,7 +32,7 @@ public:
     int32_t countwishes = 0;
     InterstitialLink* ads = nullptr;  // null: the fifth close shows nothing
 
-    void update() override;
+    void awake() override;
     const char* class_name() const override { return "finalpanelscript"; }
 
     void finpansprites();
@@ -41,8 +41,6 @@ public:
     void show_results() override;
     bool results_shown() const override;
 
-private:
-    unsigned long long m_filled_frame = 0;  // the frame finpansprites ran in
 };
 
 }  // namespace gw

@@ -67,7 +67,7 @@ void Item_Detail::SetInfo(const SpritePtr& main_s, const SpritePtr& sub_s, const
     bind_key(charInfo, char_key + "Det");
     if (lm) lm->LoadLocalizedText(lm->currentLanguage);
     if (detailObject) detailObject->set_active(true);
-    scene().scheduler().start(text_fix(), nullptr);
+    start_task(text_fix());
 
     const SpritePtr variant = Elemfp(elem);
     if (nonConst) nonConst->set_active(false);
@@ -80,7 +80,7 @@ void Item_Detail::SetInfo(const SpritePtr& main_s, const SpritePtr& sub_s, const
         if (nonConst) nonConst->set_active(true);
         return;
     }
-    scene().scheduler().start(marker_animation(sum), nullptr);
+    start_task(marker_animation(sum));
 }
 
 Task Item_Detail::text_fix() {

@@ -1,7 +1,8 @@
 // The wallet: the Gleamstone balance and the wishes bought with them, by
 // wish kind ([0] event wishes, [1] standard wishes). Every change goes
 // through the four operations, each followed by its change notification;
-// adding 0 is how a display is made to redraw.
+// adding 0 is how a display is made to redraw. Balances stop at the 32-bit
+// limits rather than wrap.
 #pragma once
 #include <cstdint>
 #include <memory>

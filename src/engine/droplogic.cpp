@@ -8,6 +8,7 @@
 
 #include "engine/pullsrates.hpp"
 #include "platform/random.hpp"
+#include "platform/saturating.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
 
@@ -65,11 +66,11 @@ void droplogic::record(int code, int32_t index) {
 
 void droplogic::move_counters_after_five_star(int b, int fourcap) {
     fivestargrnt[b] = 0;
-    if (fourstargrnt[b] != fourcap) ++fourstargrnt[b];
+    if (fourstargrnt[b] != fourcap) raise_counter(fourstargrnt[b]);
 }
 
 void droplogic::move_counters_after_four_star(int b) {
-    ++fivestargrnt[b];
+    raise_counter(fivestargrnt[b]);
     fourstargrnt[b] = 0;
 }
 
@@ -86,8 +87,8 @@ void droplogic::roll_rarity(int b, Random& rng, Five fivewish, Four fourwish) {
 
 void droplogic::threewish(int b, const RarityGradation& pools, Random& rng) {
     record(4, index_into(rng, pools.threestar));
-    ++fivestargrnt[b];
-    ++fourstargrnt[b];
+    raise_counter(fivestargrnt[b]);
+    raise_counter(fourstargrnt[b]);
 }
 
 // The four-star step of both event detectors; `lose` draws the split.
@@ -170,7 +171,7 @@ void droplogic::weaponwishdetector() {
             take_target();
         } else {
             record(0, j);
-            ++toway[b];
+            raise_counter(toway[b]);
         }
     };
     auto fivewish = [&] {
@@ -186,7 +187,7 @@ void droplogic::weaponwishdetector() {
                 fivestarff[b] = false;
             } else {
                 record(1, i);
-                if (selectway[b]) ++toway[b];
+                if (selectway[b]) raise_counter(toway[b]);
                 fivestarff[b] = true;
             }
         }

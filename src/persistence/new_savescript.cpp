@@ -79,6 +79,7 @@ void new_savescript::awake() {
         sv = Save::read(parsed, sv, wrong);
         for (const std::string& key : wrong)
             services().log->write("Save record: \"" + key + "\" holds a value of the wrong type; the starting value is kept in its place");
+        limits.correct(sv, *services().log);
         LoadSaves();
     } else {
         first_start();
@@ -308,7 +309,14 @@ bool new_savescript::write_record() {
         m_told_not_saving = true;
         return false;
     }
-    return file->write(sv.to_json());
+    const bool written = file->write(sv.to_json());
+    if (notice) {
+        if (written)
+            notice->tell_written();
+        else
+            notice->tell_not_written(path);
+    }
+    return written;
 }
 
 void new_savescript::SaveInFile() {

@@ -11,6 +11,7 @@
 
 #include "links/save_store_link.hpp"
 #include "links/store_links.hpp"
+#include "persistence/record_limits.hpp"
 #include "persistence/save.hpp"
 #include "persistence/save_file.hpp"
 #include "platform/behaviour.hpp"
@@ -44,7 +45,9 @@ public:
     MissionDay* MFD = nullptr;
     StatisticsTotals* stat = nullptr;
     AdBonus* AdsManager = nullptr;
-    SaveNotice* notice = nullptr;  // tells the player about a save that could not be read
+    SaveNotice* notice = nullptr;  // tells the player about a save that could not be read or written
+    // What the rules let each field reach: a loaded record is brought within.
+    RecordLimits limits;
 
     Save sv;
     const std::filesystem::path path;

@@ -4,11 +4,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include "catalogue/content_loader.hpp"
+#include "persistence/record_limits.hpp"
 #include "persistence/save.hpp"
 #include "persistence/save_codec.hpp"
 #include "persistence/save_file.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/files.hpp"
+#include "platform/scene.hpp"
 
 namespace gw {
 
@@ -32,9 +35,17 @@ int fail(std::ostream& err, const std::string& why, int code = 2) {
     return code;
 }
 
+// The file's bytes, or why not in a line that names it.
+std::optional<std::string> read_input(const fs::path& file, std::string& why) {
+    SaveFile::Content content = SaveFile::read_content(file);
+    if (!content.bytes) why = "cannot read " + file.string() + ": " + content.problem;
+    return std::move(content.bytes);
+}
+
 int decode(const fs::path& file, std::ostream& out, std::ostream& err) {
-    const auto content = read_whole_file(file);
-    if (!content) return fail(err, "cannot read " + file.string());
+    std::string why;
+    const auto content = read_input(file, why);
+    if (!content) return fail(err, why);
     if (content->empty()) return fail(err, file.string() + " is empty: the game has not saved into it yet");
     nlohmann::ordered_json record;
     const auto decoded = SaveCodec(cipher()).decode(*content, [&record](const std::string& text) -> std::optional<std::string> {
@@ -47,29 +58,39 @@ int decode(const fs::path& file, std::ostream& out, std::ostream& err) {
     return 0;
 }
 
-int encode(const fs::path& json_file, const fs::path& file, std::ostream& out, std::ostream& err) {
-    const auto text = read_whole_file(json_file);
-    if (!text) return fail(err, "cannot read " + json_file.string());
+int encode(const fs::path& json_file, const fs::path& file, const fs::path& content_dir, std::ostream& out,
+           std::ostream& err) {
+    std::string why;
+    const auto text = read_input(json_file, why);
+    if (!text) return fail(err, why);
     const auto parsed = nlohmann::json::parse(*text, nullptr, false);
     if (parsed.is_discarded()) return fail(err, json_file.string() + " is not JSON");
     if (auto problem = Save::check(parsed)) return fail(err, json_file.string() + ": " + *problem);
     std::vector<std::string> wrong;  // empty: the check has passed
-    const std::string record = Save::read(parsed, Save{}, wrong).to_json();
+    const Save record = Save::read(parsed, Save{}, wrong);
+    // The values are held to what the shipped banners' rules can reach,
+    // the very limits the game loads a save within.
+    Scene scene{Services{}};
+    LoadedContent content;
+    if (!load_content(scene, content_dir, content, why)) return fail(err, "cannot check the record: " + why, 1);
+    if (auto problem = RecordLimits::from_content(content).check(record))
+        return fail(err, json_file.string() + ": " + *problem);
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return fail(err, "cannot write " + file.string() + ": it is a folder");
     fs::path backup = file;
     backup += ".bak";
-    std::string error;
-    if (!write_file_atomically_keeping_backup(file, SaveCodec(cipher()).encode(record), backup, &error))
-        return fail(err, "cannot write " + file.string() + ": " + error, 1);
+    if (!write_file_atomically_keeping_backup(file, SaveCodec(cipher()).encode(record.to_json()), backup, &why))
+        return fail(err, "cannot write " + file.string() + ": " + why, 1);
     out << "wrote " << file.string() << "\n";
     return 0;
 }
 
 }  // namespace
 
-int run_save(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int run_save(const std::vector<std::string>& args, const fs::path& content_dir, std::ostream& out, std::ostream& err) {
     if (!args.empty() && args[0] == "decode" && args.size() <= 2) return decode(save_path(args, 1), out, err);
     if (!args.empty() && args[0] == "encode" && (args.size() == 2 || args.size() == 3))
-        return encode(args[1], save_path(args, 2), out, err);
+        return encode(args[1], save_path(args, 2), content_dir, out, err);
     return fail(err, k_usage);
 }
 

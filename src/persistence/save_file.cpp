@@ -1,6 +1,7 @@
 #include "persistence/save_file.hpp"
 
 #include <cstdio>
+#include <fstream>
 
 #include "platform/atomic_file.hpp"
 #include "platform/clock.hpp"
@@ -27,12 +28,28 @@ bool SaveFile::write(const std::string& record_json) {
 namespace {
 
 SaveCodec::Decoded decode_file(const fs::path& file, const SaveCodec& codec, const SaveCodec::RecordCheck& check) {
-    const auto content = read_whole_file(file);
-    if (!content) return {std::nullopt, "it cannot be opened"};
-    return codec.decode(*content, check);
+    const SaveFile::Content content = SaveFile::read_content(file);
+    if (!content.bytes) return {std::nullopt, content.problem};
+    return codec.decode(*content.bytes, check);
 }
 
 }  // namespace
+
+SaveFile::Content SaveFile::read_content(const fs::path& file) {
+    std::error_code ec;
+    if (fs::is_directory(file, ec)) return {std::nullopt, "it is a folder"};
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {std::nullopt, "it cannot be opened"};
+    std::string bytes;
+    char buffer[1 << 16];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.append(buffer, size_t(in.gcount()));
+        if (bytes.size() > k_largest_save)
+            return {std::nullopt, "it is larger than any save (over " + std::to_string(k_largest_save) + " bytes)"};
+    }
+    if (in.bad()) return {std::nullopt, "it cannot be read to the end"};
+    return {std::move(bytes), {}};
+}
 
 SaveReadOutcome SaveFile::read(const SaveCodec::RecordCheck& check) {
     std::error_code ec;

@@ -3,7 +3,9 @@
 // that cannot be read is moved aside under a time-stamped name, never
 // overwritten or deleted, and the backup is tried in its place.
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "persistence/save_codec.hpp"
@@ -30,6 +32,16 @@ struct SaveReadOutcome {
 class SaveFile {
 public:
     static constexpr const char* k_file_name = "saves.morrowkin";
+    // A full record is about 170 KB of text and 700 KB as a file; nothing
+    // this large is a save, so reading stops there (an endless input too).
+    static constexpr size_t k_largest_save = size_t(16) << 20;
+
+    struct Content {
+        std::optional<std::string> bytes;
+        std::string problem;  // when there are none: "it is a folder" and the like
+    };
+    // The whole file, when it is a file and no larger than any save.
+    static Content read_content(const std::filesystem::path& file);
 
     SaveFile(const Files& files, const AES& cipher, const Clock& clock, Log& log);
 

@@ -2,7 +2,7 @@
 
 #include "i18n/localized_text.hpp"
 #include "persistence/save_file.hpp"
-#include "platform/input.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "ui/dialog_tweens.hpp"
@@ -15,24 +15,60 @@ void SaveNotice::tell(const SaveReadOutcome& outcome, const std::filesystem::pat
     const char* key = outcome.moved_to.empty()           ? "SaveUnreadableLeft"
                       : outcome.kind == Kind::Unreadable ? "SaveUnreadableFresh"
                                                          : "SaveUnreadableBackup";
-    if (message) message->Key(key);
-    if (where) where->set_text(outcome.moved_to.empty() ? file.string() : outcome.moved_to.string());
-    m_pending = true;
+    fill("SaveUnreadableTitle", key, outcome.moved_to.empty() ? file.string() : outcome.moved_to.string());
+    open();
 }
 
-void SaveNotice::start() {
-    if (!m_pending || !dialog) return;
-    m_pending = false;
+void SaveNotice::tell_not_written(const std::filesystem::path& file) {
+    if (m_not_written) return;
+    m_not_written = true;
+    fill("SaveNotWrittenTitle", "SaveNotWritten", file.string());
+    open();
+}
+
+void SaveNotice::tell_written() {
+    if (!m_not_written) return;
+    m_not_written = false;
+    close();
+}
+
+void SaveNotice::fill(const char* title_key, const char* message_key, const std::string& where_text) {
+    if (title) title->Key(title_key);
+    if (message) message->Key(message_key);
+    if (where) where->set_text(where_text);
+}
+
+// Before the first frame the dialog waits for it, so it opens over the
+// finished hub.
+void SaveNotice::open() {
+    if (!m_started) {
+        m_pending = true;
+        return;
+    }
+    if (!dialog || m_open) return;
+    m_open = true;
     pop_in(*dialog);
 }
 
-void SaveNotice::update() {
-    if (dialog && dialog->active_self() && scene().input().key_down(Key::Escape)) close();
+void SaveNotice::start() {
+    m_started = true;
+    if (!m_pending) return;
+    m_pending = false;
+    open();
+}
+
+void SaveNotice::awake() {
+    // Over everything while it shows; while it fades out it still takes Esc, so one
+    // press too many does not close the disclaimer under it.
+    ClosesOnEscape::attach(dialog, [this] {
+        close();
+        return true;
+    });
 }
 
 void SaveNotice::close() {
-    if (!dialog || !dialog->active_self() || m_closed) return;
-    m_closed = true;
+    if (!dialog || !m_open) return;
+    m_open = false;
     pop_out(*dialog);
 }
 

@@ -59,9 +59,12 @@ void Animation::advance(float dt) {
         if (!(e.time > before || (before == 0 && e.time == 0)) || e.time > m_time) continue;
         bool handled = false;
         for (auto& c : object().components())
-            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->call(e.handler)) handled = true;
-        if (!handled && services().log)
-            services().log->write("Animation event " + e.handler + " has no handler on " + object().name());
+            if (auto* b = dynamic_cast<Behaviour*>(c.get()); b && b->has_handler(e.handler)) {
+                handled = true;
+                scene().faults().run([&] { b->call(e.handler); },
+                                     [&] { return "the animation event " + e.handler + " of " + b->source_name(); });
+            }
+        if (!handled) services().log->write("Animation event " + e.handler + " has no handler on " + object().name());
     }
 }
 

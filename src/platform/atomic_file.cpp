@@ -94,6 +94,8 @@ void flush_folder(const fs::path& path) {
 
 bool replace_file(const fs::path& path, std::string_view bytes, const fs::path* backup, std::string* error) {
     std::error_code ec;
+    // A folder in the file's place cannot be replaced, and has nothing to keep as a backup.
+    if (fs::is_directory(path, ec)) return fail(error, path.string() + " is a folder");
     if (path.has_parent_path()) fs::create_directories(path.parent_path(), ec);
     const fs::path tmp = temporary_beside(path);
     if (!write_temporary(tmp, bytes, error)) return false;

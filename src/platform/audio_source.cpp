@@ -6,7 +6,7 @@
 namespace gw {
 
 int AudioSource::source_id() const {
-    if (m_source < 0 && services().audio) m_source = services().audio->create_source();
+    if (m_source < 0) m_source = services().audio->create_source();
     return m_source;
 }
 

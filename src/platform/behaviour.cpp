@@ -13,18 +13,19 @@ void Behaviour::set_enabled(bool on) {
         scene().object_activation_changed(object());
     } else if (m_enable_called) {
         m_enable_called = false;
-        on_disable();
+        scene().call_hook(*this, &Behaviour::on_disable, "on_disable");
     }
 }
 
 bool Behaviour::is_active_and_enabled() const { return m_enabled && object().active_in_hierarchy(); }
 
+std::string Behaviour::source_name() const { return std::string(class_name()) + " on " + object().path(); }
+
 void Behaviour::start_routine(Routine routine) {
     // Routines live while their object is shown, so a hidden one runs none.
     if (!object().active_in_hierarchy()) {
-        if (services().log)
-            services().log->write(std::string("Routine not started: ") + class_name() + " is on hidden object " +
-                                  object().name());
+        services().log->write(std::string("Routine not started: ") + class_name() + " is on hidden object " +
+                              object().name());
         return;
     }
     scene().scheduler().start(std::move(routine), this);
@@ -32,10 +33,14 @@ void Behaviour::start_routine(Routine routine) {
 
 void Behaviour::stop_all_routines() { scene().scheduler().stop_owned_by(this); }
 
+void Behaviour::start_task(Routine task) {
+    scene().scheduler().start_task(std::move(task), lifetime(), "a task of " + source_name());
+}
+
 void Behaviour::invoke(const std::string& name, double seconds) {
     auto it = m_handlers.find(name);
     if (it == m_handlers.end()) {
-        if (services().log) services().log->write(std::string("Invoke: ") + class_name() + " has no method " + name);
+        services().log->write(std::string("Invoke: ") + class_name() + " has no method " + name);
         return;
     }
     scene().scheduler().invoke(this, name, it->second, seconds);

@@ -7,8 +7,9 @@
 //   on_gui()      every on-screen text pass
 //   on_disable()  each time it is hidden; its routines stop then
 //   on_destroy()  when destroyed
-// plus contact and pause hooks. Behaviours also start routines and make
-// delayed calls by name through a table of their own.
+// plus contact and pause hooks. Behaviours also start routines and tasks
+// and make delayed calls by name through a table of their own. An
+// exception out of any hook is caught by the scene and logged (FaultLog).
 #pragma once
 #include <functional>
 #include <string>
@@ -34,6 +35,8 @@ public:
 
     // The class name used in log lines about this behaviour.
     virtual const char* class_name() const { return "Behaviour"; }
+    // "class on path/of/object": names it in log lines.
+    std::string source_name() const;
 
     bool enabled() const { return m_enabled; }
     void set_enabled(bool on);
@@ -43,6 +46,9 @@ public:
     // hidden object nothing runs and a line is logged.
     void start_routine(Routine routine);
     void stop_all_routines();
+    // Starts a task on this behaviour's behalf: unlike a routine it runs on
+    // while the object is hidden, and stops once this behaviour is gone.
+    void start_task(Routine task);
 
     // Delayed call by name: runs the handler registered under `name` after
     // `seconds` of game time. An unknown name is logged and ignored.

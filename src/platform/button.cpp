@@ -1,7 +1,7 @@
 #include "platform/button.hpp"
 
 #include "platform/canvas_group.hpp"
-#include "platform/scene_object.hpp"
+#include "platform/scene.hpp"
 
 namespace gw {
 
@@ -14,9 +14,11 @@ bool Button::interactable() const {
 
 void Button::click() {
     if (!interactable()) return;
-    // A handler may add or remove listeners; run the ones present now.
+    // A handler may add or remove listeners; run the ones present now. One
+    // that fails is logged and the others still run.
     auto handlers = m_on_click;
-    for (auto& h : handlers) h();
+    for (size_t i = 0; i < handlers.size(); ++i)
+        scene().faults().run(handlers[i], [&] { return "click handler " + std::to_string(i + 1) + " of the button " + object().path(); });
 }
 
 Color Button::tint() const {

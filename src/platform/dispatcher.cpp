@@ -1,19 +1,21 @@
 #include "platform/dispatcher.hpp"
 
+#include "platform/fault_log.hpp"
+
 namespace gw {
 
-void Dispatcher::post(std::function<void()> action) {
+void Dispatcher::post(std::function<void()> action, std::string source) {
     std::lock_guard lock(m_mutex);
-    m_queue.push_back(std::move(action));
+    m_queue.push_back({std::move(action), std::move(source)});
 }
 
 size_t Dispatcher::run_pending() {
-    std::vector<std::function<void()>> batch;
+    std::vector<Action> batch;
     {
         std::lock_guard lock(m_mutex);
         batch.swap(m_queue);
     }
-    for (auto& a : batch) a();
+    for (const Action& a : batch) m_faults.run(a.run, [&] { return a.source; });
     return batch.size();
 }
 

@@ -5,7 +5,10 @@
 //   co_await delay_ms(n);         resumes once n ms of unscaled time passed
 // The scheduler owned by the scene resumes them; a routine started by a
 // behaviour stops when its object is hidden or destroyed. A Task is the
-// same thing started without an owner.
+// same thing started with start_task: it runs on while its object is
+// hidden and stops once the behaviour or widget it was given is gone. An
+// exception out of either is kept in the promise and reported by the
+// scheduler under the routine's source (see FaultLog).
 #pragma once
 #include <coroutine>
 #include <exception>

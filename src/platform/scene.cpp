@@ -123,14 +123,14 @@ void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 p
 }
 }  // namespace
 
-Scene::Scene(Services services) : m_services(services) { m_scheduler.set_log(services.log); }
+Scene::Scene(Services services) : m_services(m_null_services.complete(services)) {}
 
 Scene::~Scene() {
     m_scheduler.stop_owned_by(nullptr);
     for (Behaviour* b : m_behaviours)
         if (b && b->m_awoken) {
             m_scheduler.stop_owned_by(b);
-            b->on_destroy();
+            call_hook(*b, &Behaviour::on_destroy, "on_destroy");
         }
     m_behaviours.clear();
     m_animations.clear();
@@ -197,15 +197,19 @@ void Scene::behaviour_added(Behaviour& b) {
     if (m_started && b.object().active_in_hierarchy()) activate_behaviour(b);
 }
 
+void Scene::call_hook(Behaviour& b, void (Behaviour::*hook)(), const char* name) {
+    m_faults.run([&] { (b.*hook)(); }, [&] { return std::string(name) + " of " + b.source_name(); });
+}
+
 void Scene::activate_behaviour(Behaviour& b) {
     if (!b.m_awoken) {
         b.m_awoken = true;
-        b.awake();
+        call_hook(b, &Behaviour::awake, "awake");
     }
     if (!b.m_enabled || !b.object().active_in_hierarchy()) return;
     if (!b.m_enable_called) {
         b.m_enable_called = true;
-        b.on_enable();
+        call_hook(b, &Behaviour::on_enable, "on_enable");
     }
     if (!b.m_started && std::find(m_pending_start.begin(), m_pending_start.end(), &b) == m_pending_start.end())
         m_pending_start.push_back(&b);
@@ -214,7 +218,7 @@ void Scene::activate_behaviour(Behaviour& b) {
 void Scene::deactivate_behaviour(Behaviour& b) {
     if (b.m_enable_called) {
         b.m_enable_called = false;
-        b.on_disable();
+        call_hook(b, &Behaviour::on_disable, "on_disable");
     }
     m_scheduler.stop_owned_by(&b);
 }
@@ -253,14 +257,14 @@ void Scene::frame(double step_seconds) {
     // 2. input
     apply_input();
     // 3. physics
-    if (m_physics_step) m_physics_step(m_time.delta_time);
+    if (m_physics_step) m_faults.run([&] { m_physics_step(m_time.delta_time); }, [] { return std::string("the physics step"); });
     // 4. start
     run_pending_starts();
     // 5. update
     const size_t count = m_behaviours.size();
     for (size_t i = 0; i < count; ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) b->update();
+        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::update, "update");
     }
     // 6. animations
     for (size_t i = 0; i < m_animations.size(); ++i)
@@ -280,7 +284,7 @@ void Scene::frame(double step_seconds) {
     m_gui.begin_pass();
     for (size_t i = 0; i < m_behaviours.size(); ++i) {
         Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) b->on_gui();
+        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::on_gui, "on_gui");
     }
     // 11. layout (rendering is the back end's, through render_camera)
     layout();
@@ -294,7 +298,7 @@ void Scene::run_pending_starts() {
         if (!b || b->m_started) continue;
         if (!b->m_enabled || !b->object().active_in_hierarchy()) continue;  // starts when shown again
         b->m_started = true;
-        b->start();
+        call_hook(*b, &Behaviour::start, "start");
     }
 }
 
@@ -303,54 +307,78 @@ void Scene::apply_input() {
     for (auto [key, down] : batch.keys) m_input.apply_key(key, down);
     if (InputField* f = m_input.focused_field()) {
         m_input.give_keys_to_field();
-        if (m_input.raw_key_down(Key::Backspace)) f->backspace();
-        if (m_input.raw_key_down(Key::Enter) || m_input.raw_key_down(Key::Escape)) f->end_edit();
+        m_faults.run(
+            [&] {
+                if (m_input.raw_key_down(Key::Backspace)) f->backspace();
+                if (m_input.raw_key_down(Key::Enter) || m_input.raw_key_down(Key::Escape)) f->end_edit();
+            },
+            [&] { return "the keys of the text field " + f->object().path(); });
     }
     if (!batch.pointer.empty()) layout();
     for (const PointerEvent& e : batch.pointer) {
-        m_input.set_pointer(e.position);
-        PointerTarget* under = target_at(e.position);
-        if (m_hovered != under) {
-            if (m_hovered) m_hovered->hovered = false;
-            m_hovered = under;
-            if (m_hovered) m_hovered->hovered = true;
-        }
-        switch (e.type) {
-            case PointerEvent::Type::Down: {
-                InputField* focus = m_input.focused_field();
-                if (focus && static_cast<PointerTarget*>(focus) != under) focus->end_edit();
-                m_pressed = under;
-                if (under) {
-                    under->pressed = true;
-                    under->pointer_down(e.position);
-                }
-                break;
-            }
-            case PointerEvent::Type::Move:
-                if (m_pressed) m_pressed->pointer_drag(e.position);
-                break;
-            case PointerEvent::Type::Up:
-                if (m_pressed) {
-                    PointerTarget* pressed = m_pressed;
-                    m_pressed = nullptr;
-                    pressed->pressed = false;
-                    pressed->pointer_up(e.position);
-                    if (pressed == under) pressed->click();
-                }
-                break;
-            case PointerEvent::Type::Wheel:
-                m_input.add_wheel(e.wheel);
-                // The wheel goes to what lies under the pointer and up its
-                // parents until something scrolls (a list behind its buttons).
-                for (SceneObject* o = hit_object_at(e.position); o; o = o->parent())
-                    if (PointerTarget* t = o->pointer_target(); t && t->interactable() && t->scroll(e.wheel)) break;
-                break;
-        }
+        // The pointer event with the target it reached, should a handler fail.
+        PointerTarget* reached = nullptr;
+        m_faults.run([&] { apply_pointer(e, reached); }, [&] { return pointer_source(e, reached); });
         // A handler may have changed the scene; later events need a fresh layout.
         layout();
     }
     if (InputField* f = m_input.focused_field())
-        for (const std::string& t : batch.text) f->insert(t);
+        m_faults.run([&] { for (const std::string& t : batch.text) f->insert(t); },
+                     [&] { return "typing into the text field " + f->object().path(); });
+    // Esc goes to the topmost open screen; not while a text field has the keys.
+    if (m_input.key_down(Key::Escape)) m_escapes.close_top();
+}
+
+std::string Scene::pointer_source(const PointerEvent& e, PointerTarget* reached) {
+    static const char* const kinds[] = {"press", "drag", "release", "wheel"};
+    std::string source = std::string("the pointer ") + kinds[int(e.type)];
+    // Every pointer target is a component; its path says which widget it was.
+    if (auto* c = dynamic_cast<Component*>(reached)) source += " on " + c->object().path();
+    return source;
+}
+
+void Scene::apply_pointer(const PointerEvent& e, PointerTarget*& reached) {
+    m_input.set_pointer(e.position);
+    PointerTarget* under = target_at(e.position);
+    if (m_hovered != under) {
+        if (m_hovered) m_hovered->hovered = false;
+        m_hovered = under;
+        if (m_hovered) m_hovered->hovered = true;
+    }
+    switch (e.type) {
+        case PointerEvent::Type::Down: {
+            InputField* focus = m_input.focused_field();
+            if (focus && static_cast<PointerTarget*>(focus) != under) focus->end_edit();
+            m_pressed = under;
+            if (under) {
+                under->pressed = true;
+                reached = under;
+                under->pointer_down(e.position);
+            }
+            break;
+        }
+        case PointerEvent::Type::Move:
+            reached = m_pressed;
+            if (m_pressed) m_pressed->pointer_drag(e.position);
+            break;
+        case PointerEvent::Type::Up:
+            if (m_pressed) {
+                PointerTarget* pressed = m_pressed;
+                m_pressed = nullptr;
+                pressed->pressed = false;
+                reached = pressed;
+                pressed->pointer_up(e.position);
+                if (pressed == under) pressed->click();
+            }
+            break;
+        case PointerEvent::Type::Wheel:
+            m_input.add_wheel(e.wheel);
+            // The wheel goes to what lies under the pointer and up its
+            // parents until something scrolls (a list behind its buttons).
+            for (SceneObject* o = hit_object_at(e.position); o; o = o->parent())
+                if (PointerTarget* t = o->pointer_target(); t && t->interactable() && (reached = t)->scroll(e.wheel)) break;
+            break;
+    }
 }
 
 void Scene::queue_destroy(SceneObject& object) {
@@ -380,9 +408,9 @@ void Scene::destroy_now(SceneObject& object) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 if (b->m_enable_called) {
                     b->m_enable_called = false;
-                    b->on_disable();
+                    call_hook(*b, &Behaviour::on_disable, "on_disable");
                 }
-                if (b->m_awoken) b->on_destroy();
+                if (b->m_awoken) call_hook(*b, &Behaviour::on_destroy, "on_destroy");
                 m_scheduler.stop_owned_by(b);
                 m_scheduler.cancel_invoke(b, "");
                 std::replace(m_behaviours.begin(), m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
@@ -414,7 +442,9 @@ void Scene::unregister_animation(Animation* a) { std::replace(m_animations.begin
 
 void Scene::application_pause(bool paused) {
     for (size_t i = 0; i < m_behaviours.size(); ++i)
-        if (Behaviour* b = m_behaviours[i]; b && b->m_awoken) b->on_application_pause(paused);
+        if (Behaviour* b = m_behaviours[i]; b && b->m_awoken)
+            m_faults.run([&] { b->on_application_pause(paused); },
+                         [&] { return "on_application_pause of " + b->source_name(); });
 }
 
 void Scene::layout() {

@@ -4,7 +4,8 @@
 // Frame order (Scene::frame), the one order every behaviour can rely on:
 //   1. time advances by the step the back end passes (headless: 1/60 s)
 //   2. input: key changes, then pointer events (hit-testing on the last
-//      layout; clicks fire their handlers), then typed text to the focus
+//      layout; clicks fire their handlers), then typed text to the focus,
+//      then Esc to the topmost open screen (EscapeStack)
 //   3. physics step and contact callbacks (when a physics step is attached)
 //   4. start() of behaviours shown since the last frame, in the order shown
 //   5. update() of every shown, enabled, started behaviour, creation order
@@ -15,6 +16,12 @@
 //  10. on_gui() of every shown behaviour
 //  11. layout; the back end then renders the main camera (render_camera),
 //      which first draws every playing video into its render texture
+//
+// Every call from these steps into game code (hooks, handlers, listeners,
+// animation events, routines, tasks, delayed calls, dispatcher actions) is
+// guarded: an exception is logged once with its source and the frame goes
+// on (FaultLog). Services the scene was given none of are stand-ins
+// (NullServices), never null.
 #pragma once
 #include <functional>
 #include <memory>
@@ -24,8 +31,11 @@
 
 #include "platform/dispatcher.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/escape_stack.hpp"
+#include "platform/fault_log.hpp"
 #include "platform/gui.hpp"
 #include "platform/input.hpp"
+#include "platform/null_services.hpp"
 #include "platform/scheduler.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
@@ -70,6 +80,8 @@ public:
     Dispatcher& dispatcher() { return m_dispatcher; }
     Services& services() { return m_services; }
     Gui& gui() { return m_gui; }
+    FaultLog& faults() { return m_faults; }
+    EscapeStack& escape_stack() { return m_escapes; }
 
     // Physics joins here: called at step 3 with the frame's game-time step.
     void set_physics_step(std::function<void(float)> step) { m_physics_step = std::move(step); }
@@ -103,23 +115,30 @@ public:
     void register_video(VideoPlayer* v) { m_videos.push_back(v); }
     void unregister_video(VideoPlayer* v) { std::erase(m_videos, v); }
     void unregister_animation(Animation* a);
+    // Runs one of b's hooks under the fault log.
+    void call_hook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
 
 private:
     friend class SceneObject;
     void activate_behaviour(Behaviour& b);
     void deactivate_behaviour(Behaviour& b);
     void apply_input();
+    void apply_pointer(const PointerEvent& e, PointerTarget*& reached);
+    static std::string pointer_source(const PointerEvent& e, PointerTarget* reached);
     void run_pending_starts();
     void remove_destroyed();
     void destroy_now(SceneObject& object);
     void layout_children(SceneObject& parent, const WorldBox& box, float parent_w, float parent_h);
     void collect(SceneObject& o, int sorting, float alpha, const Rect& clip, bool blocks, bool interactable);
 
+    NullServices m_null_services;
     Services m_services;
+    FaultLog m_faults{*m_services.log};
     Time m_time;
-    Scheduler m_scheduler{m_time};
+    Scheduler m_scheduler{m_time, m_faults};
     Input m_input;
-    Dispatcher m_dispatcher;
+    Dispatcher m_dispatcher{m_faults};
+    EscapeStack m_escapes{m_faults};
     Gui m_gui;
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null once destroyed

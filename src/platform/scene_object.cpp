@@ -113,7 +113,7 @@ void SceneObject::destroy_component(Component& component) {
 
     if (auto* b = dynamic_cast<Behaviour*>(&component)) {
         m_scene.deactivate_behaviour(*b);
-        if (b->m_awoken) b->on_destroy();
+        if (b->m_awoken) m_scene.call_hook(*b, &Behaviour::on_destroy, "on_destroy");
         m_scene.m_scheduler.cancel_invoke(b, "");
         std::replace(m_scene.m_behaviours.begin(), m_scene.m_behaviours.end(), b, static_cast<Behaviour*>(nullptr));
         m_scene.m_behaviour_holes = true;  // closed at the frame's removal point

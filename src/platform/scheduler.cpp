@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/log.hpp"
+#include "platform/behaviour.hpp"
+#include "platform/fault_log.hpp"
 
 namespace gw {
 
@@ -25,39 +26,50 @@ Scheduler::~Scheduler() {
         if (e.handle) e.handle.destroy();
 }
 
-bool Scheduler::resume(Entry& e) {
+Scheduler::Lifetime Scheduler::lifetime_of(const Behaviour* owner) {
+    if (!owner) return {};
+    return {owner->lifetime(), true};
+}
+
+std::string Scheduler::source_of(const Entry& e) const {
+    if (e.owner) return e.lifetime.expired() ? "a routine of a removed behaviour" : "a routine of " + e.owner->source_name();
+    return e.source.empty() ? std::string("a routine") : e.source;
+}
+
+bool Scheduler::resume(size_t i) {
+    // resume() may start more routines and grow m_entries: no reference into it across the call.
+    const Routine::Handle h = m_entries[i].handle;
     ++m_ticking;
-    e.handle.resume();
+    h.resume();
     --m_ticking;
-    auto& p = e.handle.promise();
+    auto& p = h.promise();
     if (p.error) {
-        try {
-            std::rethrow_exception(p.error);
-        } catch (const std::exception& ex) {
-            if (m_log) m_log->write(std::string("A routine stopped on an error: ") + ex.what());
-        } catch (...) {
-            if (m_log) m_log->write("A routine stopped on an unknown error");
-        }
+        m_faults.report(source_of(m_entries[i]), p.error);
         p.error = nullptr;
         return true;
     }
-    return e.handle.done();
+    return h.done();
 }
 
-bool Scheduler::start(Routine routine, const Behaviour* owner) {
-    auto h = routine.release();
-    if (!h) return false;
-    h.promise().scheduler = this;
-    m_entries.push_back({h, owner});
-    // resume() may start more routines and grow m_entries; work on a copy.
-    Entry e = m_entries.back();
+bool Scheduler::add(Entry entry) {
+    if (!entry.handle) return false;
+    entry.handle.promise().scheduler = this;
+    m_entries.push_back(std::move(entry));
     const size_t index = m_entries.size() - 1;
-    if (resume(e)) {
+    if (resume(index)) {
         m_entries[index].cancelled = true;
         if (!m_ticking) compact();
         return false;
     }
     return true;
+}
+
+bool Scheduler::start(Routine routine, const Behaviour* owner) {
+    return add({routine.release(), owner, lifetime_of(owner), {}});
+}
+
+bool Scheduler::start_task(Routine task, std::weak_ptr<const void> lifetime, std::string source) {
+    return add({task.release(), nullptr, {std::move(lifetime), true}, std::move(source)});
 }
 
 void Scheduler::stop_owned_by(const Behaviour* owner) {
@@ -67,16 +79,18 @@ void Scheduler::stop_owned_by(const Behaviour* owner) {
 }
 
 size_t Scheduler::running_count() const {
-    return size_t(std::count_if(m_entries.begin(), m_entries.end(), [](const Entry& e) { return !e.cancelled; }));
+    return size_t(std::count_if(m_entries.begin(), m_entries.end(),
+                                [](const Entry& e) { return !e.cancelled && !e.lifetime.expired(); }));
 }
 
 size_t Scheduler::running_count(const Behaviour* owner) const {
-    return size_t(std::count_if(m_entries.begin(), m_entries.end(),
-                                [owner](const Entry& e) { return !e.cancelled && e.owner == owner; }));
+    return size_t(std::count_if(m_entries.begin(), m_entries.end(), [owner](const Entry& e) {
+        return !e.cancelled && !e.lifetime.expired() && e.owner == owner;
+    }));
 }
 
 void Scheduler::invoke(const Behaviour* owner, std::string name, std::function<void()> fn, double seconds) {
-    m_calls.push_back({owner, std::move(name), std::move(fn), m_time.time + seconds, m_call_order++});
+    m_calls.push_back({owner, lifetime_of(owner), std::move(name), std::move(fn), m_time.time + seconds, m_call_order++});
 }
 
 void Scheduler::cancel_invoke(const Behaviour* owner, const std::string& name) {
@@ -85,8 +99,9 @@ void Scheduler::cancel_invoke(const Behaviour* owner, const std::string& name) {
 }
 
 bool Scheduler::is_invoking(const Behaviour* owner, const std::string& name) const {
-    return std::any_of(m_calls.begin(), m_calls.end(),
-                       [&](const Call& c) { return !c.cancelled && c.owner == owner && c.name == name; });
+    return std::any_of(m_calls.begin(), m_calls.end(), [&](const Call& c) {
+        return !c.cancelled && !c.lifetime.expired() && c.owner == owner && c.name == name;
+    });
 }
 
 void Scheduler::tick() {
@@ -94,12 +109,17 @@ void Scheduler::tick() {
     // Routines started during this tick sit past `count` and wait for the next frame.
     const size_t count = m_entries.size();
     for (size_t i = 0; i < count; ++i) {
-        if (m_entries[i].cancelled) continue;
-        const auto& p = m_entries[i].handle.promise();
+        Entry& e = m_entries[i];
+        if (e.cancelled) continue;
+        // What it works on is gone: it must not run another step.
+        if (e.lifetime.expired()) {
+            e.cancelled = true;
+            continue;
+        }
+        const auto& p = e.handle.promise();
         if (m_time.frame_count < p.wake_frame) continue;
         if (p.wake_time > 0 && (p.wake_unscaled ? m_time.unscaled_time : m_time.time) < p.wake_time - 1e-9) continue;
-        Entry e = m_entries[i];
-        if (resume(e)) m_entries[i].cancelled = true;
+        if (resume(i)) m_entries[i].cancelled = true;
     }
     // Delayed calls that are due, earliest first; calls added now wait.
     std::vector<size_t> due;
@@ -109,10 +129,19 @@ void Scheduler::tick() {
         return m_calls[a].due != m_calls[b].due ? m_calls[a].due < m_calls[b].due : m_calls[a].order < m_calls[b].order;
     });
     for (size_t i : due) {
-        if (m_calls[i].cancelled) continue;  // an earlier call cancelled it
-        m_calls[i].cancelled = true;
-        auto fn = std::move(m_calls[i].fn);
-        fn();  // may add calls; indices stay valid
+        Call& c = m_calls[i];
+        if (c.cancelled) continue;  // an earlier call cancelled it
+        c.cancelled = true;
+        if (c.lifetime.expired()) continue;
+        auto fn = std::move(c.fn);
+        const Behaviour* owner = c.owner;
+        const Lifetime lifetime = c.lifetime;
+        std::string name = c.name;
+        // May add calls (indices stay valid, references do not).
+        m_faults.run(fn, [&] {
+            const bool named = owner && !lifetime.expired();
+            return "the delayed call " + name + (named ? " of " + owner->source_name() : std::string());
+        });
     }
     --m_ticking;
     compact();
@@ -120,11 +149,11 @@ void Scheduler::tick() {
 
 void Scheduler::compact() {
     std::erase_if(m_entries, [](Entry& e) {
-        if (!e.cancelled) return false;
+        if (!e.cancelled && !e.lifetime.expired()) return false;
         e.handle.destroy();
         return true;
     });
-    std::erase_if(m_calls, [](const Call& c) { return c.cancelled; });
+    std::erase_if(m_calls, [](const Call& c) { return c.cancelled || c.lifetime.expired(); });
 }
 
 }  // namespace gw

@@ -1,6 +1,8 @@
 // The services a scene's behaviours may use. The app (or a test) owns the
-// implementations; the scene only holds these pointers. Physics, video and
-// the picture picker join here as those features arrive.
+// implementations; the scene only holds these pointers. A pointer left null
+// is filled by the scene with a stand-in that does nothing (NullServices),
+// so inside a scene none is ever null. Physics, video and the picture
+// picker join here as those features arrive.
 #pragma once
 
 namespace gw {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/scene_object.hpp"
+#include "platform/scene.hpp"
 
 namespace gw {
 
@@ -15,7 +15,9 @@ void Slider::set_value(float v, bool notify) {
     m_value = v;
     if (!notify) return;
     auto listeners = m_listeners;
-    for (auto& l : listeners) l(v);
+    for (size_t i = 0; i < listeners.size(); ++i)
+        scene().faults().run([&] { listeners[i](v); },
+                             [&] { return "listener " + std::to_string(i + 1) + " of the slider " + object().path(); });
 }
 
 void Slider::set_from_pointer(Vec2 p) {

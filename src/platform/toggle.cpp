@@ -1,6 +1,6 @@
 #include "platform/toggle.hpp"
 
-#include "platform/scene_object.hpp"
+#include "platform/scene.hpp"
 
 namespace gw {
 
@@ -10,7 +10,9 @@ void Toggle::set_is_on(bool on, bool notify) {
     m_on = on;
     if (!notify) return;
     auto listeners = m_listeners;
-    for (auto& l : listeners) l(on);
+    for (size_t i = 0; i < listeners.size(); ++i)
+        scene().faults().run([&] { listeners[i](on); },
+                             [&] { return "listener " + std::to_string(i + 1) + " of the toggle " + object().path(); });
 }
 
 }  // namespace gw

@@ -1,14 +1,18 @@
 #include "scene/demo_controller.hpp"
 
 #include "platform/audio_source.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/scene.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/dialog_tweens.hpp"
 
 namespace gw {
 
-void DemoController::update() {
-    if (scene().input().key_down(Key::Escape) && dialog && dialog->active_self()) close_dialog();
+void DemoController::awake() {
+    ClosesOnEscape::attach(dialog, [this] {
+        close_dialog();
+        return true;
+    });
 }
 
 void DemoController::open_dialog() {

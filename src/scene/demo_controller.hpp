@@ -11,7 +11,7 @@ class CanvasGroup;
 class DemoController : public Behaviour {
 public:
     const char* class_name() const override { return "DemoController"; }
-    void update() override;
+    void awake() override;
 
     void open_dialog();
     void close_dialog();

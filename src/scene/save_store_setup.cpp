@@ -23,7 +23,7 @@ void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     d.add_component<CanvasGroup>();
     d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.82f});
     SceneObject& panel = f.panel(d, "Panel", {0, 0}, {1100, 560}, 36);
-    ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 200}, {1000, 70}, palette::gold);
+    Text& title = ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 200}, {1000, 70}, palette::gold);
     Text& body = ctx.localized_label(panel, "Text", "SaveUnreadableFresh", 28, {0, 50}, {980, 190});
     body.block.set_wrap(true);
     Text& where = f.label(panel, "Where", "", 22, {0, -95}, {1000, 80}, {0.8f, 0.78f, 0.92f, 1});
@@ -33,9 +33,9 @@ void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     ok.add_listener([&notice] { notice.close(); });
     d.set_active(false);
     notice.dialog = &d;
+    notice.title = title.object().get_component<LocalizedText>();
     notice.message = body.object().get_component<LocalizedText>();
     notice.where = &where;
-    ctx.hub->savenotice = &d;
 }
 }  // namespace
 
@@ -53,6 +53,7 @@ void link_save_store(SceneContext& ctx) {
     store.dl = ctx.drops;
     store.mau = ctx.hub;
     store.collects = ctx.collection;
+    store.limits = RecordLimits::from_content(ctx.content);
     ctx.wishes->NSS = &store;
     ctx.hub->NewSaveManager = &store;
     build_notice_dialog(ctx, *store.notice);

@@ -19,9 +19,8 @@ void audioManager::PlayFSound(int indexx) { play(firstgamesounds, "firstgamesoun
 void audioManager::play(const std::vector<SoundClipPtr>& list, const char* list_name, int indexx) {
     // A scene that lacks the clip or the source loses the sound, not the game.
     if (indexx < 0 || size_t(indexx) >= list.size() || !AS) {
-        if (services().log)
-            services().log->write(std::string("audioManager: cannot play ") + list_name + "[" + std::to_string(indexx) + "]" +
-                                  (AS ? "" : ", no sound source on " + object().name()));
+        services().log->write(std::string("audioManager: cannot play ") + list_name + "[" + std::to_string(indexx) + "]" +
+                              (AS ? "" : ", no sound source on " + object().name()));
         return;
     }
     AS->clip = list[size_t(indexx)];

@@ -15,7 +15,7 @@ void FixSize::on_enable() {
     const Sprite* sprite = image ? image->sprite.get() : nullptr;
     if (!sprite || sprite->width() <= 0) {
         // Without a sprite width there is no height to work out; keep the size.
-        if (services().log) services().log->write("FixSize: " + object().name() + " has no sprite with a width");
+        services().log->write("FixSize: " + object().name() + " has no sprite with a width");
         return;
     }
     const float w = float(sprite->width()), h = float(sprite->height());

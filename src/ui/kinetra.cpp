@@ -4,9 +4,9 @@
 #include "ui/kinetra.hpp"
 
 #include <algorithm>
-#include <cassert>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -52,7 +52,9 @@ void Kinetra::on_destroy() {
 }
 
 Kinetra& Kinetra::runner() {
-    assert(instance && "a tween was started before the scene started");
+    // Thrown, not asserted: a release build would go on to a null runner.
+    // Inside a frame the scene logs it and the caller's step is skipped.
+    if (!instance) throw std::logic_error("a tween was started with no tween runner in the scene");
     return *instance;
 }
 

@@ -55,11 +55,11 @@ void ScreenshotHelper::MakeScrenshot() {
     std::string why;
     const std::string_view bytes(reinterpret_cast<const char*>(png.data()), png.size());
     if (!write_file_atomically(file, bytes, &why)) return report_failure(file, why);
-    if (Log* log = services().log) log->write("Done");
+    services().log->write("Done");
 }
 
 void ScreenshotHelper::report_failure(const std::string& file, const std::string& why) {
-    if (Log* log = services().log) log->write("Could not save the screenshot " + file + ": " + why);
+    services().log->write("Could not save the screenshot " + file + ": " + why);
 }
 
 }  // namespace gw

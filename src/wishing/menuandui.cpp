@@ -18,6 +18,7 @@
 #include "links/save_store_link.hpp"
 #include "links/side_menu_link.hpp"
 #include "platform/canvas_group.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
@@ -88,6 +89,7 @@ menuandui::menuandui() {
 
 void menuandui::awake() {
     instance = this;
+    watch_escape();
     invoke("SetData", 0.3);
     invoke("SetPath", 0.2);
     Time& time = scene().time();
@@ -101,7 +103,7 @@ void menuandui::awake() {
 
 void menuandui::start() {
     if (select_starting_banner) select_starting_banner();
-    scene().scheduler().start(start_task(), nullptr);
+    Behaviour::start_task(start_task());
 }
 
 Routine menuandui::start_task() {
@@ -114,7 +116,7 @@ Routine menuandui::start_task() {
     }
     if (bb) {
         m_gleam_subscription = bb->OnGleamstonesQtyChange.subscribe(
-            [this](int32_t value) { scene().scheduler().start(show_gleamstones(value), nullptr); });
+            [this](int32_t value) { Behaviour::start_task(show_gleamstones(value)); });
         m_wish_subscription = bb->OnWishesQtyChange.subscribe([this](int32_t) { show_wishes(); });
     }
     co_await delay_ms(500);
@@ -165,24 +167,36 @@ void menuandui::SetData() {
 
 // ---- keys --------------------------------------------------------------------
 
-void menuandui::update() {
-    if (!scene().input().key_down(Key::Escape)) return;
-    if (savenotice && savenotice->active_self()) return;
-    // The topmost dialog first: the Gleamstone one opens over the others.
-    if (state_of(buygleamstones) == DialogState::Open)
-        byuwis(2);
-    else if (state_of(tobuywishes) == DialogState::Open)
-        tobuywush(2);
-    else if (state_of(buywishes) == DialogState::Open)
-        byuwis(0);
-    else if (state_of(disclaimer) == DialogState::Open && closediscl && closediscl->active_self())
+// Esc closes whichever of these opened last. A dialog on its way out lets
+// the key through to the one under it.
+void menuandui::watch_escape() {
+    auto dialog = [this](SceneObject* d, auto close) {
+        ClosesOnEscape::attach(d, [this, d, close] {
+            if (state_of(d) != DialogState::Open) return false;
+            close();
+            return true;
+        });
+    };
+    dialog(buygleamstones, [this] { byuwis(2); });
+    dialog(tobuywishes, [this] { tobuywush(2); });
+    dialog(buywishes, [this] { byuwis(0); });
+    ClosesOnEscape::attach(disclaimer, [this] {
+        if (state_of(disclaimer) != DialogState::Open || !(closediscl && closediscl->active_self())) return false;
         closedisc();
+        return true;
+    });
     // The history screen closes the way it opened.
-    else if (menuisopen && storyparent && storyparent->active_self())
+    ClosesOnEscape::attach(storyparent, [this] {
+        if (!menuisopen) return false;
         openstory();
+        return true;
+    });
     // The side menu closes once it has faded in (the shield is down).
-    else if (menuisopen && menu && menu->active_self() && !(protect && protect->active_self()))
+    ClosesOnEscape::attach(menu, [this] {
+        if (!menuisopen || (protect && protect->active_self())) return false;
         openandclosemenu(menu);
+        return true;
+    });
 }
 
 // ---- dialogs -----------------------------------------------------------------

@@ -2,7 +2,7 @@
 // picture, disclaimer countdown, wallet display, first pity text), banner
 // and banner-kind choice with its pity and guarantee texts, the two wish
 // buttons, the purchase dialogs, and the doors to the other screens.
-// Esc closes the topmost of its dialogs.
+// Esc closes the topmost of its dialogs and screens.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -89,7 +89,6 @@ public:
     SceneObject* protect = nullptr;
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
-    SceneObject* savenotice = nullptr;   // the unreadable-save notice: over everything, it takes Esc itself
     // Chooses the banner the game opens on (`prevbanner`) as its button does,
     // less the button's sound; run when the hub starts, after the scene-start steps.
     std::function<void()> select_starting_banner;
@@ -98,7 +97,6 @@ public:
     void awake() override;
     void start() override;
     void on_enable() override;
-    void update() override;
     void on_destroy() override;
     const char* class_name() const override { return "menuandui"; }
 
@@ -128,6 +126,7 @@ public:
     void tobuywishslider();
 
 private:
+    void watch_escape();
     Routine start_task();
     Routine countdown();
     Routine show_gleamstones(int32_t value);

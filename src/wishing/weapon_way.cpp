@@ -8,6 +8,7 @@
 #include "i18n/localized_text.hpp"
 #include "links/path_box_hub.hpp"
 #include "links/save_store_link.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
@@ -174,8 +175,11 @@ void WeaponWay::closesection() {
     unbind_choice();
 }
 
-void WeaponWay::update() {
-    if (weaponwayselect && weaponwayselect->active_self() && scene().input().key_down(Key::Escape)) closesection();
+void WeaponWay::awake() {
+    ClosesOnEscape::attach(weaponwayselect, [this] {
+        closesection();
+        return true;
+    });
 }
 
 }  // namespace gw

@@ -44,7 +44,7 @@ public:
     SaveStoreLink* NSS = nullptr;  // null: nothing is saved
 
     // Esc closes the section while it is shown.
-    void update() override;
+    void awake() override;
     const char* class_name() const override { return "WeaponWay"; }
 
     void opensection();

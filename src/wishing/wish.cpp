@@ -8,6 +8,7 @@
 #include <string>
 
 #include "catalogue/object_sprites.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/history_record_link.hpp"
@@ -20,6 +21,7 @@
 #include "platform/log.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/renderer.hpp"
+#include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
@@ -73,6 +75,11 @@ wish::wish() {
 void wish::awake() {
     instance = this;
     if (!vp && open1) vp = open1->get_component<VideoPlayer>();
+    // Esc skips while the skip button shows, like the button.
+    ClosesOnEscape::attach(skip, [this] {
+        skipvideo();
+        return true;
+    });
 }
 
 void wish::on_destroy() {
@@ -81,10 +88,7 @@ void wish::on_destroy() {
 
 void wish::update() {
     const Input& input = scene().input();
-    if (skip && skip->active_in_hierarchy() && input.key_down(Key::Escape))
-        skipvideo();
-    else if (m_tappable && (input.key_down(Key::Space) || input.key_down(Key::Enter)))
-        create();
+    if (m_tappable && (input.key_down(Key::Space) || input.key_down(Key::Enter))) create();
 }
 
 void wish::typedroplogic() {
@@ -275,18 +279,18 @@ void wish::spawninstory(int droppedRarity) {
     const int32_t b = idbanner;
     if (!dl || b < 0 || b >= banner_slot_count || droppedRarity < 0 || size_t(droppedRarity) >= dl->droped.size())
         return;
-    ++dl->countpulls[size_t(b)];
+    raise_counter(dl->countpulls[size_t(b)]);
     const int c = dl->droped[size_t(droppedRarity)];
     if (rarity_class(c) >= 0) {
         int32_t& since_five = fivestarcount[size_t(b)];
-        ++since_five;
+        raise_counter(since_five);
         SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
         if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
             if (story)
                 story->record(b, DroppedItemProp(std::string(d->type()), d->key(),
                                                  std::to_string(dl->countpulls[size_t(b)]),
                                                  std::to_string(since_five), history_colours(c), draw_time()));
-            ++d->sum;
+            raise_counter(d->sum);
         }
         if (rarity_class(c) == 0) since_five = 0;
         advance_cursor(*dl, c, idobjs[size_t(c)]);

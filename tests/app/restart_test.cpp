@@ -4,7 +4,11 @@
 // weapon path target is still chosen, and `save decode` shows the same
 // counters before and after.
 #include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <future>
 #include <numeric>
+#include <thread>
 
 #include "binary_test.hpp"
 
@@ -91,6 +95,52 @@ TEST_F(RestartTest, AnUnreadableSaveIsKeptAsideAndToldOnce) {
         EXPECT_FALSE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
     }
 }
+
+// A save that cannot be written (the data folder cannot be made: a file
+// stands in its place) is told on screen, in the player's language; a save
+// that succeeds again (the background save, once the test has taken the
+// file away) closes the notice; the next failure tells it again, and once
+// the player has closed it, further failures do not bring it back.
+class UnwritableSaveTest : public RestartTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(UnwritableSaveTest, IsToldOnceUntilASaveSucceeds) {
+    const auto [lang, title] = GetParam();
+    const fs::path blocker = dir / "data";
+    std::ofstream(blocker) << "not a folder";
+    // Each dump is a point where the test changes the folder while the game
+    // waits long enough (30 s of game time) for it.
+    const std::string pause = "wait 30\n";
+    const fs::path script = write_script(
+        "wait 4\nclick hub/disclaimer/Panel/closediscl\nwait 0.5\nclick hub/UI/viewportbanners/List/Banner1\nwait 0.3\n"
+        "click hub/UI/OneWish\nwait 0.2\nclick hub/buywishes/Body/Buy\nwait 0.5\n"
+        "expect-log Save file not written\n"
+        "expect-text hub/savenotice/Panel/Title " + std::string(title) + "\n"
+        "dump told.json\n" + pause +
+        "background\nwait 0.5\ndump saved.json\n" + pause +
+        "background\nwait 0.5\ndump told_again.json\n"
+        "click hub/savenotice/Panel/Ok\nwait 0.5\nbackground\nwait 0.5\ndump closed.json\nquit\n");
+    auto game = std::async(std::launch::async, [&] { return run(script, std::string("LANG=") + lang, "--seed 17"); });
+    const auto await_dump = [&](const char* name) {
+        while (!fs::exists(dir / name) && game.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
+        }
+    };
+    await_dump("told.json");
+    fs::remove(blocker);
+    await_dump("saved.json");
+    fs::remove_all(blocker);
+    std::ofstream(blocker) << "not a folder";
+    const Outcome r = game.get();
+    ASSERT_EQ(r.code, 0) << r.output;
+    EXPECT_TRUE(shown(read_dump(dir / "told.json"), "hub/savenotice"));
+    EXPECT_FALSE(shown(read_dump(dir / "saved.json"), "hub/savenotice"));
+    EXPECT_TRUE(shown(read_dump(dir / "told_again.json"), "hub/savenotice"));
+    EXPECT_FALSE(shown(read_dump(dir / "closed.json"), "hub/savenotice"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, UnwritableSaveTest,
+                         testing::Values(std::pair{"en_US.UTF-8", "\"Your progress is not being saved\""},
+                                         std::pair{"ru_RU.UTF-8", "\"Прогресс не сохраняется\""}),
+                         [](const auto& info) { return std::string(info.param.first).substr(0, 5); });
 
 }  // namespace
 }  // namespace gw::test

@@ -84,7 +84,7 @@ TEST_F(SceneTest, ErrorInsideARoutineIsLoggedAndTheFrameGoesOn) {
     std::vector<uint64_t> frames;
     scene.scheduler().start(record_steps(&frames, &scene.time(), 3), nullptr);
     EXPECT_NO_THROW(step(3));
-    EXPECT_TRUE(ts.log.contains("A routine stopped on an error: no such banner"));
+    EXPECT_TRUE(ts.log.contains("a routine failed and was skipped: no such banner"));
     EXPECT_EQ(frames.size(), 3u);
     EXPECT_EQ(scene.scheduler().running_count(), 0u);
 }

@@ -1,0 +1,74 @@
+#include "platform/null_services.hpp"
+
+#include "platform/audio_output.hpp"
+#include "platform/clock.hpp"
+#include "platform/files.hpp"
+#include "platform/log.hpp"
+#include "platform/memory_preferences.hpp"
+#include "platform/random.hpp"
+#include "platform/system_language.hpp"
+#include "platform/url_opener.hpp"
+
+namespace gw {
+
+namespace {
+
+class DroppingLog : public Log {
+public:
+    void write(std::string_view) override {}
+};
+
+// Every source is already silent: create_source gives -1, "no source".
+class SilentAudio : public AudioOutput {
+public:
+    int create_source() override { return -1; }
+    void play(int, const SoundClipPtr&, bool, float) override {}
+    void stop(int) override {}
+    bool is_playing(int) const override { return false; }
+};
+
+class ClosedUrlOpener : public UrlOpener {
+public:
+    bool open(const std::string&) override { return false; }
+};
+
+class LowEndRandom : public Random {
+public:
+    int Range(int min, int) override { return min; }
+    float Range(float min, float) override { return min; }
+};
+
+// /dev/null is a file on every system this runs on, so nothing below it
+// can exist: reads fail as for a missing file, writes fail and are logged.
+const std::filesystem::path k_no_folder = "/dev/null/gleamwish";
+
+}  // namespace
+
+struct NullServices::Parts {
+    DroppingLog log;
+    LowEndRandom random;
+    MemoryPreferences prefs;
+    Files files{k_no_folder / "data", k_no_folder / "content"};
+    FixedClock clock;
+    FixedLanguage language{"en_US"};
+    SilentAudio audio;
+    ClosedUrlOpener urls;
+};
+
+NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
+NullServices::~NullServices() = default;
+
+Services NullServices::complete(Services s) const {
+    Parts& p = *m_parts;
+    if (!s.log) s.log = &p.log;
+    if (!s.random) s.random = &p.random;
+    if (!s.prefs) s.prefs = &p.prefs;
+    if (!s.files) s.files = &p.files;
+    if (!s.clock) s.clock = &p.clock;
+    if (!s.language) s.language = &p.language;
+    if (!s.audio) s.audio = &p.audio;
+    if (!s.urls) s.urls = &p.urls;
+    return s;
+}
+
+}  // namespace gw
