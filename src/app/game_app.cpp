@@ -85,7 +85,7 @@ int GameApp::run() {
                                     ("gleamwish-monkey-" + std::to_string(*m_options.seed) + "-" + std::to_string(::getpid())))
                                        .string();
         std::string why;
-        if (!MonkeyDriver::prepare_folder(m_options.monkey_dir, *m_options.seed, why)) {
+        if (!MonkeyDriver::prepare_folder(m_options.monkey_dir, *m_options.seed, content, why)) {
             std::cerr << "gleamwish: " << why << "\n";
             return 2;
         }

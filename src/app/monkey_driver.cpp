@@ -105,7 +105,7 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, std::string& error) {
+bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::path& content_dir, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec))) {
         error = dir.string() + " is not an empty folder: the monkey starts from a fresh game";
@@ -130,7 +130,7 @@ bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, std::strin
     }
     std::ostringstream out, err;
     fs::create_directories(save_path(dir).parent_path(), ec);
-    if (run_save({"encode", start_record_path(dir).string(), save_path(dir).string()}, out, err) != 0) {
+    if (run_save({"encode", start_record_path(dir).string(), save_path(dir).string()}, content_dir, out, err) != 0) {
         error = "the starting save could not be written: " + err.str();
         return false;
     }

@@ -36,9 +36,11 @@ public:
     // config, data and picture folders into it, so the run writes nothing
     // of the player's. An even seed starts a first game; an odd one starts
     // from a save, written by the save tool, rich enough in Gleamstones for
-    // the monkey to go on wishing for the whole run. False, with the reason,
+    // the monkey to go on wishing for the whole run (checked against the
+    // banners of `content_dir`). False, with the reason,
     // if the folder cannot be made.
-    static bool prepare_folder(const std::filesystem::path& dir, uint64_t seed, std::string& error);
+    static bool prepare_folder(const std::filesystem::path& dir, uint64_t seed, const std::filesystem::path& content_dir,
+                               std::string& error);
     static std::filesystem::path reproducer_path(const std::filesystem::path& dir) { return dir / "actions.gwscript"; }
     static std::filesystem::path start_record_path(const std::filesystem::path& dir) { return dir / "start.json"; }
     static std::filesystem::path final_tree_path(const std::filesystem::path& dir) { return dir / "final.json"; }

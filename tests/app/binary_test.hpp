@@ -58,6 +58,11 @@ protected:
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
     }
+    // A first start: no preferences (so the language comes from LANG), no
+    // save, no screenshots.
+    void fresh_player() {
+        for (const char* folder : {"config", "data", "pictures"}) fs::remove_all(dir / folder);
+    }
     // The pictures the game's screenshot key saved, in its screenshot folder.
     std::vector<fs::path> saved_screenshots() const {
         std::vector<fs::path> shots;

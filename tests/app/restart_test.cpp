@@ -48,34 +48,49 @@ TEST_F(RestartTest, WalletCountersCopiesAndPathSurviveAQuit) {
 }
 
 // A save that is not a save: the game starts fresh, keeps the file aside
-// untouched, tells the player once (Esc closes the notice before the
-// disclaimer), and its next save is a good one that the next start reads
-// without a word.
+// untouched, tells the player once in their language (its OK button or Esc
+// closes the notice before the disclaimer), and its next save is a good
+// one that the next start reads without a word.
 TEST_F(RestartTest, AnUnreadableSaveIsKeptAsideAndToldOnce) {
-    const fs::path saves = dir / "data" / "gleamwish";
-    fs::create_directories(saves);
-    const std::string garbage = "{\"data\":[1,2,3]}";
-    std::ofstream(saves / "saves.morrowkin") << garbage;
-    const fs::path script = write_script(
-        "wait 0.5\ndump first.json\nkey Escape\nwait 0.3\ndump closed.json\nquit\n");
-    const Outcome first = run(script, "LANG=en_US.UTF-8", "--seed 17");
-    ASSERT_EQ(first.code, 0) << first.output;
-    EXPECT_TRUE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
-    const nlohmann::json closed = read_dump(dir / "closed.json");
-    EXPECT_FALSE(shown(closed, "hub/savenotice"));
-    EXPECT_TRUE(shown(closed, "hub/disclaimer"));
+    const struct {
+        const char* lang;
+        const char* close;
+    } cases[] = {{"en_US", "click hub/savenotice/Panel/Ok"}, {"ru_RU", "key Escape"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        fresh_player();
+        const fs::path saves = dir / "data" / "gleamwish";
+        fs::create_directories(saves);
+        const std::string garbage = "{\"data\":[1,2,3]}";
+        std::ofstream(saves / "saves.morrowkin") << garbage;
+        const fs::path script = localised_script(
+            write_script("wait 0.5\nexpect-text hub/savenotice/Panel/Title {{SaveUnreadableTitle}}\n"
+                         "expect-text hub/savenotice/Panel/Ok/Caption {{SaveUnreadableOk}}\n"
+                         "screenshot notice.png\ndump first.json\n" +
+                         std::string(c.close) + "\nwait 0.3\ndump closed.json\nquit\n"),
+            c.lang, dir);
+        const std::string env = std::string("LANG=") + c.lang + ".UTF-8";
+        const Outcome first = run(script, env, "--seed 17");
+        ASSERT_EQ(first.code, 0) << first.output;
+        EXPECT_TRUE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+        EXPECT_TRUE(drawn_picture(dir / "notice.png"));
+        const nlohmann::json closed = read_dump(dir / "closed.json");
+        EXPECT_FALSE(shown(closed, "hub/savenotice"));
+        EXPECT_TRUE(shown(closed, "hub/disclaimer"));
 
-    std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(saves))
-        if (e.path().filename().string().starts_with("saves.morrowkin.unreadable-")) kept.push_back(e.path());
-    ASSERT_EQ(kept.size(), 1u);
-    std::ifstream in(kept[0]);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
-    EXPECT_EQ(command("save decode").code, 0);  // the save at quit is a good one
+        std::vector<fs::path> kept;
+        for (const auto& e : fs::directory_iterator(saves))
+            if (e.path().filename().string().starts_with("saves.morrowkin.unreadable-")) kept.push_back(e.path());
+        ASSERT_EQ(kept.size(), 1u);
+        std::ifstream in(kept[0]);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+        EXPECT_EQ(command("save decode").code, 0);  // the save at quit is a good one
 
-    const Outcome second = run(script, "LANG=en_US.UTF-8", "--seed 17");
-    ASSERT_EQ(second.code, 0) << second.output;
-    EXPECT_FALSE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+        fs::remove(dir / "first.json");
+        const Outcome second = run(write_script("wait 0.5\ndump first.json\nquit\n"), env, "--seed 17");
+        ASSERT_EQ(second.code, 0) << second.output;
+        EXPECT_FALSE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+    }
 }
 
 // A save that cannot be written is told on screen, in the player's
