@@ -1,5 +1,8 @@
 // Script mode: drives the game like a player, one command a line.
 //   click PATH            press and release the pointer on the object's centre
+//   hover PATH            the pointer moves onto the object's centre
+//   press PATH            the pointer moves there and goes down, and stays down
+//   release               the pointer goes up where it is (a click if still on what it pressed)
 //   key NAME              the key goes down for one frame (T, F12, Escape...)
 //   type TEXT             text typed into the focused field
 //   wait SECONDS          run frames for that much game time
@@ -17,11 +20,14 @@
 // (exit code 1). Both messages name the line.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/input.hpp"
 
 namespace gw {
 
@@ -29,9 +35,25 @@ class Scene;
 class RecordingLog;
 
 struct ScriptCommand {
-    enum class Verb { Click, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Background, Foreground, Quit } verb;
+    enum class Verb {
+        Click,
+        Hover,
+        Press,
+        Release,
+        Key,
+        Type,
+        Wait,
+        Frames,
+        Dump,
+        Screenshot,
+        ExpectText,
+        ExpectLog,
+        Background,
+        Foreground,
+        Quit
+    } verb;
     int line = 0;
-    std::string path;  // click, expect-text
+    std::string path;  // click, hover, press, expect-text
     std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name
     double number = 0; // wait seconds, frames
 };
@@ -50,11 +72,14 @@ public:
     bool quit_requested() const { return m_quit; }
 
 private:
-    bool click(const ScriptCommand& c, std::string& error);
+    // The pointer's events at the centre of the object at the command's
+    // path, then one frame; false when there is no shown object there.
+    bool point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;
     bool m_quit = false;
+    Vec2 m_pointer;  // where the last pointer command left the pointer
 };
 
 }  // namespace gw

@@ -47,6 +47,9 @@ TEST_F(ScriptModeTest, BadLinesAreRefusedBeforeTheRunWithExitCodeTwo) {
         {"wait soon\n", "wait needs seconds"},
         {"frames 2.5\n", "whole number"},
         {"click\n", "needs a path"},
+        {"hover\n", "hover needs a path"},
+        {"press\n", "press needs a path"},
+        {"release now\n", "release takes no argument"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(write_script(c.script));
