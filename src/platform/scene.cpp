@@ -574,6 +574,14 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
             shadow.color.a *= c.a;
             out.items.push_back(shadow);
         }
+        // A tint can only darken what it multiplies; what goes above 1 (a
+        // hover highlight) is drawn as light added over the item
+        // (not over its shadow).
+        const Color above{std::max(0.f, c.r - 1), std::max(0.f, c.g - 1), std::max(0.f, c.b - 1), c.a};
+        if (above.r > 0 || above.g > 0 || above.b > 0) {
+            item.glow = above;
+            c = {std::min(c.r, 1.f), std::min(c.g, 1.f), std::min(c.b, 1.f), c.a};
+        }
         item.color = c;
         out.items.push_back(item);
     }

@@ -180,13 +180,11 @@ void wish::spawnobject() {
         advance_cursor(*dl, c, idobj[size_t(c)]);
     }
 
-    if (player) {
-        // Hides the effect when it has played once, then lets go of the event.
-        auto id = std::make_shared<int>(0);
-        *id = player->loopPointReached.subscribe([&effect, player, id](VideoPlayer&) {
-            effect.set_active(false);
-            player->loopPointReached.unsubscribe(*id);
-        });
+    // The effect hides when it has played once. One handler serves every
+    // card: a card tapped before its effect ends must leave none behind.
+    if (player && !m_effect_end) {
+        player->loopPointReached.subscribe([](VideoPlayer& p) { p.object().set_active(false); });
+        m_effect_end = true;
     }
     invoke("continuedrop", k_tappable_after);
 }

@@ -8,8 +8,6 @@ namespace {
 
 using BannerHighlightTest = BinaryTest;
 
-float brightness(Color c) { return c.r + c.g + c.b; }
-
 TEST_F(BannerHighlightTest, TheClickedBannerIsTheLitOne) {
     const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/banner_highlight.gwscript", "LANG=en_US.UTF-8", "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
@@ -23,7 +21,7 @@ TEST_F(BannerHighlightTest, TheClickedBannerIsTheLitOne) {
     float seen[3][2];
     for (int s = 0; s < 3; ++s) {
         const Bitmap shot = read_png(dir / shots[s].shot);
-        for (int b = 0; b < 2; ++b) seen[s][b] = brightness(mean_colour(shot, boxes, banners[b]));
+        for (int b = 0; b < 2; ++b) seen[s][b] = mean_brightness(shot, boxes, banners[b]);
     }
     // A banner's lit picture is well brighter than its dimmed, greyed one.
     for (int s = 0; s < 3; ++s)

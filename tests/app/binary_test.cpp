@@ -134,18 +134,15 @@ PixelBox box_of(const Bitmap& shot, const nlohmann::json& dump, const std::strin
 }
 }  // namespace
 
-Color mean_colour(const Bitmap& shot, const nlohmann::json& dump, const std::string& path) {
+float mean_brightness(const Bitmap& shot, const nlohmann::json& dump, const std::string& path) {
     const PixelBox box = box_of(shot, dump, path);
-    double sum[3] = {0, 0, 0};
+    double sum = 0;
     for (int y = box.y0; y < box.y1; ++y)
         for (int x = box.x0; x < box.x1; ++x) {
             const Color32 c = shot.pixel(x, y);
-            sum[0] += c.r;
-            sum[1] += c.g;
-            sum[2] += c.b;
+            sum += c.r + c.g + c.b;
         }
-    const double n = box.count() * 255;
-    return {float(sum[0] / n), float(sum[1] / n), float(sum[2] / n), 1};
+    return float(sum / box.count() / 255);
 }
 
 double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dump, const std::string& path) {

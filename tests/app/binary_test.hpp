@@ -91,10 +91,10 @@ const nlohmann::json& at(const nlohmann::json& dump, const std::string& path);
 bool shown(const nlohmann::json& dump, const std::string& path);
 // A screenshot the script saved, as pixels; throws when it cannot be read.
 Bitmap read_png(const fs::path& file);
-// The mean colour of a screenshot inside the box of the object at the path
-// (the shots have the canvas's 1920x1080 pixels); throws when the dump lacks
-// the object.
-Color mean_colour(const Bitmap& shot, const nlohmann::json& dump, const std::string& path);
+// The mean brightness (red + green + blue, 0 to 3) of a screenshot inside
+// the box of the object at the path (the shots have the canvas's 1920x1080
+// pixels); throws when the dump lacks the object.
+float mean_brightness(const Bitmap& shot, const nlohmann::json& dump, const std::string& path);
 // The share of the pixels inside the object's box that differ between two shots.
 double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dump, const std::string& path);
 

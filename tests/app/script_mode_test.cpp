@@ -69,6 +69,9 @@ TEST_F(ScriptModeTest, BadLinesAreRefusedBeforeTheRunWithExitCodeTwo) {
         {"wheel demo/Title\n", "wheel needs a path and a whole number"},
         {"wheel demo/Title 0\n", "wheel needs a path and a whole number"},
         {"wheel demo/Title 1.5\n", "wheel needs a path and a whole number"},
+        {"hover\n", "hover needs a path"},
+        {"press\n", "press needs a path"},
+        {"release now\n", "release takes no argument"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(write_script(c.script));

@@ -43,6 +43,23 @@ TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
     EXPECT_TRUE(near(f.pixel(300, 100), {0, 0, 64, 255})) << int(f.pixel(300, 100).b);
 }
 
+// The part of a tint above 1 (a hover highlight) comes as a glow: the
+// item's picture (white for a solid) once more, scaled by the glow, added.
+TEST_F(RenderTest, GlowAddsLightOverPicturesAndSolids) {
+    Bitmap grey(8, 8, {100, 100, 100, 255});
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem picture = bitmap_item(grey, {100, 100}, {8, 8});
+    picture.glow = {0.2f, 0.2f, 0.2f, 1};
+    list.items.push_back(picture);
+    DrawItem solid = solid_item({300, 100}, {8, 8}, {0.5f, 0.25f, 0, 1});
+    solid.glow = {0.25f, 0.25f, 0.25f, 1};
+    list.items.push_back(solid);
+    const Bitmap f = draw(list);
+    EXPECT_TRUE(near(f.pixel(100, 100), {120, 120, 120, 255})) << int(f.pixel(100, 100).r);
+    EXPECT_TRUE(near(f.pixel(300, 100), {191, 128, 64, 255})) << int(f.pixel(300, 100).r) << "," << int(f.pixel(300, 100).b);
+}
+
 TEST_F(RenderTest, NonWideRenderTextureIsLetterboxed) {
     const RenderTexture square(400, 400);
     DrawList list;

@@ -167,6 +167,7 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
                 if (item.text) draw_text(item, box, lb.scale());
                 break;
         }
+        if (item.glow.a > 0) draw_glow(item, box);
     }
     SDL_RenderSetClipRect(m_sdl, nullptr);
     if (target) set_target(nullptr);
@@ -231,6 +232,27 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     const SDL_FRect dst{centre.x - w / 2, centre.y - box.h / 2, w, box.h};
     set_modulation(texture, c);
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
+}
+
+void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
+    DrawItem lit = item;
+    lit.color = item.glow;
+    if (item.kind == DrawItem::Kind::Solid) {
+        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_ADD);
+        draw_image(lit, box, m_white, 1, 1, true);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    } else if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) {
+        // The picture once more, untinted and modulated by the glow, added:
+        // each bitmap draw sets its texture's blend mode again.
+        const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
+        const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
+        const auto view = m_bitmaps.get(*item.bitmap, pw, ph, {255, 255, 255, 255}, m_pass);
+        if (!view.texture) return;
+        SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_ADD);
+        draw_image(lit, box, view.texture, view.width, view.height, false);
+    }
 }
 
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {

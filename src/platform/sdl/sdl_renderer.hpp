@@ -58,6 +58,8 @@ private:
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
+    // The item's glow, added over what it drew (pictures and solids).
+    void draw_glow(const DrawItem& item, const Box& box);
     void evict_unused();
 
     SDL_Renderer* m_sdl;
