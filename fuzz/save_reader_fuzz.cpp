@@ -90,17 +90,21 @@ public:
     }
 
 private:
-    // The wish flow's draws and recording, without its presentation.
+    // The wish flow's draws and recording, without its presentation. The
+    // pity counters index the rate tables, a read no sanitizer sees past
+    // the end of (the tables sit inside an object), so each draw checks.
     void wishes(int kind, size_t count) {
         const size_t b = size_t(m_wish->idbanner);
+        const auto within_tables = [&] {
+            return m_dl->fivestargrnt[b] >= 0 && size_t(m_dl->fivestargrnt[b]) < m_rates->droprates.size() &&
+                   m_dl->fourstargrnt[b] >= 0 && size_t(m_dl->fourstargrnt[b]) < m_rates->dropratesfourstar.size();
+        };
         for (size_t k = 0; k < count; ++k) {
-            if (!gw::run_detector(*m_dl, kind)) std::abort();
+            if (!within_tables() || !gw::run_detector(*m_dl, kind)) std::abort();
             m_dl->droped[k] = m_dl->drop;
             m_wish->spawninstory(int(k));
-            if (m_dl->fivestargrnt[b] < 0 || size_t(m_dl->fivestargrnt[b]) >= m_rates->droprates.size() ||
-                m_dl->fourstargrnt[b] < 0 || size_t(m_dl->fourstargrnt[b]) >= m_rates->dropratesfourstar.size())
-                std::abort();
         }
+        if (!within_tables()) std::abort();
         m_wish->idobjs = {};
         m_dl->clear_drop_lists();
     }

@@ -169,9 +169,11 @@ void RecordLimits::walk_banner_arrays(Save& sv, const Found& found) const {
     for (size_t b = 0; b < sv.fourstargrnt.size(); ++b)
         keep.number("fourstargrnt", entry_of("banner", b), sv.fourstargrnt[b], 0, four_star_limit(kind_of(b)),
                     on_kind(kind_of(b)));
+    // The history's count since the last five-star moves with the five-star
+    // pity counter, draw by draw, so it is never above it.
     for (size_t b = 0; b < sv.fivestarcount.size(); ++b)
-        keep.number("fivestarcount", entry_of("banner", b), sv.fivestarcount[b], 0, five_star_limit(kind_of(b)),
-                    on_kind(kind_of(b)));
+        keep.number("fivestarcount", entry_of("banner", b), sv.fivestarcount[b], 0,
+                    b < sv.fivestargrnt.size() ? sv.fivestargrnt[b] : 0, ", the banner's \"fivestargrnt\" at most");
 
     // A target is chosen on a path banner, and on a double banner between
     // its first two featured characters.

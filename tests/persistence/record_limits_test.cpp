@@ -212,6 +212,12 @@ const Correction k_corrections[] = {
      {"\"fivestargrnt\" of banner 2 was 77, now 76 (allowed: 0 to 76 on a banner of kind 1)",
       "\"fourstargrnt\" of banner 2 was 9, now 8", "\"fivestarcount\" of banner 2 was -1, now 0"},
      [](const Save& s) { EXPECT_EQ(s.fivestargrnt[2], 76); }},
+    // Checked against the pity counter as corrected, and 0 where the record has none.
+    {"the_history_count_follows_the_pity", R"({"fivestargrnt":[95,3],"fivestarcount":[95,4,2]})",
+     {"\"fivestargrnt\" of banner 0 was 95, now 89", "\"fivestarcount\" of banner 0 was 95, now 89",
+      "\"fivestarcount\" of banner 1 was 4, now 3 (allowed: 0 to 3, the banner's \"fivestargrnt\" at most)",
+      "\"fivestarcount\" of banner 2 was 2, now 0"},
+     [](const Save& s) { EXPECT_EQ(s.fivestarcount, (std::vector<int32_t>{89, 3, 0})); }},
     {"a_path_target_is_one_of_the_first_two", R"({"selectway":[false,false,false,false,true],"weaponway":[0,0,0,0,2]})",
      {"\"weaponway\" of banner 4 was 2, now 1 (allowed: 0 to 1 on a banner of kind 3)"},
      [](const Save& s) { EXPECT_TRUE(s.selectway[4]); }},

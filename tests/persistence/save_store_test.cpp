@@ -138,9 +138,11 @@ TEST_F(SaveStoreTest, LoadingPushesTheRecordIntoTheLiveObjectsWithoutWalletNotif
     std::vector<int> pulls(100, 0);
     for (int i = 0; i < 100; ++i) pulls[size_t(i)] = i + 1;
     dl->countpulls[1200] = 99;  // a scene value past the stored entries
-    nlohmann::json r = {{"countpulls", pulls},           {"fivestarff", {false, true}}, {"fivestarcount", {0, 0, 0, 44}},
-                        {"gleamstones", 321},            {"molwish", {7, 1}},          {"summ", {5, 6, 7}},
-                        {"usersbannerunlock", true},     {"uid", "UID: 42"},           {"bonusgleam", 2}};
+    // The history's count since the last five-star moves with the pity counter.
+    nlohmann::json r = {{"countpulls", pulls},       {"fivestarff", {false, true}}, {"fivestarcount", {0, 0, 0, 44}},
+                        {"fivestargrnt", {0, 0, 0, 44}}, {"gleamstones", 321},  {"molwish", {7, 1}},
+                        {"summ", {5, 6, 7}},         {"usersbannerunlock", true},   {"uid", "UID: 42"},
+                        {"bonusgleam", 2}};
     store_record(r.dump());
     store->awake();
 
