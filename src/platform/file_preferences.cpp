@@ -21,6 +21,12 @@ FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : m_path(
     m_log.write("Preferences file " + m_path.string() + " is broken; " + kept + " and defaults are used");
 }
 
+void FilePreferences::misread(const std::string& key, const char* wanted) const {
+    const std::string quoted = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    m_log.write("Preference " + quoted + " in " + m_path.string() + " is not " + wanted +
+                "; the default is used and the next write leaves it out");
+}
+
 void FilePreferences::changed() {
     std::string error;
     // Broken UTF-8 in a value is written as U+FFFD rather than thrown about.

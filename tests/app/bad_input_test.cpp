@@ -60,5 +60,51 @@ TEST_F(BadInputTest, AnEndlessBannerTitleIsCutAndTheGameStarts) {
     EXPECT_TRUE(title.starts_with(shown));
 }
 
+// Preferences edited by hand: the labels and the banner art are those of
+// one language, the log says what was set right, and the file agrees.
+struct StoredLanguage {
+    const char* name;
+    const char* prefs;
+    const char* system;
+    const char* history;  // the hub's History caption
+    const char* logged;
+    const char* language;  // stored after the run, with its number
+    int number;
+    friend void PrintTo(const StoredLanguage& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoredLanguageTest : public BinaryTest, public ::testing::WithParamInterface<StoredLanguage> {};
+
+TEST_P(StoredLanguageTest, LabelsAndArtAreOfOneLanguage) {
+    const StoredLanguage& c = GetParam();
+    const fs::path prefs = dir / "config" / "gleamwish" / "prefs.json";
+    fs::create_directories(prefs.parent_path());
+    std::ofstream(prefs) << c.prefs;
+    const fs::path script = write_script(std::string("wait 0.5\nexpect-text hub/UI/HubHistory/Caption \"") + c.history +
+                                         "\"\nexpect-log \"" + c.logged + "\"\ndump hub.json\nquit\n");
+    const Outcome r = run(script, std::string("LANG=") + c.system, "--seed 17");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const nlohmann::json dump = read_dump(dir / "hub.json");
+    const nlohmann::json* banner = object_at(dump, "hub/UI/bannerr");
+    ASSERT_TRUE(banner);
+    EXPECT_TRUE(banner->value("sprite", "").ends_with("_" + std::to_string(c.number))) << banner->dump();
+    const nlohmann::json stored = nlohmann::json::parse(std::ifstream(prefs));
+    EXPECT_EQ(stored["Language"], c.language);
+    EXPECT_EQ(stored["LanguageNum"], c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    HandEdits, StoredLanguageTest,
+    ::testing::Values(
+        StoredLanguage{"no_such_language", R"({"Language": "xx_XX", "LanguageNum": 1})", "ru_RU.UTF-8", "История",
+                       "The stored language \\\"xx_XX\\\" cannot be loaded", "ru_RU", 0},
+        StoredLanguage{"number_out_of_range", R"({"Language": "en_US", "LanguageNum": 7})", "ru_RU.UTF-8", "History",
+                       "does not match the language \\\"en_US\\\"", "en_US", 1},
+        StoredLanguage{"number_of_the_other_language", R"({"Language": "ru_RU", "LanguageNum": 1})", "en_US.UTF-8",
+                       "История", "does not match the language \\\"ru_RU\\\"", "ru_RU", 0},
+        StoredLanguage{"values_of_the_wrong_type", R"({"Language": 5, "LanguageNum": "0"})", "en_US.UTF-8", "History",
+                       "Preference \\\"Language\\\"", "en_US", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace gw::test

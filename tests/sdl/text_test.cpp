@@ -216,6 +216,7 @@ struct LongText {
     int size;
     bool wrap;
     Vec2 box;
+    friend void PrintTo(const LongText& c, std::ostream* os) { *os << c.name; }
 };
 
 class LongTextTest : public HeadlessTest, public ::testing::WithParamInterface<LongText> {};
