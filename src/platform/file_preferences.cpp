@@ -5,6 +5,7 @@
 namespace gw {
 
 FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : m_path(std::move(file)), m_log(log) {
+    remove_stale_temporaries(m_path, m_log);
     auto text = read_whole_file(m_path);
     if (!text) return;  // first start: no file yet
     auto parsed = nlohmann::json::parse(*text, nullptr, false);

@@ -2,12 +2,14 @@
 // with an endless title, leftovers of saves the game was killed in, and
 // preferences edited by hand. Each start goes on, draws, and says so once.
 #include <stb_image.h>
+#include <sys/wait.h>
 
 #include <nlohmann/json.hpp>
 
 #include <set>
 
 #include "binary_test.hpp"
+#include "platform/atomic_file.hpp"
 
 namespace gw::test {
 namespace {
@@ -58,6 +60,47 @@ TEST_F(BadInputTest, AnEndlessBannerTitleIsCutAndTheGameStarts) {
     EXPECT_FALSE(shown.empty());
     EXPECT_LT(shown.size(), title.size());
     EXPECT_TRUE(title.starts_with(shown));
+}
+
+// The game was killed while saving, again and again: the temporary files
+// of those writes go at the next start, with one line for each file they
+// were meant to become; the save, its backup and other files stay.
+TEST_F(BadInputTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
+    const fs::path saves = dir / "data" / "gleamwish", config = dir / "config" / "gleamwish";
+    std::ofstream(dir / "first.json") << R"({"gleamstones": 4321})";
+    std::ofstream(dir / "second.json") << R"({"gleamstones": 1234})";
+    ASSERT_EQ(command("save encode first.json").code, 0);
+    ASSERT_EQ(command("save encode second.json").code, 0);
+    const auto planted_save = read_whole_file(saves / "saves.morrowkin");
+    ASSERT_TRUE(planted_save);
+
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const std::string pid = std::to_string(ended);
+    const fs::path leftovers[] = {saves / ("saves.morrowkin.tmp" + pid), saves / ("saves.morrowkin.bak.tmp" + pid),
+                                  saves / "saves.morrowkin.tmp99999999", config / ("prefs.json.tmp" + pid)};
+    const fs::path others[] = {saves / ("notes.tmp" + pid), saves / "saves.morrowkin.tmpnotes"};
+    fs::create_directories(config);
+    for (const fs::path& p : leftovers) std::ofstream(p) << "half a save";
+    for (const fs::path& p : others) std::ofstream(p) << "not ours";
+
+    const Outcome r = run(write_script("wait 0.5\nexpect-log \"Removed what writes that never finished left beside\"\n"
+                                       "quit\n"),
+                          "LANG=en_US.UTF-8", "--seed 17");
+    ASSERT_EQ(r.code, 0) << r.output;
+    for (const fs::path& p : leftovers) EXPECT_FALSE(fs::exists(p)) << p;
+    for (const fs::path& p : others) EXPECT_EQ(read_whole_file(p), "not ours") << p;
+    // The save at quit keeps the planted save as its backup, and holds its record.
+    EXPECT_EQ(read_whole_file(saves / "saves.morrowkin.bak"), planted_save);
+    const Outcome decoded = command("save decode");
+    ASSERT_EQ(decoded.code, 0) << decoded.output;
+    EXPECT_EQ(nlohmann::json::parse(decoded.output)["gleamstones"], 1234);
+    size_t lines = 0;
+    for (size_t at = r.output.find("Removed what"); at != std::string::npos; at = r.output.find("Removed what", at + 1))
+        ++lines;
+    EXPECT_EQ(lines, 3u) << "one line for each of the save, its backup and the preferences\n" << r.output;
 }
 
 // Preferences edited by hand: the labels and the banner art are those of
