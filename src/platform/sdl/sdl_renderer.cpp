@@ -114,6 +114,7 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     set_target(texture);
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
+    m_target_width = int(tw);
     const Letterbox lb(list.width, list.height, tw, th);
     const Rect area = lb.area();
     m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
@@ -257,8 +258,11 @@ void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
 
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
     const TextBlock& block = *item.text;
-    const int wrap = block.wrap() ? std::max(1, round_px(box.w)) : 0;
-    const TextCache::Entry& e = m_text.get(block, scale, wrap, m_pass);
+    // A label wraps at its box; one that does not wrap may stand out of its
+    // box, but not past the target. Lines below the box are left out.
+    const int box_w = std::max(1, round_px(box.w));
+    const int width = block.wrap() ? box_w : std::max(box_w, m_target_width);
+    const TextCache::Entry& e = m_text.get(block, scale, width, std::max(1, round_px(box.h)), m_pass);
     if (!e.texture) return;
     const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
     float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;

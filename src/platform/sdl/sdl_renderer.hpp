@@ -69,6 +69,7 @@ private:
     SDL_Texture* m_white = nullptr;
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
     uint64_t m_pass = 0;
+    int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
     bool m_clip_known = false;
 };
