@@ -9,6 +9,7 @@
 #include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
 #include "catalogue/content_loader.hpp"
+#include "persistence/record_limits.hpp"
 #include "platform/atomic_file.hpp"
 #include "platform/backend.hpp"
 #include "platform/camera.hpp"
@@ -149,8 +150,8 @@ int GameApp::run() {
     };
     if (m_options.monkey) {
         ScriptRunner runner(scene, p.log, {frame, screenshot});
-        PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir));
-        MonkeyDriver monkey(scene, runner, invariants,
+        PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
+        MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
         int code = monkey.run(std::cerr);
         // As at the end of a script: the game quits and saves.

@@ -16,6 +16,7 @@
 #include "persistence/save_command.hpp"
 #include "persistence/save_file.hpp"
 #include "platform/atomic_file.hpp"
+#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -43,14 +44,6 @@ struct WeightedKey {
 };
 constexpr WeightedKey k_keys[] = {{"Space", 4}, {"Enter", 4}, {"Escape", 4}, {"Left", 4}, {"Right", 4}, {"Home", 4},
                                   {"End", 4},   {"F11", 4},   {"F12", 1},    {"T", 1}};
-// Controls left alone until their faults are mended, each with its reason;
-// an entry goes once its fix is in.
-constexpr const char* k_skipped[] = {
-    // Their handler keeps a reference to the scene-building context: SIGSEGV.
-    "hub/menu/Russian",
-    "hub/menu/English",
-};
-
 constexpr double k_longest_wait_frames = 90;  // 1.5 s of game time
 constexpr int32_t k_rich_start = 100'000'000;
 
@@ -105,7 +98,7 @@ std::string quoted(const std::string& s) {
 
 }  // namespace
 
-bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::path& content_dir, std::string& error) {
+bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::path& content, std::string& error) {
     std::error_code ec;
     if (fs::exists(dir, ec) && (!fs::is_directory(dir, ec) || !fs::is_empty(dir, ec))) {
         error = dir.string() + " is not an empty folder: the monkey starts from a fresh game";
@@ -130,7 +123,7 @@ bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::
     }
     std::ostringstream out, err;
     fs::create_directories(save_path(dir).parent_path(), ec);
-    if (run_save({"encode", start_record_path(dir).string(), save_path(dir).string()}, content_dir, out, err) != 0) {
+    if (run_save({"encode", start_record_path(dir).string(), save_path(dir).string()}, content, out, err) != 0) {
         error = "the starting save could not be written: " + err.str();
         return false;
     }
@@ -139,16 +132,16 @@ bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::
 
 fs::path MonkeyDriver::save_path(const fs::path& dir) { return dir / "data" / "gleamwish" / SaveFile::k_file_name; }
 
-MonkeyDriver::MonkeyDriver(Scene& scene, ScriptRunner& runner, PlayerInvariants& invariants, Run run)
+MonkeyDriver::MonkeyDriver(Scene& scene, const RecordingLog& log, ScriptRunner& runner, PlayerInvariants& invariants,
+                           Run run)
     : m_scene(scene),
+      m_log(log),
       m_runner(runner),
       m_invariants(invariants),
       m_picker(std::make_unique<ControlPicker>(scene)),
       m_run(std::move(run)),
       // A stream of its own: the game's draws are the same with or without the monkey.
-      m_random(m_run.seed ^ 0x6d6f6e6b6579ull) {
-    for (const char* path : k_skipped) m_picker->skip(path);
-}
+      m_random(m_run.seed ^ 0x6d6f6e6b6579ull) {}
 
 MonkeyDriver::~MonkeyDriver() { stop_watching(); }
 
@@ -215,8 +208,20 @@ bool MonkeyDriver::perform(const std::string& line, std::string& failure) {
         return false;
     }
     if (line.starts_with("key F12") || line.starts_with("key T")) failure = sweep_screenshots();
+    if (failure.empty()) failure = new_faults();
     if (failure.empty()) failure = m_invariants.check();
     return failure.empty();
+}
+
+std::string MonkeyDriver::new_faults() {
+    const size_t total = m_scene.faults().total();
+    if (total == m_faults) return "";
+    m_faults = total;
+    // A source's first failure is logged with its message; later ones only counted.
+    const std::vector<std::string> lines = m_log.lines();
+    for (auto it = lines.rbegin(); it != lines.rend(); ++it)
+        if (it->find(" failed and was skipped: ") != std::string::npos) return "game code threw: " + *it;
+    return "game code threw";
 }
 
 std::string MonkeyDriver::sweep_screenshots() {

@@ -4,7 +4,8 @@
 // background and back, then waits a random, mostly short, game time. Every
 // line is appended to a script-mode reproducer and flushed before it runs,
 // so even a sanitizer's abort leaves the script that leads to it; the
-// player's invariants are checked after each line.
+// player's invariants are checked after each line, and no game code may
+// have thrown.
 #pragma once
 #include <cstdint>
 #include <filesystem>
@@ -19,6 +20,7 @@ namespace gw {
 
 class ControlPicker;
 class PlayerInvariants;
+class RecordingLog;
 class Scene;
 class ScriptRunner;
 
@@ -37,16 +39,16 @@ public:
     // of the player's. An even seed starts a first game; an odd one starts
     // from a save, written by the save tool, rich enough in Gleamstones for
     // the monkey to go on wishing for the whole run (checked against the
-    // banners of `content_dir`). False, with the reason,
-    // if the folder cannot be made.
-    static bool prepare_folder(const std::filesystem::path& dir, uint64_t seed, const std::filesystem::path& content_dir,
+    // shipped content). False, with the reason, if the folder cannot be made.
+    static bool prepare_folder(const std::filesystem::path& dir, uint64_t seed, const std::filesystem::path& content,
                                std::string& error);
     static std::filesystem::path reproducer_path(const std::filesystem::path& dir) { return dir / "actions.gwscript"; }
     static std::filesystem::path start_record_path(const std::filesystem::path& dir) { return dir / "start.json"; }
     static std::filesystem::path final_tree_path(const std::filesystem::path& dir) { return dir / "final.json"; }
     static std::filesystem::path save_path(const std::filesystem::path& dir);
 
-    MonkeyDriver(Scene& scene, ScriptRunner& runner, PlayerInvariants& invariants, Run run);
+    // `log`: the game's log, where a failure caught at the frame boundary is told.
+    MonkeyDriver(Scene& scene, const RecordingLog& log, ScriptRunner& runner, PlayerInvariants& invariants, Run run);
     ~MonkeyDriver();
     MonkeyDriver(const MonkeyDriver&) = delete;
     MonkeyDriver& operator=(const MonkeyDriver&) = delete;
@@ -66,10 +68,13 @@ private:
     // Screenshots the keys took must be PNGs; they go at once, so a long
     // run does not fill the disk.
     std::string sweep_screenshots();
+    // Game code that threw since the last look, caught at the frame boundary.
+    std::string new_faults();
     int fail(std::ostream& err, const std::string& what) const;
     std::string replay_command() const;
 
     Scene& m_scene;
+    const RecordingLog& m_log;
     ScriptRunner& m_runner;
     PlayerInvariants& m_invariants;
     std::unique_ptr<ControlPicker> m_picker;
@@ -79,6 +84,7 @@ private:
     long m_action = 0;
     long m_line = 0;
     long m_screenshots = 0;
+    size_t m_faults = 0;
     std::set<std::string> m_pressed;  // distinct controls pressed, for the summary
 };
 

@@ -22,7 +22,8 @@ std::string wallet_text(int32_t gleamstones, int32_t event_wishes, int32_t stand
 }
 }  // namespace
 
-PlayerInvariants::PlayerInvariants(std::filesystem::path save_file) : m_save_file(std::move(save_file)) {}
+PlayerInvariants::PlayerInvariants(std::filesystem::path save_file, RecordLimits limits)
+    : m_save_file(std::move(save_file)), m_limits(std::move(limits)) {}
 
 PlayerInvariants::~PlayerInvariants() {
     // The wallet may have gone with the scene already.
@@ -100,6 +101,7 @@ std::string PlayerInvariants::check_save(bool even_unchanged, Save* saved_out) {
     if (saved.gleamstones < 0 || w.size() != 2 || w[0] < 0 || w[1] < 0)
         return "the save holds a wallet below zero: " +
                wallet_text(saved.gleamstones, w.empty() ? 0 : w[0], w.size() < 2 ? 0 : w[1]);
+    if (auto problem = m_limits.check(saved)) return "the save tool refuses the save: " + *problem;
     if (saved_out) *saved_out = saved;
     return "";
 }

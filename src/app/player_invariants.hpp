@@ -10,6 +10,8 @@
 #include <filesystem>
 #include <string>
 
+#include "persistence/record_limits.hpp"
+
 namespace gw {
 
 class bucks;
@@ -17,7 +19,8 @@ struct Save;
 
 class PlayerInvariants {
 public:
-    explicit PlayerInvariants(std::filesystem::path save_file);
+    // `limits`: what the save tool accepts of a record, besides its keys and types.
+    PlayerInvariants(std::filesystem::path save_file, RecordLimits limits);
     ~PlayerInvariants();
     PlayerInvariants(const PlayerInvariants&) = delete;
     PlayerInvariants& operator=(const PlayerInvariants&) = delete;
@@ -39,6 +42,7 @@ private:
     std::string check_save(bool even_unchanged, Save* saved_out = nullptr);
 
     std::filesystem::path m_save_file;
+    RecordLimits m_limits;
     bucks* m_wallet = nullptr;
     int m_subscription = 0;
     std::array<int32_t, 2> m_last_wishes{};

@@ -24,6 +24,7 @@ FaultLog::~FaultLog() {
 }
 
 void FaultLog::report(const std::string& source, std::exception_ptr error) {
+    ++m_total;
     if (++m_failures[source] > 1) return;
     m_log.write(source + " failed and was skipped: " + message_of(error));
 }

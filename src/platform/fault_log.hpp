@@ -44,10 +44,13 @@ public:
     void report(const std::string& source, std::exception_ptr error);
     // How many times source has failed.
     size_t failures(const std::string& source) const;
+    // How many failures there have been, of every source.
+    size_t total() const { return m_total; }
 
 private:
     Log& m_log;
     std::map<std::string, size_t, std::less<>> m_failures;
+    size_t m_total = 0;
 };
 
 }  // namespace gw

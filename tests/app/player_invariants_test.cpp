@@ -27,7 +27,7 @@ struct Game {
     bucks& wallet = scene.create("wallet").add_component<bucks>();
     StoryController& history = scene.create("history").add_component<StoryController>();
     fs::path save_file = ts.temp_dir / "saves.morrowkin";
-    PlayerInvariants invariants{save_file};
+    PlayerInvariants invariants{save_file, RecordLimits{}};
 
     Game() { scene.start(); }
     void draw(int n, int32_t banner = 0) {
