@@ -4,6 +4,13 @@
 
 namespace gw {
 
+namespace {
+bool parse_whole(const std::string& s, uint64_t& out) {
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return !s.empty() && ec == std::errc() && p == s.data() + s.size();
+}
+}  // namespace
+
 bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -17,14 +24,26 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
             out.script = args[++i];
         } else if (a == "--seed") {
             uint64_t v = 0;
-            const std::string& s = i + 1 < args.size() ? args[i + 1] : std::string();
-            auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-            if (s.empty() || ec != std::errc() || p != s.data() + s.size()) {
+            if (i + 1 >= args.size() || !parse_whole(args[i + 1], v)) {
                 error = "--seed needs a whole number";
                 return false;
             }
             out.seed = v;
             ++i;
+        } else if (a == "--monkey") {
+            uint64_t v = 0;
+            if (i + 1 >= args.size() || !parse_whole(args[i + 1], v) || v < 1 || v > 100'000'000) {
+                error = "--monkey needs a number of actions from 1 to 100000000";
+                return false;
+            }
+            out.monkey = long(v);
+            ++i;
+        } else if (a == "--monkey-dir") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                error = "--monkey-dir needs a folder";
+                return false;
+            }
+            out.monkey_dir = args[++i];
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -34,11 +53,25 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
             return false;
         }
     }
+    if (out.monkey && (!out.script.empty() || out.demo)) {
+        error = "--monkey plays the game by itself: it takes neither --script nor --demo";
+        return false;
+    }
+    if (out.monkey && !out.headless) {
+        // A window's clock runs on real time, and a replay would not repeat it.
+        error = "--monkey needs --headless";
+        return false;
+    }
+    if (!out.monkey_dir.empty() && !out.monkey) {
+        error = "--monkey-dir goes with --monkey";
+        return false;
+    }
     return true;
 }
 
 const char* usage_text() {
     return "usage: gleamwish [--headless] [--script FILE] [--seed N] [--demo]\n"
+           "       gleamwish [--headless] --monkey ACTIONS [--seed N] [--monkey-dir DIR]\n"
            "       gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json]\n"
            "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]\n"
            "       gleamwish save decode [FILE]\n"

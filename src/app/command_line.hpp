@@ -13,6 +13,10 @@ struct CommandLine {
     bool demo = false;  // the widget demo screen instead of the game
     std::string script;
     std::optional<uint64_t> seed;  // repeatable draws, for scripted runs
+    // The monkey: that many random presses of controls and keys, in a
+    // scratch folder of its own (empty or new) that keeps the reproducer.
+    std::optional<long> monkey;
+    std::string monkey_dir;
 };
 
 // False (with a one-line reason) for arguments the game does not take.

@@ -1,7 +1,12 @@
 #include "app/game_app.hpp"
 
-#include <iostream>
+#include <unistd.h>
 
+#include <iostream>
+#include <random>
+
+#include "app/monkey_driver.hpp"
+#include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
 #include "catalogue/content_loader.hpp"
 #include "platform/atomic_file.hpp"
@@ -72,6 +77,19 @@ int GameApp::run() {
         script = std::move(*parsed);
     }
 
+    if (m_options.monkey) {
+        // A monkey run is always seeded, so whatever it finds can be replayed.
+        if (!m_options.seed) m_options.seed = (uint64_t(std::random_device{}()) << 32) | std::random_device{}();
+        if (m_options.monkey_dir.empty())
+            m_options.monkey_dir = (std::filesystem::temp_directory_path() /
+                                    ("gleamwish-monkey-" + std::to_string(*m_options.seed) + "-" + std::to_string(::getpid())))
+                                       .string();
+        std::string why;
+        if (!MonkeyDriver::prepare_folder(m_options.monkey_dir, *m_options.seed, content, why)) {
+            std::cerr << "gleamwish: " << why << "\n";
+            return 2;
+        }
+    }
     if (m_options.seed) p.random = SeededRandom(*m_options.seed);
     p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
     p.files = std::make_unique<Files>(default_data_dir(), content);
@@ -105,25 +123,42 @@ int GameApp::run() {
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
-        scene.frame(p.backend->next_step(scene.time().target_frame_rate));
-        // Headless frames are drawn only when a screenshot asks for one:
-        // nothing in the game depends on the raster.
-        if (headless) return;
-        if (Camera* camera = scene.main_camera()) camera->render();
-        p.backend->renderer().present();
+        // The scene guards every call into game code; this catches what its
+        // own steps or the drawing might throw, so a quit still saves.
+        scene.faults().run(
+            [&] {
+                scene.frame(p.backend->next_step(scene.time().target_frame_rate));
+                // Headless frames are drawn only when a screenshot asks for one:
+                // nothing in the game depends on the raster.
+                if (headless) return;
+                if (Camera* camera = scene.main_camera()) camera->render();
+                p.backend->renderer().present();
+            },
+            [] { return std::string("a frame"); });
     };
 
+    auto screenshot = [&](const std::string& file, std::string& why) {
+        Camera* camera = scene.main_camera();
+        Bitmap shot;
+        if (!camera || !camera->capture(shot)) {
+            why = "no camera picture to save";
+            return false;
+        }
+        const std::vector<uint8_t> png = encode_png(shot);
+        return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
+    };
+    if (m_options.monkey) {
+        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir));
+        MonkeyDriver monkey(scene, runner, invariants,
+                            {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
+        int code = monkey.run(std::cerr);
+        // As at the end of a script: the game quits and saves.
+        scene.application_pause(true);
+        if (code == 0) code = monkey.finish(std::cerr);
+        return code;
+    }
     if (!script.empty()) {
-        auto screenshot = [&](const std::string& file, std::string& why) {
-            Camera* camera = scene.main_camera();
-            Bitmap shot;
-            if (!camera || !camera->capture(shot)) {
-                why = "no camera picture to save";
-                return false;
-            }
-            const std::vector<uint8_t> png = encode_png(shot);
-            return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
-        };
         ScriptRunner runner(scene, p.log, {frame, screenshot});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {

@@ -1,8 +1,8 @@
 // The ranges follow from the rules: the pity counters stop where the rate
-// tables make a hit certain, the four-star one at the detector's cap; path
-// points and a chosen target exist only where a banner offers a choice;
-// the featured guarantees only where something is featured; counts,
-// balances and scores never go below zero.
+// tables make a hit certain (for the four-star one, a four-star or better);
+// path points and a chosen target exist only where a banner offers a
+// choice; the featured guarantees only where something is featured;
+// counts, balances and scores never go below zero.
 #include "persistence/record_limits.hpp"
 
 #include <algorithm>

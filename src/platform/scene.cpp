@@ -267,8 +267,10 @@ void Scene::frame(double step_seconds) {
         if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::update, "update");
     }
     // 6. animations
+    // Its events are guarded one by one; this catches a clip's pose.
     for (size_t i = 0; i < m_animations.size(); ++i)
-        if (m_animations[i]) m_animations[i]->advance(m_time.delta_time);
+        if (Animation* a = m_animations[i])
+            m_faults.run([&] { a->advance(m_time.delta_time); }, [&] { return "the animation on " + a->object().path(); });
     std::erase(m_animations, nullptr);
     // 7. routines, tasks, delayed calls
     m_scheduler.tick();

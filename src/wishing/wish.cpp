@@ -8,7 +8,6 @@
 #include <string>
 
 #include "catalogue/object_sprites.hpp"
-#include "platform/closes_on_escape.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/history_record_link.hpp"
@@ -17,6 +16,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/pointer_click_handler.hpp"
@@ -62,10 +62,7 @@ std::array<Color, 2> history_colours(int code) {
 
 }  // namespace
 
-LocalTime wish::draw_time() const {
-    const Clock* clock = services().clock;
-    return clock ? clock->now() : LocalTime{};
-}
+LocalTime wish::draw_time() const { return services().clock->now(); }
 
 wish::wish() {
     register_handler("skipbutton", [this] { skipbutton(); });

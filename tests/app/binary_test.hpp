@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.hpp"
+
 namespace gw::test {
 
 namespace fs = std::filesystem;
@@ -42,9 +44,12 @@ protected:
     }
     // Runs the binary with `args` in the same folders (e.g. "save decode").
     Outcome command(const std::string& args, const std::string& env = "") {
-        const std::string cmd = "cd '" + dir.string() + "' && " + env + " XDG_CONFIG_HOME='" + (dir / "config").string() +
-                                "' XDG_DATA_HOME='" + (dir / "data").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
-                                "' '" GLEAMWISH_BINARY "' " + args + " 2>&1";
+        return shell(env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_DATA_HOME='" + (dir / "data").string() +
+                     "' XDG_PICTURES_DIR='" + (dir / "pictures").string() + "' '" GLEAMWISH_BINARY "' " + args);
+    }
+    // Runs a shell command line in the folder, standard error with the output.
+    Outcome shell(const std::string& line) {
+        const std::string cmd = "cd '" + dir.string() + "' && { " + line + "; } 2>&1";
         Outcome r{0, ""};
         FILE* p = popen(cmd.c_str(), "r");
         char buf[4096];
@@ -84,5 +89,13 @@ const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& p
 const nlohmann::json& at(const nlohmann::json& dump, const std::string& path);
 // Whether the object at the path is shown; throws when the dump lacks it.
 bool shown(const nlohmann::json& dump, const std::string& path);
+// A screenshot the script saved, as pixels; throws when it cannot be read.
+Bitmap read_png(const fs::path& file);
+// The mean colour of a screenshot inside the box of the object at the path
+// (the shots have the canvas's 1920x1080 pixels); throws when the dump lacks
+// the object.
+Color mean_colour(const Bitmap& shot, const nlohmann::json& dump, const std::string& path);
+// The share of the pixels inside the object's box that differ between two shots.
+double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dump, const std::string& path);
 
 }  // namespace gw::test

@@ -31,6 +31,9 @@ TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
         const nlohmann::json closed = read_dump(dir / "closed.json");
         EXPECT_FALSE(shown(closed, "hub/menu"));
         EXPECT_TRUE(shown(closed, "hub/UI"));
+        // On the screen too: the titles painted into the picture change with
+        // the language (the lights behind its corners drift a little).
+        EXPECT_GT(share_changed(read_png(dir / "english.png"), read_png(dir / "russian.png"), closed, "hub/UI/bannerr"), 0.01);
 
         const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("Language", ""), "ru_RU");

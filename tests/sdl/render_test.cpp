@@ -4,6 +4,8 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "headless_fixture.hpp"
 
@@ -154,6 +156,34 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     b.touch();
     EXPECT_EQ(draw(list).pixel(100, 100), kGreen32);
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
+}
+
+// A picture copied from another and then edited is drawn with its own
+// pixels next to its source, however it was copied; so is one moved away.
+TEST_F(RenderTest, ACopiedPictureIsDrawnAsItselfBesideItsSource) {
+    const auto copy_construct = [](const Bitmap& source) { return std::make_unique<Bitmap>(source); };
+    const auto copy_assign = [](const Bitmap& source) {
+        auto b = std::make_unique<Bitmap>(2, 2);
+        *b = source;
+        return b;
+    };
+    const auto move_copy = [](const Bitmap& source) {
+        Bitmap copy = source;
+        return std::make_unique<Bitmap>(std::move(copy));
+    };
+    for (const auto& make : {std::function(copy_construct), std::function(copy_assign), std::function(move_copy)}) {
+        Bitmap source(16, 16, kRed32);
+        DrawList list;
+        list.items.push_back(bitmap_item(source, {100, 100}, {16, 16}));
+        ASSERT_EQ(draw(list).pixel(100, 100), kRed32);
+        const std::unique_ptr<Bitmap> copy = make(source);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) copy->set_pixel(x, y, kGreen32);
+        list.items.push_back(bitmap_item(*copy, {300, 100}, {16, 16}));
+        const Bitmap f = draw(list);
+        EXPECT_EQ(f.pixel(100, 100), kRed32);
+        EXPECT_EQ(f.pixel(300, 100), kGreen32);
+    }
 }
 
 TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
