@@ -133,6 +133,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WindowFit{"smaller_than_the_smallest", {10, 10, 1, -5}, {kLaptop}, {10, 10, 320, 180}},
                       WindowFit{"display_smaller_than_the_smallest", {kCentred, kCentred, 1280, 720}, {{0, 0, 300, 150}},
                                 {kCentred, kCentred, 300, 150}},
+                      WindowFit{"far_beyond_the_int_range", {2147483000, -2147483000, 16384, 800}, {kLaptop},
+                                {kCentred, kCentred, 1920, 800}},
                       WindowFit{"no_display_known", {kCentred, kCentred, 99999, 99999}, {}, {kCentred, kCentred, 16384, 16384}}),
     [](const auto& info) { return std::string(info.param.name); });
 

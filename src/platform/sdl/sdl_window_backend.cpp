@@ -25,10 +25,14 @@ void store(Preferences& prefs, const char* key, int value) {
 }  // namespace
 
 SDL_Rect SdlWindowBackend::fit_to_displays(SDL_Rect saved, const std::vector<SDL_Rect>& usable) {
-    if (usable.empty()) {
-        saved.w = std::clamp(saved.w, kMinWidth, kMaxSide);
-        saved.h = std::clamp(saved.h, kMinHeight, kMaxSide);
-        return saved;
+    saved.w = std::clamp(saved.w, kMinWidth, kMaxSide);
+    saved.h = std::clamp(saved.h, kMinHeight, kMaxSide);
+    if (usable.empty()) return saved;
+    if (!centred(saved)) {
+        // Far beyond any display, and no sum with the size can overflow.
+        constexpr int kFar = 1 << 24;
+        saved.x = std::clamp(saved.x, -kFar, kFar);
+        saved.y = std::clamp(saved.y, -kFar, kFar);
     }
     // The display under its top left corner, where it is grabbed; else the
     // one it is most on, when enough of it shows there to grab it.
