@@ -30,7 +30,6 @@ bool ControlPicker::pressable(SceneObject& o) {
     // A sibling of the same name before it would take the click; a script
     // line cannot hold a line break or keep spaces at its end.
     const std::string path = o.path();
-    if (m_skipped.contains(path)) return false;
     if (path.find_first_of("\r\n") != std::string::npos || path.back() == ' ' || path.back() == '\t') return false;
     return m_scene.find(path) == &o;
 }
@@ -44,13 +43,6 @@ std::optional<std::string> ControlPicker::pick(SeededRandom& random, int tries) 
         left.pop_back();
     }
     return std::nullopt;
-}
-
-std::vector<std::string> ControlPicker::all() {
-    std::vector<std::string> out;
-    for (SceneObject* o : candidates())
-        if (pressable(*o)) out.push_back(o->path());
-    return out;
 }
 
 }  // namespace gw

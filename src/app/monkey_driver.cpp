@@ -59,35 +59,37 @@ void say_where_it_died() {
     }
 }
 
-#ifndef GLEAMWISH_MONKEY_SANITIZED
+#ifdef GLEAMWISH_MONKEY_SANITIZED
+// The sanitizers keep the other signals for their reports and call the death
+// callback after them; UBSan, with abort_on_error, ends in an abort instead.
+constexpr int k_crash_signals[] = {SIGABRT};
+#else
 constexpr int k_crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
+
 void on_crash_signal(int sig) {
     say_where_it_died();
     // SA_RESETHAND has put the default back: the signal kills as it would have.
     std::raise(sig);
 }
-#endif
 
 void watch_for_crashes() {
 #ifdef GLEAMWISH_MONKEY_SANITIZED
-    // The sanitizers keep the signals for their own report and call this after it.
     __sanitizer_set_death_callback(say_where_it_died);
-#else
+#endif
     struct sigaction action {};
     action.sa_handler = on_crash_signal;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const int sig : k_crash_signals) sigaction(sig, &action, nullptr);
-#endif
 }
 
 void stop_watching() {
     g_death_note_length = 0;
 #ifdef GLEAMWISH_MONKEY_SANITIZED
     __sanitizer_set_death_callback(nullptr);
-#else
-    for (const int sig : k_crash_signals) std::signal(sig, SIG_DFL);
 #endif
+    for (const int sig : k_crash_signals) std::signal(sig, SIG_DFL);
 }
 
 std::string quoted(const std::string& s) {

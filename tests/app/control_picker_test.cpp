@@ -21,6 +21,14 @@ namespace {
 
 class ControlPickerTest : public testing::Test {
 protected:
+    // What many picks come up with: in time, every pressable control.
+    std::set<std::string> picks(ControlPicker& picker) {
+        SeededRandom random(7);
+        std::set<std::string> picked;
+        for (int i = 0; i < 200; ++i)
+            if (const auto path = picker.pick(random)) picked.insert(*path);
+        return picked;
+    }
     // A widget at pos (from the canvas centre) on the full-canvas root.
     SceneObject& widget(const std::string& name, Vec2 pos, SceneObject* parent = nullptr) {
         SceneObject& o = scene.create(name, parent ? parent : &ui);
@@ -58,22 +66,11 @@ TEST_F(ControlPickerTest, OnlyControlsAPressAtTheirCentreReaches) {
     widget("Card", {-400, 200}).add_component<PointerClickHandler>([] {});
     widget("Switch", {-100, 200}).add_component<Toggle>();
     widget("Volume", {200, 200}).add_component<Slider>();
-    button("Crashes", {500, 200});
 
     ControlPicker picker(scene);
-    picker.skip("ui/Crashes");
-    const std::vector<std::string> expected = {"ui/Open", "ui/Twin", "ui/Card", "ui/Switch", "ui/Volume"};
-    EXPECT_EQ(picker.all(), expected);
-
-    // Random picks come only from those, and in time from each of them.
     SeededRandom random(7);
-    std::set<std::string> picked;
-    for (int i = 0; i < 200; ++i) {
-        const auto path = picker.pick(random);
-        ASSERT_TRUE(path);
-        picked.insert(*path);
-    }
-    EXPECT_EQ(picked, std::set<std::string>(expected.begin(), expected.end()));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(picker.pick(random));  // some control is always found
+    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Open", "ui/Twin", "ui/Card", "ui/Switch", "ui/Volume"}));
 }
 
 TEST_F(ControlPickerTest, NothingWhenEveryControlIsCovered) {
@@ -81,12 +78,11 @@ TEST_F(ControlPickerTest, NothingWhenEveryControlIsCovered) {
     button("Cancel", {200, 0});
     SceneObject& veil = widget("Veil", {0, 0});
     veil.rect().size = {1920, 1080};
-    SeededRandom random(3);
     ControlPicker picker(scene);
-    EXPECT_FALSE(picker.pick(random));
+    EXPECT_EQ(picks(picker), std::set<std::string>{});
     // The veil lifted, the buttons are pressable again.
     veil.set_active(false);
-    EXPECT_EQ(picker.all(), (std::vector<std::string>{"ui/Buy", "ui/Cancel"}));
+    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Buy", "ui/Cancel"}));
 }
 
 }  // namespace
