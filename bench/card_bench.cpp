@@ -119,7 +119,7 @@ private:
             auto it = m_textures.find(key);
             if (it == m_textures.end()) {
                 Bitmap b;
-                m_text.rasterize(*item.text, w, b);
+                m_text.rasterize(*item.text, w, h, b);
                 it = m_textures.emplace(key, b.width() > 0 ? upload(b, b.width(), b.height(), {255, 255, 255, 255}) : nullptr).first;
             }
             return it->second;

@@ -124,12 +124,18 @@ int GameApp::run() {
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
-        scene.frame(p.backend->next_step(scene.time().target_frame_rate));
-        // Headless frames are drawn only when a screenshot asks for one:
-        // nothing in the game depends on the raster.
-        if (headless) return;
-        if (Camera* camera = scene.main_camera()) camera->render();
-        p.backend->renderer().present();
+        // The scene guards every call into game code; this catches what its
+        // own steps or the drawing might throw, so a quit still saves.
+        scene.faults().run(
+            [&] {
+                scene.frame(p.backend->next_step(scene.time().target_frame_rate));
+                // Headless frames are drawn only when a screenshot asks for one:
+                // nothing in the game depends on the raster.
+                if (headless) return;
+                if (Camera* camera = scene.main_camera()) camera->render();
+                p.backend->renderer().present();
+            },
+            [] { return std::string("a frame"); });
     };
 
     auto screenshot = [&](const std::string& file, std::string& why) {

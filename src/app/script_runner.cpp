@@ -68,9 +68,11 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         auto [verb, rest] = split_word(line);
         ScriptCommand c;
         c.line = line_no;
-        if (verb == "click") {
-            if (rest.empty()) return fail("click needs a path");
-            c.verb = ScriptCommand::Verb::Click;
+        if (verb == "click" || verb == "hover" || verb == "press") {
+            if (rest.empty()) return fail(std::string(verb) + " needs a path");
+            c.verb = verb == "click" ? ScriptCommand::Verb::Click
+                     : verb == "hover" ? ScriptCommand::Verb::Hover
+                                       : ScriptCommand::Verb::Press;
             c.path = std::string(rest);
         } else if (verb == "wheel") {
             auto [path, notches] = split_word(rest);
@@ -79,6 +81,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
                 return fail("wheel needs a path and a whole number of notches from -1000 to 1000, not 0");
             c.verb = ScriptCommand::Verb::Wheel;
             c.path = std::string(path);
+        } else if (verb == "release") {
+            if (!rest.empty()) return fail("release takes no argument");
+            c.verb = ScriptCommand::Verb::Release;
         } else if (verb == "key") {
             if (key_from_name(rest) == Key::Unknown) return fail("unknown key name");
             c.verb = ScriptCommand::Verb::Key;
@@ -139,14 +144,13 @@ SceneObject* ScriptRunner::target(const ScriptCommand& c, std::string& error) {
     return o;
 }
 
-bool ScriptRunner::click(const ScriptCommand& c, std::string& error) {
+bool ScriptRunner::point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error) {
     SceneObject* o = target(c, error);
     if (!o) return false;
-    // A real press and release at the object's centre: whatever lies on top
-    // there (an overlay, a dialog) gets it, as it would for a player.
-    const Vec2 at = o->world_box().centre;
-    m_scene.input().queue_pointer({PointerEvent::Type::Down, at});
-    m_scene.input().queue_pointer({PointerEvent::Type::Up, at});
+    // Real pointer events at the object's centre: whatever lies on top
+    // there (an overlay, a dialog) gets them, as it would for a player.
+    m_pointer = o->world_box().centre;
+    for (const PointerEvent::Type type : events) m_scene.input().queue_pointer({type, m_pointer});
     m_hooks.frame();
     return true;
 }
@@ -155,10 +159,10 @@ bool ScriptRunner::wheel(const ScriptCommand& c, std::string& error) {
     SceneObject* o = target(c, error);
     if (!o) return false;
     // One event a notch, as a mouse wheel sends them, all in one frame.
-    const Vec2 at = o->world_box().centre;
+    m_pointer = o->world_box().centre;
     const float notch = c.number > 0 ? 1.f : -1.f;
     for (long i = 0; i < std::lround(std::abs(c.number)); ++i)
-        m_scene.input().queue_pointer({PointerEvent::Type::Wheel, at, notch});
+        m_scene.input().queue_pointer({PointerEvent::Type::Wheel, m_pointer, notch});
     m_hooks.frame();
     return true;
 }
@@ -169,7 +173,17 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
         bool ok = true;
         switch (c.verb) {
             case ScriptCommand::Verb::Click:
-                ok = click(c, error);
+                ok = point(c, {PointerEvent::Type::Down, PointerEvent::Type::Up}, error);
+                break;
+            case ScriptCommand::Verb::Hover:
+                ok = point(c, {PointerEvent::Type::Move}, error);
+                break;
+            case ScriptCommand::Verb::Press:
+                ok = point(c, {PointerEvent::Type::Move, PointerEvent::Type::Down}, error);
+                break;
+            case ScriptCommand::Verb::Release:
+                m_scene.input().queue_pointer({PointerEvent::Type::Up, m_pointer});
+                m_hooks.frame();
                 break;
             case ScriptCommand::Verb::Wheel:
                 ok = wheel(c, error);

@@ -1,5 +1,8 @@
 // Script mode: drives the game like a player, one command a line.
 //   click PATH            press and release the pointer on the object's centre
+//   hover PATH            the pointer moves onto the object's centre
+//   press PATH            the pointer moves there and goes down, and stays down
+//   release               the pointer goes up where it is (a click if still on what it pressed)
 //   key NAME              the key goes down for one frame (T, F12, Escape...)
 //   wheel PATH NOTCHES    turns the wheel over the object's centre (positive: up)
 //   type TEXT             text typed into the focused field
@@ -18,11 +21,14 @@
 // (exit code 1). Both messages name the line.
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/input.hpp"
 
 namespace gw {
 
@@ -31,9 +37,26 @@ class SceneObject;
 class RecordingLog;
 
 struct ScriptCommand {
-    enum class Verb { Click, Wheel, Key, Type, Wait, Frames, Dump, Screenshot, ExpectText, ExpectLog, Background, Foreground, Quit } verb;
+    enum class Verb {
+        Click,
+        Hover,
+        Press,
+        Release,
+        Wheel,
+        Key,
+        Type,
+        Wait,
+        Frames,
+        Dump,
+        Screenshot,
+        ExpectText,
+        ExpectLog,
+        Background,
+        Foreground,
+        Quit
+    } verb;
     int line = 0;
-    std::string path;  // click, wheel, expect-text
+    std::string path;  // click, hover, press, wheel, expect-text
     std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name
     double number = 0; // wait seconds, frames, wheel notches
 };
@@ -54,12 +77,14 @@ public:
 private:
     // The shown object at the command's path, or null with the error set.
     SceneObject* target(const ScriptCommand& c, std::string& error);
-    bool click(const ScriptCommand& c, std::string& error);
+    // The pointer's events at the centre of that object, then one frame.
+    bool point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error);
     bool wheel(const ScriptCommand& c, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;
     bool m_quit = false;
+    Vec2 m_pointer;  // where the last pointer command left the pointer
 };
 
 }  // namespace gw

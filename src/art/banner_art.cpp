@@ -252,8 +252,10 @@ void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std:
         block.set_alignment(TextAnchor::UpperLeft);
         block.set_color({1, 1, 1, 1});
         Bitmap mask;
-        if (!m_text->rasterize(block, int(kMaxWidth), mask) || mask.width() <= 0 || mask.height() <= 0) return;
-        // Shrink what does not fit the plate; never enlarge.
+        // Shrink what does not fit the plate, to half at most (what is
+        // longer still is cut); never enlarge.
+        if (!m_text->rasterize(block, int(kMaxWidth), int(max_h * 2), mask) || mask.width() <= 0 || mask.height() <= 0)
+            return;
         const float k = std::min({1.f, kMaxWidth / float(mask.width()), max_h / float(mask.height())});
         stamp(p, mask, {kLeft, y, mask.width() * k, mask.height() * k}, top, bottom);
         y += mask.height() * k + 18;

@@ -23,19 +23,21 @@ std::vector<uint32_t> code_points(const std::string& s) {
 }
 }  // namespace
 
-bool BlockTextRasterizer::rasterize(const TextBlock& block, int max_width, Bitmap& out) {
+bool BlockTextRasterizer::rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) {
     const int size = std::max(4, block.font_size());
     const int cell_w = size * 3 / 5, cell_h = size;
+    const size_t columns = size_t(std::max(1, max_width / cell_w)), rows = size_t(std::max(1, max_height / cell_h));
     // Lay the characters out in lines, breaking at '\n' and, when the block
-    // wraps, at the width.
+    // wraps, at the width; what falls past the width or the height is left out.
     std::vector<std::vector<uint32_t>> lines(1);
     for (const uint32_t cp : code_points(block.text())) {
-        if (cp == '\n') {
+        const bool wrapping = cp != '\n' && block.wrap() && lines.back().size() == columns;
+        if (cp == '\n' || wrapping) {
+            if (lines.size() == rows) break;
             lines.emplace_back();
-            continue;
+            if (!wrapping) continue;
         }
-        if (block.wrap() && max_width > 0 && int(lines.back().size() + 1) * cell_w > max_width) lines.emplace_back();
-        lines.back().push_back(cp);
+        if (lines.back().size() < columns) lines.back().push_back(cp);
     }
     size_t widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.size());

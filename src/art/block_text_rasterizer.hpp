@@ -8,7 +8,7 @@ namespace gw {
 
 class BlockTextRasterizer : public TextRasterizer {
 public:
-    bool rasterize(const TextBlock& block, int max_width, Bitmap& out) override;
+    bool rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) override;
 };
 
 }  // namespace gw

@@ -4,8 +4,8 @@
 #pragma once
 #include <cstddef>
 #include <functional>
-#include <utility>
-#include <vector>
+
+#include "platform/event.hpp"
 
 namespace gw {
 
@@ -13,17 +13,16 @@ using ChangeLangText = std::function<void()>;
 
 class LanguageNotification {
 public:
-    int subscribe(ChangeLangText handler);
-    void unsubscribe(int id);
-    size_t subscriber_count() const { return m_handlers.size(); }
+    int subscribe(ChangeLangText handler) { return m_event.subscribe(std::move(handler)); }
+    void unsubscribe(int id) { m_event.unsubscribe(id); }
+    size_t subscriber_count() const { return m_event.subscriber_count(); }
 
 private:
     friend class LocalizationManager;
     // A handler may unsubscribe itself or another one while this runs.
-    void send();
+    void send() { m_event(); }
 
-    int m_next_id = 1;
-    std::vector<std::pair<int, ChangeLangText>> m_handlers;
+    Event<> m_event;
 };
 
 }  // namespace gw

@@ -13,6 +13,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
+#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
 #include "platform/system_language.hpp"
 
@@ -55,50 +56,100 @@ std::optional<std::string> read_text(const std::filesystem::path& path) {
 void LocalizationManager::awake() {
     instance = this;
     Preferences& prefs = *services().prefs;
-    if (!prefs.HasKey(language_key)) {
-        const bool russian = reads_russian(services().language->code());
-        prefs.SetString(language_key, russian ? "ru_RU" : "en_US");
-        prefs.SetInt(language_number_key, russian ? 0 : 1);
+    Log& log = *services().log;
+    // The stored language comes from a file a player can edit: one the game
+    // cannot load counts as none, and the first-start rule picks again.
+    std::string why;
+    std::optional<Table> table;
+    if (prefs.HasKey(language_key)) {
+        const std::string stored = prefs.GetString(language_key);
+        table = read_table(stored, why);
+        if (!table)
+            log.write("The stored language " + LocalizationData::quoted(stored) + " cannot be loaded (" + why +
+                      "); the language is chosen as on a first start");
+    }
+    if (!table) {
+        const std::string chosen = first_start_language();
+        prefs.SetString(language_key, chosen);
+        prefs.SetInt(language_number_key, language_number(chosen));
     }
     currentLanguage = prefs.GetString(language_key);
+    if (!table) table = read_table(currentLanguage, why);
+
+    // The hub shows the banner art of the number: it must be the number of
+    // the language whose texts are shown.
+    const int number = language_number(currentLanguage);
+    if (prefs.HasKey(language_number_key) && prefs.GetInt(language_number_key, -1) != number) {
+        log.write("The stored language number does not match the language " + LocalizationData::quoted(currentLanguage) +
+                  "; it is set to " + std::to_string(number));
+        prefs.SetInt(language_number_key, number);
+    }
     if (mau) {
-        mau->set_language_number(prefs.GetInt(language_number_key));
+        mau->set_language_number(number);
         mau->run_scene_start();
     }
-    LoadLocalizedText(currentLanguage);
+    if (table)
+        apply(std::move(*table), currentLanguage);
+    else
+        log.write(why);
 }
 
 void LocalizationManager::on_destroy() {
     if (instance == this) instance = nullptr;
 }
 
-void LocalizationManager::LoadLocalizedText(const std::string& langName) {
+std::string LocalizationManager::first_start_language() const {
+    return reads_russian(services().language->code()) ? "ru_RU" : "en_US";
+}
+
+int LocalizationManager::language_number(const std::string& language) { return language == "ru_RU" ? 0 : 1; }
+
+std::optional<LocalizationManager::Table> LocalizationManager::read_table(const std::string& langName,
+                                                                          std::string& why) const {
     Log& log = *services().log;
     if (!is_file_name(langName)) {
-        log.write("Language " + LocalizationData::quoted(langName) + " is not a plain file name; nothing loaded");
-        return;
+        why = "Language " + LocalizationData::quoted(langName) + " is not a plain file name; nothing loaded";
+        return std::nullopt;
     }
     const std::string file = services().files->content_path("Languages/" + langName + ".json").string();
     const std::optional<std::string> text = read_text(file);
     if (!text) {
-        log.write("Language file \"" + file + "\" could not be read");
-        return;
+        why = "Language file \"" + file + "\" could not be read";
+        return std::nullopt;
     }
-    std::optional<LocalizationData> data = LocalizationData::parse(*text, file, log);
-    if (!data) return;
-
+    // A file that cannot be used says why in one line, which the caller
+    // words; skipped entries are logged as they are.
+    RecordingLog problems;
+    std::optional<LocalizationData> data = LocalizationData::parse(*text, file, problems);
+    const std::vector<std::string> lines = problems.lines();
+    if (!data) {
+        why = lines.empty() ? "Language file \"" + file + "\" could not be read" : lines.front();
+        return std::nullopt;
+    }
+    for (const std::string& line : lines) log.write(line);
     // Keys are meant to be unique; a repeat keeps the first text so the
     // rest of the language still loads.
-    std::unordered_map<std::string, std::string> table;
+    Table table;
     for (LocalizationItem& item : data->items)
         if (!table.try_emplace(item.key, std::move(item.value)).second)
             log.write("Language file \"" + file + "\" has the key " + LocalizationData::quoted(item.key) +
                       " more than once; the first is kept");
-    localizedText = std::move(table);
+    return table;
+}
 
+void LocalizationManager::apply(Table table, const std::string& langName) {
+    localizedText = std::move(table);
     CurrentLanguage(langName);
     isReady = true;
     OnLanguageChanged.send();
+}
+
+void LocalizationManager::LoadLocalizedText(const std::string& langName) {
+    std::string why;
+    if (std::optional<Table> table = read_table(langName, why))
+        apply(std::move(*table), langName);
+    else
+        services().log->write(why);
 }
 
 const std::string* LocalizationManager::GetLocalizedValue(const std::string& key) const {

@@ -1,9 +1,11 @@
 // The localisation manager: chooses the language (from the system
-// language on the first start), loads that language's key-to-text table
-// from "Languages/<code>.json" of the shipped files, and tells the labels
-// after every completed load. A file that cannot be used leaves the
-// previous table, language and preferences as they were.
+// language on the first start, or when the stored one cannot be loaded),
+// loads that language's key-to-text table from "Languages/<code>.json" of
+// the shipped files, and tells the labels after every completed load. A
+// file that cannot be used later leaves the previous table, language and
+// preferences as they were.
 #pragma once
+#include <optional>
 #include <string>
 #include <unordered_map>
 
@@ -38,6 +40,15 @@ public:
     // Stores the language without loading anything.
     void CurrentLanguage(const std::string& value);
     static bool IsReady() { return isReady; }
+
+private:
+    using Table = std::unordered_map<std::string, std::string>;
+    std::string first_start_language() const;
+    // The hub's number of a language: 0 for "ru_RU", 1 for any other.
+    static int language_number(const std::string& language);
+    // The table of a language file, or nothing with the reason in `why`.
+    std::optional<Table> read_table(const std::string& langName, std::string& why) const;
+    void apply(Table table, const std::string& langName);
 };
 
 }  // namespace gw

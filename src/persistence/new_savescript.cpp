@@ -9,6 +9,7 @@
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
 #include "persistence/save_notice.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/scene_object.hpp"
@@ -66,6 +67,8 @@ void new_savescript::awake() {
         first_start();
         return;
     }
+    // A kill in the middle of an earlier save leaves its temporary files.
+    for (const auto& written : {file->path(), file->backup_path()}) remove_stale_temporaries(written, *services().log);
     // The record is parsed once, while the file reader checks it.
     nlohmann::json parsed;
     m_outcome = file->read([&parsed](const std::string& text) -> std::optional<std::string> {

@@ -1,8 +1,8 @@
 // The ranges follow from the rules: the pity counters stop where the rate
-// tables make a hit certain, the four-star one at the detector's cap; path
-// points and a chosen target exist only where a banner offers a choice;
-// the featured guarantees only where something is featured; counts,
-// balances and scores never go below zero.
+// tables make a hit certain (for the four-star one, a four-star or better);
+// path points and a chosen target exist only where a banner offers a
+// choice; the featured guarantees only where something is featured;
+// counts, balances and scores never go below zero.
 #include "persistence/record_limits.hpp"
 
 #include <algorithm>
@@ -169,9 +169,11 @@ void RecordLimits::walk_banner_arrays(Save& sv, const Found& found) const {
     for (size_t b = 0; b < sv.fourstargrnt.size(); ++b)
         keep.number("fourstargrnt", entry_of("banner", b), sv.fourstargrnt[b], 0, four_star_limit(kind_of(b)),
                     on_kind(kind_of(b)));
+    // The history's count since the last five-star moves with the five-star
+    // pity counter, draw by draw, so it is never above it.
     for (size_t b = 0; b < sv.fivestarcount.size(); ++b)
-        keep.number("fivestarcount", entry_of("banner", b), sv.fivestarcount[b], 0, five_star_limit(kind_of(b)),
-                    on_kind(kind_of(b)));
+        keep.number("fivestarcount", entry_of("banner", b), sv.fivestarcount[b], 0,
+                    b < sv.fivestargrnt.size() ? sv.fivestargrnt[b] : 0, ", the banner's \"fivestargrnt\" at most");
 
     // A target is chosen on a path banner, and on a double banner between
     // its first two featured characters.

@@ -1,13 +1,17 @@
 #include "platform/atomic_file.hpp"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <fstream>
 #include <sstream>
+
+#include "platform/log.hpp"
 
 namespace gw {
 
@@ -32,10 +36,29 @@ std::string system_error(const std::string& what, const fs::path& path) {
     return what + " " + path.string() + ": " + std::strerror(errno);
 }
 
+constexpr std::string_view kTemporaryMark = ".tmp";
+
 fs::path temporary_beside(const fs::path& path) {
     fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid());
+    tmp += std::string(kTemporaryMark) + std::to_string(::getpid());
     return tmp;
+}
+
+// The program name of a running process, or nothing when it has ended or
+// cannot be seen.
+std::optional<std::string> program_of(pid_t pid) {
+    auto name = read_whole_file("/proc/" + std::to_string(pid) + "/comm");
+    if (!name) return std::nullopt;
+    while (!name->empty() && name->back() == '\n') name->pop_back();
+    return name;
+}
+
+// Whether the temporary file of process `pid` may be in the middle of a write.
+bool may_be_writing(pid_t pid) {
+    if (pid == ::getpid()) return false;
+    if (::kill(pid, 0) != 0 && errno != EPERM) return false;
+    const auto theirs = program_of(pid), ours = program_of(::getpid());
+    return theirs && ours && *theirs == *ours;
 }
 
 // Writes and flushes the bytes to a fresh temporary file beside `path`.
@@ -113,6 +136,29 @@ bool replace_file(const fs::path& path, std::string_view bytes, const fs::path* 
 }
 
 }  // namespace
+
+std::vector<fs::path> remove_stale_temporaries(const fs::path& path, Log& log) {
+    std::vector<fs::path> removed;
+    const std::string prefix = path.filename().string() + std::string(kTemporaryMark);
+    std::error_code ec;
+    const fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (!name.starts_with(prefix) || !it->is_regular_file(ec)) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size());
+        pid_t pid = 0;
+        const auto [end_of_number, problem] = std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (problem != std::errc() || end_of_number != digits.data() + digits.size() || pid <= 0) continue;
+        if (may_be_writing(pid)) continue;
+        std::error_code gone;
+        if (fs::remove(it->path(), gone)) removed.push_back(it->path());
+    }
+    if (removed.empty()) return removed;
+    std::string line = "Removed what writes that never finished left beside " + path.string() + ":";
+    for (const fs::path& p : removed) line += " " + p.filename().string();
+    log.write(line);
+    return removed;
+}
 
 bool write_file_atomically(const fs::path& path, std::string_view bytes, std::string* error) {
     return replace_file(path, bytes, nullptr, error);

@@ -6,8 +6,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace gw {
+
+class Log;
 
 std::optional<std::string> read_whole_file(const std::filesystem::path& path);
 // Creates missing parent folders. Returns false (and leaves any old file
@@ -18,5 +21,13 @@ bool write_file_atomically(const std::filesystem::path& path, std::string_view b
 // or empty has nothing worth keeping and leaves `backup` as it was.
 bool write_file_atomically_keeping_backup(const std::filesystem::path& path, std::string_view bytes,
                                           const std::filesystem::path& backup, std::string* error = nullptr);
+
+// A write killed half-way leaves its temporary file, "<name>.tmp<pid>",
+// beside `path`. Removes those of ended processes, of processes that are
+// not this program, and of this very process id (call it before this
+// process writes `path`); a running copy of the game may be mid-write and
+// keeps its own. Other names are never touched. One log line names what
+// was removed, which is returned.
+std::vector<std::filesystem::path> remove_stale_temporaries(const std::filesystem::path& path, Log& log);
 
 }  // namespace gw

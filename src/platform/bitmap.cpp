@@ -3,6 +3,7 @@
 #include <stb/stb_image_write.h>
 
 #include <atomic>
+#include <utility>
 
 namespace gw {
 
@@ -13,6 +14,34 @@ uint64_t Bitmap::next_id() {
 
 Bitmap::Bitmap(int width, int height, Color32 fill)
     : m_width(width), m_height(height), m_pixels(size_t(width) * size_t(height), fill) {}
+
+Bitmap::Bitmap(const Bitmap& other) : m_width(other.m_width), m_height(other.m_height), m_pixels(other.m_pixels) {}
+
+Bitmap& Bitmap::operator=(const Bitmap& other) {
+    if (this != &other) *this = Bitmap(other);
+    return *this;
+}
+
+Bitmap::Bitmap(Bitmap&& other) noexcept
+    : m_width(std::exchange(other.m_width, 0)),
+      m_height(std::exchange(other.m_height, 0)),
+      m_pixels(std::move(other.m_pixels)),
+      m_id(std::exchange(other.m_id, next_id())),
+      m_revision(std::exchange(other.m_revision, 0)) {
+    other.m_pixels.clear();
+}
+
+Bitmap& Bitmap::operator=(Bitmap&& other) noexcept {
+    if (this != &other) {
+        m_width = std::exchange(other.m_width, 0);
+        m_height = std::exchange(other.m_height, 0);
+        m_pixels = std::move(other.m_pixels);
+        other.m_pixels.clear();
+        m_id = std::exchange(other.m_id, next_id());
+        m_revision = std::exchange(other.m_revision, 0);
+    }
+    return *this;
+}
 
 SpritePtr make_sprite(std::string name, std::shared_ptr<const Bitmap> bitmap) {
     auto s = std::make_shared<Sprite>();

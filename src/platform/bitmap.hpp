@@ -16,6 +16,13 @@ class Bitmap {
 public:
     Bitmap() = default;
     Bitmap(int width, int height, Color32 fill = {0, 0, 0, 0});
+    // A copy is a picture of its own: it is edited apart from its source, so
+    // the texture cache must not take one for the other. A move hands the
+    // identity over with the pixels and leaves the emptied source a new one.
+    Bitmap(const Bitmap& other);
+    Bitmap& operator=(const Bitmap& other);
+    Bitmap(Bitmap&& other) noexcept;
+    Bitmap& operator=(Bitmap&& other) noexcept;
 
     int width() const { return m_width; }
     int height() const { return m_height; }

@@ -1,5 +1,6 @@
 // A button: its click handlers run when it is pressed and released while
-// interactable. The scene's graphic on the same object is tinted by state.
+// interactable. The scene's graphic on the same object is tinted by state:
+// lighter under the pointer, darker held down, greyed when not interactable.
 #pragma once
 #include <functional>
 #include <vector>
@@ -19,7 +20,7 @@ public:
 
     bool is_interactable = true;
     // Tints applied to the object's graphic; disabled wins over the rest.
-    Color highlighted_tint{1.08f, 1.08f, 1.08f, 1};
+    Color highlighted_tint{1.2f, 1.2f, 1.2f, 1};
     Color pressed_tint{0.85f, 0.85f, 0.85f, 1};
     Color disabled_tint{0.55f, 0.55f, 0.55f, 0.6f};
     Color tint() const override;

@@ -19,6 +19,9 @@ struct DrawItem {
     float angle = 0;      // degrees, clockwise on screen, about the centre
     bool flip_x = false;
     Color color;          // tint, group opacity already multiplied into alpha
+    // Light added on top, the part of a tint above 1: the picture (white for
+    // a solid) times this colour, at this alpha. Alpha 0: none.
+    Color glow{0, 0, 0, 0};
     float fill = 1;       // horizontal fill amount, 0..1, from the left
     const Bitmap* bitmap = nullptr;
     const RenderTexture* texture = nullptr;

@@ -5,6 +5,7 @@
 namespace gw {
 
 FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : m_path(std::move(file)), m_log(log) {
+    remove_stale_temporaries(m_path, m_log);
     auto text = read_whole_file(m_path);
     if (!text) return;  // first start: no file yet
     auto parsed = nlohmann::json::parse(*text, nullptr, false);
@@ -19,6 +20,12 @@ FilePreferences::FilePreferences(std::filesystem::path file, Log& log) : m_path(
     const std::string kept = ec ? "could not keep it as " + aside.string() + " (" + ec.message() + ")"
                                 : "kept as " + aside.string();
     m_log.write("Preferences file " + m_path.string() + " is broken; " + kept + " and defaults are used");
+}
+
+void FilePreferences::misread(const std::string& key, const char* wanted) const {
+    const std::string quoted = nlohmann::json(key).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    m_log.write("Preference " + quoted + " in " + m_path.string() + " is not " + wanted +
+                "; the default is used and the next write leaves it out");
 }
 
 void FilePreferences::changed() {

@@ -1,7 +1,8 @@
 // Preferences kept in a JSON file (prefs.json in the config folder). Every
 // change rewrites the file atomically: a temporary file, flushed, renamed
 // over the old one. A broken file is logged, kept aside as prefs.json.bad
-// and the defaults are used.
+// and the defaults are used; so is a value of the wrong type, which the
+// next write leaves out.
 #pragma once
 #include <filesystem>
 
@@ -17,6 +18,7 @@ public:
 
 protected:
     void changed() override;
+    void misread(const std::string& key, const char* wanted) const override;
 
 private:
     std::filesystem::path m_path;

@@ -1,7 +1,11 @@
 // Preferences held in memory only: the test implementation, and the base
-// that the file-backed store persists.
+// that the file-backed store persists. A value of the wrong type (a hand
+// edit) reads as the fallback and is dropped at the next write, so the
+// store repairs itself.
 #pragma once
 #include <nlohmann/json.hpp>
+
+#include <set>
 
 #include "platform/preferences.hpp"
 
@@ -18,7 +22,14 @@ public:
 
 protected:
     virtual void changed() {}
+    // Once per key, when a read finds a value of another type.
+    virtual void misread(const std::string& /*key*/, const char* /*wanted*/) const {}
     nlohmann::json m_values = nlohmann::json::object();
+
+private:
+    void set(const std::string& key, nlohmann::json value);
+    void note_misread(const std::string& key, const char* wanted) const;
+    mutable std::set<std::string> m_misread;
 };
 
 }  // namespace gw

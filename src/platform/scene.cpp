@@ -267,8 +267,10 @@ void Scene::frame(double step_seconds) {
         if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::update, "update");
     }
     // 6. animations
+    // Its events are guarded one by one; this catches a clip's pose.
     for (size_t i = 0; i < m_animations.size(); ++i)
-        if (m_animations[i]) m_animations[i]->advance(m_time.delta_time);
+        if (Animation* a = m_animations[i])
+            m_faults.run([&] { a->advance(m_time.delta_time); }, [&] { return "the animation on " + a->object().path(); });
     std::erase(m_animations, nullptr);
     // 7. routines, tasks, delayed calls
     m_scheduler.tick();
@@ -571,6 +573,14 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
             shadow.color = s->effect_color;
             shadow.color.a *= c.a;
             out.items.push_back(shadow);
+        }
+        // A tint can only darken what it multiplies; what goes above 1 (a
+        // hover highlight) is drawn as light added over the item
+        // (not over its shadow).
+        const Color above{std::max(0.f, c.r - 1), std::max(0.f, c.g - 1), std::max(0.f, c.b - 1), c.a};
+        if (above.r > 0 || above.g > 0 || above.b > 0) {
+            item.glow = above;
+            c = {std::min(c.r, 1.f), std::min(c.g, 1.f), std::min(c.b, 1.f), c.a};
         }
         item.color = c;
         out.items.push_back(item);

@@ -16,7 +16,14 @@ void assign(T& field, T value, uint32_t& revision) {
 
 TextBlock::TextBlock() : m_id(next_text_id++) {}
 
-void TextBlock::set_text(std::string text) { assign(m_text, std::move(text), m_revision); }
+void TextBlock::set_text(std::string text) {
+    if (text.size() > kMaxTextBytes) {
+        size_t end = kMaxTextBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;  // not inside a code point
+        text.resize(end);
+    }
+    assign(m_text, std::move(text), m_revision);
+}
 void TextBlock::set_font_size(int size) { assign(m_size, size, m_revision); }
 void TextBlock::set_bold(bool bold) { assign(m_bold, bold, m_revision); }
 void TextBlock::set_rich(bool rich) { assign(m_rich, rich, m_revision); }

@@ -13,6 +13,10 @@ enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCe
 
 class TextBlock {
 public:
+    // Far more than a screen of text shows; a longer text (a broken language
+    // file) is cut at a code point, so that no measure of it can overflow.
+    static constexpr size_t kMaxTextBytes = 8192;
+
     TextBlock();
     const std::string& text() const { return m_text; }
     int font_size() const { return m_size; }

@@ -10,9 +10,12 @@ namespace gw {
 class TextRasterizer {
 public:
     virtual ~TextRasterizer() = default;
-    // The label's text laid out within max_width pixels (wrapping when the
-    // block wraps), in the block's colour on transparent pixels.
-    virtual bool rasterize(const TextBlock& block, int max_width, Bitmap& out) = 0;
+    // The label's text in the block's colour on transparent pixels. Lines
+    // end at max_width (they wrap there when the block wraps and are cut
+    // there when it does not; only a lone glyph wider than that stands out),
+    // and lines that do not fit max_height are left out, though the first
+    // always shows. False when nothing is drawn.
+    virtual bool rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) = 0;
 };
 
 }  // namespace gw

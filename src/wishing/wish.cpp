@@ -8,7 +8,6 @@
 #include <string>
 
 #include "catalogue/object_sprites.hpp"
-#include "platform/closes_on_escape.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/history_record_link.hpp"
@@ -17,6 +16,7 @@
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clock.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
 #include "platform/pointer_click_handler.hpp"
@@ -62,10 +62,7 @@ std::array<Color, 2> history_colours(int code) {
 
 }  // namespace
 
-LocalTime wish::draw_time() const {
-    const Clock* clock = services().clock;
-    return clock ? clock->now() : LocalTime{};
-}
+LocalTime wish::draw_time() const { return services().clock->now(); }
 
 wish::wish() {
     register_handler("skipbutton", [this] { skipbutton(); });
@@ -183,13 +180,11 @@ void wish::spawnobject() {
         advance_cursor(*dl, c, idobj[size_t(c)]);
     }
 
-    if (player) {
-        // Hides the effect when it has played once, then lets go of the event.
-        auto id = std::make_shared<int>(0);
-        *id = player->loopPointReached.subscribe([&effect, player, id](VideoPlayer&) {
-            effect.set_active(false);
-            player->loopPointReached.unsubscribe(*id);
-        });
+    // The effect hides when it has played once. One handler serves every
+    // card: a card tapped before its effect ends must leave none behind.
+    if (player && !m_effect_end) {
+        player->loopPointReached.subscribe([](VideoPlayer& p) { p.object().set_active(false); });
+        m_effect_end = true;
     }
     invoke("continuedrop", k_tappable_after);
 }

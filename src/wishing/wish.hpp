@@ -90,6 +90,7 @@ private:
     bool results_shown() const;
 
     int m_checkover = 0;  // subscription of CheckOver, 0 when none
+    bool m_effect_end = false;  // the card effect hides itself at its clip's end: subscribed once for all cards
     bool m_tappable = false;
     bool m_presenting = false;
 };

@@ -14,14 +14,17 @@
 namespace gw::test {
 
 ::testing::AssertionResult drawn_picture(const fs::path& file) {
-    int width = 0, height = 0, channels = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> pixels(stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
-    if (!pixels) return ::testing::AssertionFailure() << file << " is not a readable PNG";
+    Bitmap shot;
+    try {
+        shot = read_png(file);
+    } catch (const std::runtime_error&) {
+        return ::testing::AssertionFailure() << file << " is not a readable PNG";
+    }
     std::unordered_map<uint32_t, size_t> counts;
-    const size_t total = size_t(width) * size_t(height);
+    const size_t total = size_t(shot.width()) * size_t(shot.height());
     for (size_t i = 0; i < total; ++i) {
         uint32_t rgba;
-        std::memcpy(&rgba, pixels.get() + 4 * i, 4);
+        std::memcpy(&rgba, shot.data() + i, 4);
         ++counts[rgba];
     }
     size_t commonest = 0;
@@ -29,9 +32,9 @@ namespace gw::test {
     // Every screen of the game has gradients, glows and text: thousands of
     // colours, none covering most of the picture.
     if (counts.size() < 256 || commonest * 10 > total * 9)
-        return ::testing::AssertionFailure() << file << " looks blank: " << width << "x" << height << ", " << counts.size()
-                                             << " colours, the commonest on " << commonest * 100 / std::max<size_t>(total, 1)
-                                             << "% of it";
+        return ::testing::AssertionFailure() << file << " looks blank: " << shot.width() << "x" << shot.height() << ", "
+                                             << counts.size() << " colours, the commonest on "
+                                             << commonest * 100 / std::max<size_t>(total, 1) << "% of it";
     return ::testing::AssertionSuccess();
 }
 
@@ -105,5 +108,50 @@ const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
 }
 
 bool shown(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("active", false); }
+
+Bitmap read_png(const fs::path& file) {
+    int w = 0, h = 0, channels = 0;
+    unsigned char* pixels = stbi_load(file.c_str(), &w, &h, &channels, 4);
+    if (!pixels) throw std::runtime_error("no picture at " + file.string());
+    Bitmap out(w, h);
+    std::memcpy(out.data(), pixels, size_t(w) * size_t(h) * 4);
+    stbi_image_free(pixels);
+    return out;
+}
+
+namespace {
+struct PixelBox {
+    int x0, y0, x1, y1;
+    double count() const { return double(std::max(1, (x1 - x0) * (y1 - y0))); }
+};
+PixelBox box_of(const Bitmap& shot, const nlohmann::json& dump, const std::string& path) {
+    const nlohmann::json* o = object_at(dump, path);
+    if (!o) throw std::runtime_error(path + " is not in the dump");
+    const float cx = o->at("position")[0], cy = o->at("position")[1];
+    const float half_w = float(o->at("size")[0]) / 2, half_h = float(o->at("size")[1]) / 2;
+    return {std::max(0, int(cx - half_w)), std::max(0, int(cy - half_h)), std::min(shot.width(), int(cx + half_w)),
+            std::min(shot.height(), int(cy + half_h))};
+}
+}  // namespace
+
+float mean_brightness(const Bitmap& shot, const nlohmann::json& dump, const std::string& path) {
+    const PixelBox box = box_of(shot, dump, path);
+    double sum = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) {
+            const Color32 c = shot.pixel(x, y);
+            sum += c.r + c.g + c.b;
+        }
+    return float(sum / box.count() / 255);
+}
+
+double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dump, const std::string& path) {
+    if (a.width() != b.width() || a.height() != b.height()) throw std::runtime_error("shots of different sizes");
+    const PixelBox box = box_of(a, dump, path);
+    int changed = 0;
+    for (int y = box.y0; y < box.y1; ++y)
+        for (int x = box.x0; x < box.x1; ++x) changed += !(a.pixel(x, y) == b.pixel(x, y));
+    return changed / box.count();
+}
 
 }  // namespace gw::test

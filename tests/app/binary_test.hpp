@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/bitmap.hpp"
+
 namespace gw::test {
 
 namespace fs = std::filesystem;
@@ -56,6 +58,11 @@ protected:
         r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         return r;
     }
+    // A first start: no preferences (so the language comes from LANG), no
+    // save, no screenshots.
+    void fresh_player() {
+        for (const char* folder : {"config", "data", "pictures"}) fs::remove_all(dir / folder);
+    }
     // The pictures the game's screenshot key saved, in its screenshot folder.
     std::vector<fs::path> saved_screenshots() const {
         std::vector<fs::path> shots;
@@ -82,5 +89,13 @@ const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& p
 const nlohmann::json& at(const nlohmann::json& dump, const std::string& path);
 // Whether the object at the path is shown; throws when the dump lacks it.
 bool shown(const nlohmann::json& dump, const std::string& path);
+// A screenshot the script saved, as pixels; throws when it cannot be read.
+Bitmap read_png(const fs::path& file);
+// The mean brightness (red + green + blue, 0 to 3) of a screenshot inside
+// the box of the object at the path (the shots have the canvas's 1920x1080
+// pixels); throws when the dump lacks the object.
+float mean_brightness(const Bitmap& shot, const nlohmann::json& dump, const std::string& path);
+// The share of the pixels inside the object's box that differ between two shots.
+double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dump, const std::string& path);
 
 }  // namespace gw::test

@@ -23,7 +23,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
     ASSERT_EQ(titles.size(), 8u);
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        for (const char* folder : {"config", "data", "pictures"}) fs::remove_all(dir / folder);
+        fresh_player();
         const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/hub.gwscript", lang, dir),
                               "LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;

@@ -76,8 +76,8 @@ const OutsideSave k_cases[] = {
     {"guarantees_on_the_standard_banner", 0, {{"fivestarff", at(0, true)}, {"fourstarff", at(0, true)}},
      "expect-log \"fivestarff\" of banner 0 was true, now false\nexpect-log \"fourstarff\" of banner 0 was true, now false\n" +
          k_info + "\"0\\n90\\n10\\n-\""},
-    {"history_count_past_the_pity", 2, {{"fivestarcount", at(2, 100000)}},
-     "expect-log \"fivestarcount\" of banner 2 was 100000, now 89"},
+    {"history_count_past_the_pity", 2, {{"fivestarcount", at(2, 100000)}, {"fivestargrnt", at(2, 40)}},
+     "expect-log \"fivestarcount\" of banner 2 was 100000, now 40\n" + k_info + "\"0\\n50\\n10\\n50/50\""},
     {"wish_counts_too_many_and_at_both_ends", 0, {{"molwish", entries(1000, {-4, 2147483647}, 3)}},
      "expect-log \"molwish\" was 1000 entries, now 2 entries\nexpect-log \"molwish\" of wish kind 0 was -4, now 0\n"
      "expect-text hub/UI/mol/Count 2147483647",

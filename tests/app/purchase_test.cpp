@@ -15,8 +15,7 @@ using PurchaseTest = BinaryTest;
 TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fs::remove_all(dir / "config");
-        fs::remove_all(dir / "data");
+        fresh_player();
         const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/purchase.gwscript", lang, dir),
                               "LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;

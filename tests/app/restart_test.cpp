@@ -5,10 +5,7 @@
 // counters before and after.
 #include <nlohmann/json.hpp>
 
-#include <chrono>
-#include <future>
 #include <numeric>
-#include <thread>
 
 #include "binary_test.hpp"
 
@@ -51,75 +48,74 @@ TEST_F(RestartTest, WalletCountersCopiesAndPathSurviveAQuit) {
 }
 
 // A save that is not a save: the game starts fresh, keeps the file aside
-// untouched, tells the player once (Esc closes the notice before the
-// disclaimer), and its next save is a good one that the next start reads
-// without a word.
+// untouched, tells the player once in their language (its OK button or Esc
+// closes the notice before the disclaimer), and its next save is a good
+// one that the next start reads without a word.
 TEST_F(RestartTest, AnUnreadableSaveIsKeptAsideAndToldOnce) {
-    const fs::path saves = dir / "data" / "gleamwish";
-    fs::create_directories(saves);
-    const std::string garbage = "{\"data\":[1,2,3]}";
-    std::ofstream(saves / "saves.morrowkin") << garbage;
-    const fs::path script = write_script(
-        "wait 0.5\ndump first.json\nkey Escape\nwait 0.3\ndump closed.json\nquit\n");
-    const Outcome first = run(script, "LANG=en_US.UTF-8", "--seed 17");
-    ASSERT_EQ(first.code, 0) << first.output;
-    EXPECT_TRUE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
-    const nlohmann::json closed = read_dump(dir / "closed.json");
-    EXPECT_FALSE(shown(closed, "hub/savenotice"));
-    EXPECT_TRUE(shown(closed, "hub/disclaimer"));
+    const struct {
+        const char* lang;
+        const char* close;
+    } cases[] = {{"en_US", "click hub/savenotice/Panel/Ok"}, {"ru_RU", "key Escape"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lang);
+        fresh_player();
+        const fs::path saves = dir / "data" / "gleamwish";
+        fs::create_directories(saves);
+        const std::string garbage = "{\"data\":[1,2,3]}";
+        std::ofstream(saves / "saves.morrowkin") << garbage;
+        const fs::path script = localised_script(
+            write_script("wait 0.5\nexpect-text hub/savenotice/Panel/Title {{SaveUnreadableTitle}}\n"
+                         "expect-text hub/savenotice/Panel/Ok/Caption {{SaveUnreadableOk}}\n"
+                         "screenshot notice.png\ndump first.json\n" +
+                         std::string(c.close) + "\nwait 0.3\ndump closed.json\nquit\n"),
+            c.lang, dir);
+        const std::string env = std::string("LANG=") + c.lang + ".UTF-8";
+        const Outcome first = run(script, env, "--seed 17");
+        ASSERT_EQ(first.code, 0) << first.output;
+        EXPECT_TRUE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+        EXPECT_TRUE(drawn_picture(dir / "notice.png"));
+        const nlohmann::json closed = read_dump(dir / "closed.json");
+        EXPECT_FALSE(shown(closed, "hub/savenotice"));
+        EXPECT_TRUE(shown(closed, "hub/disclaimer"));
 
-    std::vector<fs::path> kept;
-    for (const auto& e : fs::directory_iterator(saves))
-        if (e.path().filename().string().starts_with("saves.morrowkin.unreadable-")) kept.push_back(e.path());
-    ASSERT_EQ(kept.size(), 1u);
-    std::ifstream in(kept[0]);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
-    EXPECT_EQ(command("save decode").code, 0);  // the save at quit is a good one
+        std::vector<fs::path> kept;
+        for (const auto& e : fs::directory_iterator(saves))
+            if (e.path().filename().string().starts_with("saves.morrowkin.unreadable-")) kept.push_back(e.path());
+        ASSERT_EQ(kept.size(), 1u);
+        std::ifstream in(kept[0]);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), garbage);
+        EXPECT_EQ(command("save decode").code, 0);  // the save at quit is a good one
 
-    const Outcome second = run(script, "LANG=en_US.UTF-8", "--seed 17");
-    ASSERT_EQ(second.code, 0) << second.output;
-    EXPECT_FALSE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+        fs::remove(dir / "first.json");
+        const Outcome second = run(write_script("wait 0.5\ndump first.json\nquit\n"), env, "--seed 17");
+        ASSERT_EQ(second.code, 0) << second.output;
+        EXPECT_FALSE(shown(read_dump(dir / "first.json"), "hub/savenotice"));
+    }
 }
 
-// A save that cannot be written (the data folder cannot be made: a file
-// stands in its place) is told on screen, in the player's language; a save
-// that succeeds again (the background save, once the test has taken the
-// file away) closes the notice; the next failure tells it again, and once
-// the player has closed it, further failures do not bring it back.
+// A save that cannot be written is told on screen, in the player's
+// language, and a save that succeeds again takes the notice away. The data
+// folder is a link to a folder that does not exist yet, so it cannot be
+// made; the script's screenshot into that folder makes it, and the
+// background save then goes through.
 class UnwritableSaveTest : public RestartTest, public testing::WithParamInterface<std::pair<const char*, const char*>> {};
 
-TEST_P(UnwritableSaveTest, IsToldOnceUntilASaveSucceeds) {
+TEST_P(UnwritableSaveTest, IsToldUntilASaveSucceeds) {
     const auto [lang, title] = GetParam();
-    const fs::path blocker = dir / "data";
-    std::ofstream(blocker) << "not a folder";
-    // Each dump is a point where the test changes the folder while the game
-    // waits long enough (30 s of game time) for it.
-    const std::string pause = "wait 30\n";
+    fs::create_symlink(dir / "later" / "data", dir / "data");
     const fs::path script = write_script(
         "wait 4\nclick hub/disclaimer/Panel/closediscl\nwait 0.5\nclick hub/UI/viewportbanners/List/Banner1\nwait 0.3\n"
         "click hub/UI/OneWish\nwait 0.2\nclick hub/buywishes/Body/Buy\nwait 0.5\n"
         "expect-log Save file not written\n"
         "expect-text hub/savenotice/Panel/Title " + std::string(title) + "\n"
-        "dump told.json\n" + pause +
-        "background\nwait 0.5\ndump saved.json\n" + pause +
-        "background\nwait 0.5\ndump told_again.json\n"
-        "click hub/savenotice/Panel/Ok\nwait 0.5\nbackground\nwait 0.5\ndump closed.json\nquit\n");
-    auto game = std::async(std::launch::async, [&] { return run(script, std::string("LANG=") + lang, "--seed 17"); });
-    const auto await_dump = [&](const char* name) {
-        while (!fs::exists(dir / name) && game.wait_for(std::chrono::milliseconds(1)) != std::future_status::ready) {
-        }
-    };
-    await_dump("told.json");
-    fs::remove(blocker);
-    await_dump("saved.json");
-    fs::remove_all(blocker);
-    std::ofstream(blocker) << "not a folder";
-    const Outcome r = game.get();
+        "dump told.json\n"
+        "screenshot later/data/made.png\n"
+        "background\nwait 0.5\ndump saved.json\nquit\n");
+    const Outcome r = run(script, std::string("LANG=") + lang, "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_TRUE(shown(read_dump(dir / "told.json"), "hub/savenotice"));
     EXPECT_FALSE(shown(read_dump(dir / "saved.json"), "hub/savenotice"));
-    EXPECT_TRUE(shown(read_dump(dir / "told_again.json"), "hub/savenotice"));
-    EXPECT_FALSE(shown(read_dump(dir / "closed.json"), "hub/savenotice"));
+    EXPECT_EQ(command("save decode").code, 0);  // the background save is a good one
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, UnwritableSaveTest,

@@ -125,8 +125,7 @@ std::string copy_label(const Item& item, int copies) {
 
 TEST_F(ResultsHistoryCollectionTest, TwoBannersFromResultsToDetailInEnglishAndRussian) {
     for (const char* lang : {"en_US", "ru_RU"}) {
-        fs::remove_all(dir / "config");
-        fs::remove_all(dir / "data");
+        fresh_player();
         const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/results_history_collection.gwscript",
                               std::string("LANG=") + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;

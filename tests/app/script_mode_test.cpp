@@ -14,13 +14,14 @@ TEST_F(ScriptModeTest, DemoScriptRunsAndWritesItsFiles) {
     const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/demo.gwscript");
     ASSERT_EQ(r.code, 0) << r.output;
     for (const char* png : {"demo_screen.png", "demo_dialog.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
-    const auto tree = nlohmann::json::parse(std::ifstream(dir / "demo_tree.json"));
-    bool dialog_hidden = false;
-    for (const auto& root : tree["objects"])
-        if (root["name"] == "demo")
-            for (const auto& c : root["children"])
-                if (c["name"] == "Dialog") dialog_hidden = !c["active"].get<bool>();
-    EXPECT_TRUE(dialog_hidden) << "Esc should have closed the dialog";
+    EXPECT_FALSE(shown(read_dump(dir / "demo_dialog_escaped.json"), "demo/Dialog")) << "Esc should have closed the dialog";
+    const nlohmann::json before = read_dump(dir / "demo_controls_before.json"), after = read_dump(dir / "demo_tree.json");
+    EXPECT_FALSE(shown(before, "demo/Dialog")) << "its close button should have closed the dialog";
+    EXPECT_TRUE(shown(before, "demo/Controls/SoundToggle/Box/Checkmark"));
+    EXPECT_FALSE(shown(after, "demo/Controls/SoundToggle/Box/Checkmark"));
+    // Two notches down take the volume from 0.8 to 0.7 of the track.
+    const auto fill = [](const nlohmann::json& dump) { return at(dump, "demo/Controls/Volume/Track/Fill").at("size")[0].get<double>(); };
+    EXPECT_NEAR(fill(after) / fill(before), 0.7 / 0.8, 0.01);
 }
 
 // The check every scenario's pictures pass: a screen that failed to draw
@@ -68,6 +69,9 @@ TEST_F(ScriptModeTest, BadLinesAreRefusedBeforeTheRunWithExitCodeTwo) {
         {"wheel demo/Title\n", "wheel needs a path and a whole number"},
         {"wheel demo/Title 0\n", "wheel needs a path and a whole number"},
         {"wheel demo/Title 1.5\n", "wheel needs a path and a whole number"},
+        {"hover\n", "hover needs a path"},
+        {"press\n", "press needs a path"},
+        {"release now\n", "release takes no argument"},
     };
     for (const Case& c : cases) {
         const Outcome r = run(write_script(c.script));

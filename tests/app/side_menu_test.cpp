@@ -1,8 +1,9 @@
 // The side menu pressed by its script, started in either language: the
 // buttons of later things open nothing, each language button brings the
-// banner picture of its language and is remembered in the preferences,
-// the close button closes the menu, and the screenshot key leaves a
-// picture in the screenshot folder.
+// banner picture of its language, the close button closes the menu, the
+// screenshot key leaves a picture in the screenshot folder, and the
+// language chosen last is the one of the next start, whatever the
+// system's language.
 #include <nlohmann/json.hpp>
 
 #include "binary_test.hpp"
@@ -15,7 +16,7 @@ using SideMenuTest = BinaryTest;
 TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        for (const char* folder : {"config", "data", "pictures"}) fs::remove_all(dir / folder);
+        fresh_player();
         const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/side_menu.gwscript", lang, dir),
                               "LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
@@ -30,10 +31,16 @@ TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
         const nlohmann::json closed = read_dump(dir / "closed.json");
         EXPECT_FALSE(shown(closed, "hub/menu"));
         EXPECT_TRUE(shown(closed, "hub/UI"));
+        // On the screen too: the titles painted into the picture change with
+        // the language (the lights behind its corners drift a little).
+        EXPECT_GT(share_changed(read_png(dir / "english.png"), read_png(dir / "russian.png"), closed, "hub/UI/bannerr"), 0.01);
 
         const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
-        EXPECT_EQ(prefs.value("Language", ""), "en_US");
-        EXPECT_EQ(prefs.value("LanguageNum", -1), 1);
+        EXPECT_EQ(prefs.value("Language", ""), "ru_RU");
+        EXPECT_EQ(prefs.value("LanguageNum", -1), 0);
+        const Outcome again = run(write_script("wait 0.2\nexpect-text hub/UI/OneWish/Caption \"Молитва ×1\"\n"),
+                                  "LANG=en_US.UTF-8", "--seed 17");
+        EXPECT_EQ(again.code, 0) << again.output;
 
         const std::vector<fs::path> shots = saved_screenshots();
         ASSERT_EQ(shots.size(), 1u);

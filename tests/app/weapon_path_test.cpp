@@ -1,7 +1,8 @@
 // The weapon path played through by its script in the game binary: the
-// path box opens the section, a candidate is switched and confirmed, the
-// box shows the points, the target is given up and the section closed; a
-// chosen target is still there when the game starts again.
+// path box opens the section, the candidates are switched both ways with
+// one highlighted at a time and one confirmed, the box shows the points,
+// the target is given up and the section closed; a chosen target is still
+// there when the game starts again.
 #include "binary_test.hpp"
 
 namespace gw::test {
@@ -10,13 +11,19 @@ namespace {
 using WeaponPathScenario = BinaryTest;
 
 TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
-    for (const char* lang : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
-        // Each language starts as a first start, without the other's save.
-        fs::remove_all(dir / "config");
-        fs::remove_all(dir / "data");
-        const Outcome r = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", std::string("LANG=") + lang,
-                              "--seed 17");
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        fresh_player();  // each language starts as a first start, without the other's save
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", lang, dir),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
+        for (const auto& [file, on] : {std::pair{"path_first.json", 0}, std::pair{"path_second.json", 1}}) {
+            const nlohmann::json dump = read_dump(dir / file);
+            for (int i = 0; i < 2; ++i) {
+                const std::string n = std::to_string(i);
+                EXPECT_EQ(shown(dump, "hub/weaponwayselect/select/Entries/Entry" + n + "/Chosen"), i == on) << lang << " " << file;
+                EXPECT_EQ(shown(dump, "hub/weaponwayselect/select/weapname" + n), i == on) << lang << " " << file;
+            }
+        }
         for (const char* png : {"path_hub.png", "path_choice.png", "path_target.png", "path_hub_target.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "localisation_test.hpp"
 #include "platform/memory_preferences.hpp"
 
@@ -82,6 +84,50 @@ TEST_F(LocalisationTest, StoredLanguageIsKeptWhateverTheSystemSays) {
     EXPECT_EQ(*manager.GetLocalizedValue("history"), "History");
     EXPECT_EQ(hub.calls, (std::vector<std::string>{"number 1", "scene start"}));
 }
+
+// The hub shows the banner art of the number it is handed; a stored
+// number that is not the language's would show one language's art with
+// the other's texts, or none.
+struct StoredNumber {
+    const char* name;
+    const char* language;
+    nlohmann::json number;  // null: not stored
+    int handed;
+    bool corrected;
+    friend void PrintTo(const StoredNumber& c, std::ostream* os) { *os << c.name; }
+};
+
+class StoredLanguageNumber : public LocalisationTest, public ::testing::WithParamInterface<StoredNumber> {};
+
+TEST_P(StoredLanguageNumber, TheHubGetsTheNumberOfTheLanguage) {
+    const StoredNumber& c = GetParam();
+    test.prefs.SetString("Language", c.language);
+    if (c.number.is_number_integer()) test.prefs.SetInt("LanguageNum", c.number.get<int>());
+    if (c.number.is_string()) test.prefs.SetString("LanguageNum", c.number.get<std::string>());
+    RecordingHub hub;
+    add_manager(&hub);
+    scene().start();
+
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"number " + std::to_string(c.handed), "scene start"}));
+    if (c.corrected) {
+        EXPECT_EQ(test.prefs.GetInt("LanguageNum", -1), c.handed);
+        ASSERT_EQ(test.log.lines().size(), 1u);
+        EXPECT_TRUE(test.log.contains("does not match the language \"" + std::string(c.language) + "\"; it is set to " +
+                                      std::to_string(c.handed)));
+    } else {
+        EXPECT_EQ(test.prefs.HasKey("LanguageNum"), !c.number.is_null());
+        EXPECT_TRUE(test.log.lines().empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Numbers, StoredLanguageNumber,
+    ::testing::Values(StoredNumber{"out_of_range", "en_US", 7, 1, true}, StoredNumber{"negative", "ru_RU", -1, 0, true},
+                      StoredNumber{"russian_number_english_texts", "en_US", 0, 1, true},
+                      StoredNumber{"english_number_russian_texts", "ru_RU", 1, 0, true},
+                      StoredNumber{"a_string", "en_US", "1", 1, true}, StoredNumber{"matching", "ru_RU", 0, 0, false},
+                      StoredNumber{"absent", "en_US", nullptr, 1, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(LocalisationTest, LaterStartsNeverWriteTheLanguageNumber) {
     test.prefs.SetString("Language", "ru_RU");
@@ -231,20 +277,29 @@ TEST_P(LanguageFailure, LeavesTheLoadedLanguageAsItWas) {
     EXPECT_EQ(shown(label), "Make a wish");
 }
 
-TEST_P(LanguageFailure, AtFirstLoadLabelsShowTheirKeysUntilALanguageLoads) {
+// A stored language the game cannot load would show every label as its
+// key at every start: it counts as none, and the first-start rule picks.
+TEST_P(LanguageFailure, AStoredOneCountsAsNoneAndTheFirstStartRulePicks) {
+    test.language = FixedLanguage("uk_UA");
     test.prefs.SetString("Language", GetParam().name);
-    auto& manager = add_manager();
+    test.prefs.SetInt("LanguageNum", 1);
+    RecordingHub hub;
+    auto& manager = add_manager(&hub);
     auto& label = add_label("wish", "wishbutton", "");
     start_scene();
 
-    EXPECT_EQ(test.log.lines().size(), 1u) << "only the file's line, none per label";
-    EXPECT_FALSE(LocalizationManager::IsReady());
-    EXPECT_TRUE(manager.localizedText.empty());
-    EXPECT_EQ(shown(label), "wishbutton");
-
-    manager.LoadLocalizedText("en_US");
+    const auto lines = test.log.lines();
+    ASSERT_EQ(lines.size(), 1u) << "one line, none per label";
+    EXPECT_NE(lines[0].find("The stored language \"" + std::string(GetParam().name) + "\" cannot be loaded"),
+              std::string::npos)
+        << lines[0];
+    EXPECT_NE(lines[0].find(GetParam().logged), std::string::npos) << lines[0];
+    EXPECT_EQ(test.prefs.GetString("Language"), "ru_RU");
+    EXPECT_EQ(test.prefs.GetInt("LanguageNum", -1), 0);
+    EXPECT_EQ(manager.CurrentLanguage(), "ru_RU");
+    EXPECT_EQ(hub.calls, (std::vector<std::string>{"number 0", "scene start"}));
     EXPECT_TRUE(LocalizationManager::IsReady());
-    EXPECT_EQ(shown(label), "Make a wish");
+    EXPECT_EQ(shown(label), "Загадать желание");
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, LanguageFailure,

@@ -154,6 +154,8 @@ const BadFile k_bad_files[] = {
     {"record_not_json", [] { return encoded("not a record"); }, "the record is not JSON"},
     {"record_not_an_object", [] { return encoded("[1,2,3]"); }, "the record is not a JSON object"},
     {"record_broken_utf8", [] { return encoded("{\"uid\":\"\xC3(\"}"); }, "the record is not JSON"},
+    // Read no further than any save reaches: an endless file would never end.
+    {"larger_than_any_save", [] { return std::string(SaveFile::k_largest_save + 1, '7'); }, "larger than any save"},
 };
 
 class BadFileTest : public SaveFileTest, public testing::WithParamInterface<std::tuple<BadFile, bool>> {};

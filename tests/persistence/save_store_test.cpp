@@ -17,6 +17,7 @@
 #include "platform/test_services.hpp"
 #include "platform/text.hpp"
 #include "save_test_support.hpp"
+#include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -61,6 +62,19 @@ protected:
     nlohmann::json stored() const {
         const auto decoded = SaveCodec(build_cipher()).decode(file_text(store->path), SaveCodec::is_json_object);
         return decoded.text ? nlohmann::json::parse(*decoded.text) : nlohmann::json();
+    }
+    // The store's notice with a hidden dialog and its labels.
+    SaveNotice& add_notice() {
+        SceneObject& dialog = scene.create("notice");
+        dialog.add_component<CanvasGroup>();
+        dialog.set_active(false);
+        SaveNotice& notice = scene.create("SaveNoticeHolder").add_component<SaveNotice>();
+        notice.dialog = &dialog;
+        notice.title = &scene.create("title").add_component<LocalizedText>();
+        notice.message = &scene.create("message").add_component<LocalizedText>();
+        notice.where = &scene.create("where").add_component<Text>();
+        store->notice = &notice;
+        return notice;
     }
     size_t saved_lines() const {
         size_t n = 0;
@@ -124,9 +138,11 @@ TEST_F(SaveStoreTest, LoadingPushesTheRecordIntoTheLiveObjectsWithoutWalletNotif
     std::vector<int> pulls(100, 0);
     for (int i = 0; i < 100; ++i) pulls[size_t(i)] = i + 1;
     dl->countpulls[1200] = 99;  // a scene value past the stored entries
-    nlohmann::json r = {{"countpulls", pulls},           {"fivestarff", {false, true}}, {"fivestarcount", {0, 0, 0, 44}},
-                        {"gleamstones", 321},            {"molwish", {7, 1}},          {"summ", {5, 6, 7}},
-                        {"usersbannerunlock", true},     {"uid", "UID: 42"},           {"bonusgleam", 2}};
+    // The history's count since the last five-star moves with the pity counter.
+    nlohmann::json r = {{"countpulls", pulls},       {"fivestarff", {false, true}}, {"fivestarcount", {0, 0, 0, 44}},
+                        {"fivestargrnt", {0, 0, 0, 44}}, {"gleamstones", 321},  {"molwish", {7, 1}},
+                        {"summ", {5, 6, 7}},         {"usersbannerunlock", true},   {"uid", "UID: 42"},
+                        {"bonusgleam", 2}};
     store_record(r.dump());
     store->awake();
 
@@ -203,6 +219,23 @@ TEST_F(SaveStoreTest, WishCountsAreInTheRecordAtOnceGleamstonesOnlyAfterSaveBuck
     EXPECT_EQ(store->sv.gleamstones, 8050);
 }
 
+// A save from outside may hold the top of the 32-bit range: what comes on
+// top of it stops there, in the wallet and in the record it shares.
+TEST_F(SaveStoreTest, TheWalletStopsAtTheTopOfALoadedSaveInsteadOfWrapping) {
+    store_record(R"({"gleamstones":2147483647,"molwish":[2147483647,-2147483648]})");
+    store->awake();
+    ASSERT_EQ(*wallet->molwish, (std::vector<int32_t>{2147483647, 0}));  // below zero is brought to 0
+    wallet->AddGleamstones(160);
+    wallet->AddWishes(10, 0);
+    wallet->DecGleamstones(-2147483647 - 1);
+    EXPECT_EQ(wallet->gleamstones, 2147483647);
+    EXPECT_EQ((*store->sv.molwish)[0], 2147483647);
+    wallet->DecWishes(2147483647, 1);
+    wallet->DecWishes(5, 1);
+    wallet->AddWishes(-2147483647 - 1, 1);
+    EXPECT_EQ((*wallet->molwish)[1], -2147483647 - 1);
+}
+
 TEST_F(SaveStoreTest, SaveCollectionCopiesEveryItemsCount) {
     store->awake();
     collection->collect[1]->get_component<ObjectSprites>()->sum = 6;
@@ -242,15 +275,52 @@ TEST_F(SaveStoreTest, AFailedWriteIsNotReportedAsASave) {
     EXPECT_EQ(file_text(store->path), before);
 }
 
+// A save that cannot be written is told once: not again at the next failed
+// save, not after the player has closed it; a save that goes through
+// closes it, and the next failure after that is told again.
+TEST_F(SaveStoreTest, AnUnwrittenSaveIsToldOnceUntilASaveGoesThrough) {
+    scene.create("tweens").add_component<Kinetra>();  // the dialog pops in and out
+    SaveNotice& notice = add_notice();
+    SceneObject& dialog = *notice.dialog;
+    scene.start();  // the store's start-up among the rest
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) scene.frame(1.0 / 60);
+    };
+    const auto block = [&](bool blocked) {
+        fs::remove_all(store->path);
+        if (blocked) fs::create_directories(store->path / "in-the-way");
+    };
+    frames(1);
+
+    block(true);
+    store->SaveInFile();
+    frames(20);
+    EXPECT_TRUE(dialog.active_self());
+    EXPECT_EQ(notice.title->Key(), "SaveNotWrittenTitle");
+    EXPECT_EQ(notice.message->Key(), "SaveNotWritten");
+    EXPECT_EQ(notice.where->text(), store->path.string());
+    notice.close();
+    frames(20);
+    ASSERT_FALSE(dialog.active_self());
+    store->on_application_pause(true);  // fails again: already told
+    frames(20);
+    EXPECT_FALSE(dialog.active_self());
+
+    block(false);
+    store->SaveInFile();
+    block(true);
+    store->SaveInFile();  // the first failure since a good save
+    frames(20);
+    EXPECT_TRUE(dialog.active_self());
+    block(false);
+    store->on_application_pause(true);
+    frames(20);
+    EXPECT_FALSE(dialog.active_self());
+    EXPECT_EQ(saved_lines(), 1u);
+}
+
 TEST_F(SaveStoreTest, AnUnreadableFileIsKeptAsideTheGameStartsAfreshAndThePlayerIsTold) {
-    SceneObject& dialog = scene.create("notice");
-    dialog.add_component<CanvasGroup>();
-    dialog.set_active(false);
-    SaveNotice& notice = scene.create("SaveNoticeHolder").add_component<SaveNotice>();
-    notice.dialog = &dialog;
-    notice.message = &scene.create("message").add_component<LocalizedText>();
-    notice.where = &scene.create("where").add_component<Text>();
-    store->notice = &notice;
+    SaveNotice& notice = add_notice();
     store_record("{\"countpulls\":[1,2");  // cut short: not JSON
     dl->countpulls[3] = 4;
 

@@ -50,7 +50,8 @@ TEST_F(FilePreferencesTest, ValuesSurviveAReload) {
     again.DeleteAll();
     FilePreferences cleared(file, ts.log);
     EXPECT_FALSE(cleared.HasKey("volume"));
-    EXPECT_TRUE(ts.log.lines().empty());
+    ASSERT_EQ(ts.log.lines().size(), 1u);  // only the read of the wrong type
+    EXPECT_TRUE(ts.log.contains("Preference \"volume\""));
     EXPECT_EQ(folder_entries(), std::set<std::string>{"prefs.json"});
 }
 
@@ -64,6 +65,40 @@ TEST_F(FilePreferencesTest, BrokenUtf8InAValueIsSavedReplacedInsteadOfThrown) {
     EXPECT_EQ(again.GetString("name"), "Ка\xEF\xBF\xBD");
     EXPECT_EQ(again.GetInt("volume"), 4);
     EXPECT_TRUE(ts.log.lines().empty());
+}
+
+// A hand-edited file: a value of the wrong type, or a number no int holds,
+// reads as the fallback with one line, and the next write leaves it out;
+// a value of the right type and one never read stay as they are.
+TEST_F(FilePreferencesTest, ValuesOfTheWrongTypeReadAsTheFallbackAndTheNextWriteRepairsThem) {
+    write_raw(R"({"volume": "7", "name": 5, "huge": 99999999999, "past": -3000000000, "count": 4, "title": "x",
+                 "untouched": [1]})");
+    struct Read {
+        const char* key;
+        bool as_int;
+        bool kept;
+    };
+    const Read reads[] = {{"volume", true, false}, {"name", false, false}, {"huge", true, false},
+                          {"past", true, false},   {"count", true, true},  {"title", false, true}};
+    {
+        FilePreferences prefs(file, ts.log);
+        for (const Read& r : reads) {
+            if (r.as_int)
+                EXPECT_EQ(prefs.GetInt(r.key, 11) == 11, !r.kept) << r.key;
+            else
+                EXPECT_EQ(prefs.GetString(r.key, "fallback") == "fallback", !r.kept) << r.key;
+            EXPECT_EQ(ts.log.contains("Preference \"" + std::string(r.key) + "\""), !r.kept) << r.key;
+        }
+        prefs.GetInt("volume", 11);  // a second read says nothing more
+        EXPECT_EQ(ts.log.lines().size(), 4u);
+        prefs.SetInt("fresh", 1);
+    }
+    FilePreferences again(file, ts.log);
+    for (const Read& r : reads) EXPECT_EQ(again.HasKey(r.key), r.kept) << r.key;
+    EXPECT_EQ(again.GetInt("count"), 4);
+    EXPECT_EQ(again.GetString("title"), "x");
+    EXPECT_TRUE(again.HasKey("untouched"));
+    EXPECT_EQ(again.GetInt("fresh"), 1);
 }
 
 // Runs fn in a child process (so limits and lost rights end with it) and

@@ -1,9 +1,10 @@
-// The frame order every behaviour relies on: one frame with a click, a
-// physics hook, a fresh start, updates, an animation event, a routine, a
+// The frame order every behaviour relies on: one frame with a click, an
+// Esc, a physics hook, a fresh start, updates, an animation event, a routine, a
 // delayed call, a dispatcher action, a removal and on_gui, checked as one
 // sequence, and the layout done last.
 #include "platform/animation.hpp"
 #include "platform/button.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "scene_fixture.hpp"
 
@@ -27,6 +28,11 @@ TEST_F(SceneTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
     button.add_component<Image>();
     button.add_component<Button>().add_listener([&] { j.add("click"); });
 
+    ClosesOnEscape::attach(&scene.create("dialog"), [&] {
+        j.add("escape");
+        return true;
+    });
+
     SceneObject& doomed = scene.create("doomed");
     doomed.add_component<Probe>(j, "doomed");
     scene.set_physics_step([&](float dt) {
@@ -43,13 +49,14 @@ TEST_F(SceneTest, OneFrameRunsItsStepsInTheDocumentedOrder) {
     doomed.destroy();
     scene.create("late").add_component<Probe>(j, "late");
     queue_click(kCentre);
+    scene.input().queue_key(Key::Escape, true);
     // on_gui moves the button; the frame's final layout must see it.
     probe.when("on_gui", [&] { button.rect().local_position = {100, 0, 0}; });
     j.lines.clear();
     step();
 
     const std::vector<std::string> expected{
-        "click",                                      // 2. input
+        "click",           "escape",                  // 2. input: pointer, then Esc
         "physics",                                    // 3. physics
         "late.start",                                 // 4. start of the newly shown
         "a.update",        "doomed.update", "late.update",  // 5. update, creation order

@@ -39,6 +39,7 @@ public:
     void update() override { note("update"); }
     void on_gui() override { note("on_gui"); }
     void on_destroy() override { note("on_destroy"); }
+    void on_application_pause(bool paused) override { note(paused ? "pause" : "resume"); }
 
     // Runs fn each time the hook is called, after it is written down.
     void when(const std::string& hook, std::function<void()> fn) { m_actions[hook] = std::move(fn); }

@@ -2,6 +2,7 @@
 // time under time_scale, unscaled time, the next frame), the synchronous
 // first step, errors kept out of the loop, and named calls with their log
 // line for unknown names and cancelling.
+#include <array>
 #include <stdexcept>
 
 #include "scene_fixture.hpp"
@@ -178,6 +179,57 @@ TEST_F(InvokeTest, CallMadeByADueCallWaitsForItsOwnTime) {
     EXPECT_TRUE(calls.empty());
     step();
     EXPECT_EQ(calls, std::vector<std::string>{"A@2"});
+}
+
+// Tasks and delayed calls carry their behaviour's lifetime: hiding the
+// object leaves a task running (unlike a routine) and a call due, while
+// removing the behaviour or destroying its object ends both before they
+// touch it again.
+Routine count_frames(int* frames) {
+    for (;;) {
+        ++*frames;
+        co_await next_frame();
+    }
+}
+
+TEST_F(SceneTest, TasksAndDelayedCallsEndWithTheirBehaviour) {
+    struct Case {
+        const char* name;
+        void (*change)(SceneObject& o, Probe& p);
+        bool goes_on;
+    };
+    // Kept for the whole test: the hidden owner's task goes on counting.
+    struct Counts {
+        int task = 0, routine = 0;
+        bool called = false;
+    };
+    std::array<Counts, 3> counts{};
+    const Case cases[] = {Case{"hidden", [](SceneObject& o, Probe&) { o.set_active(false); }, true},
+                          Case{"behaviour removed", [](SceneObject& o, Probe& p) { o.destroy_component(p); }, false},
+                          Case{"object destroyed", [](SceneObject& o, Probe&) { o.destroy(); }, false}};
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.name);
+        int& task_frames = counts[i].task;
+        int& routine_frames = counts[i].routine;
+        bool& called = counts[i].called;
+        SceneObject& o = scene.create("owner");
+        Probe& p = o.add_component<Probe>(j, "owner");
+        p.register_handler("Later", [&] { called = true; });
+        step();
+        p.start_task(count_frames(&task_frames));
+        p.start_routine(count_frames(&routine_frames));
+        p.invoke("Later", 0.1);
+        EXPECT_EQ(task_frames, 1);
+        c.change(o, p);
+        step();  // a destroyed object goes at this frame's removal point
+        const int tasks_then = task_frames, routines_then = routine_frames;
+        step(10);
+        EXPECT_EQ(task_frames > tasks_then, c.goes_on);
+        EXPECT_EQ(called, c.goes_on);
+        EXPECT_EQ(routine_frames, routines_then);  // a routine ends with any of the three
+    }
+    EXPECT_EQ(scene.scheduler().running_count(), 1u);  // the hidden one's task
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/sdl/backends.hpp"
 #include "platform/sdl/event_translator.hpp"
 #include "platform/sdl/sdl_audio.hpp"
+#include "platform/sdl/sdl_window_backend.hpp"
 
 namespace gw::test {
 namespace {
@@ -90,6 +91,50 @@ TEST(WindowBackendTest, WithoutADisplaySuggestsHeadless) {
     EXPECT_NE(error.find("dummy"), std::string::npos) << error;
     EXPECT_FALSE(prefs.HasKey("window_width"));  // nothing opened, nothing remembered
 }
+
+constexpr int kCentred = int(SDL_WINDOWPOS_CENTERED);
+
+struct WindowFit {
+    const char* name;
+    SDL_Rect saved;
+    std::vector<SDL_Rect> displays;  // usable areas
+    SDL_Rect opens;
+    friend void PrintTo(const WindowFit& c, std::ostream* os) { *os << c.name; }
+};
+
+class WindowFitTest : public ::testing::TestWithParam<WindowFit> {};
+
+TEST_P(WindowFitTest, TheWindowOpensInsideADisplay) {
+    const WindowFit& c = GetParam();
+    const SDL_Rect r = SdlWindowBackend::fit_to_displays(c.saved, c.displays);
+    EXPECT_EQ(std::vector<int>({r.x, r.y, r.w, r.h}), std::vector<int>({c.opens.x, c.opens.y, c.opens.w, c.opens.h}));
+}
+
+const SDL_Rect kLaptop{0, 0, 1920, 1040};  // a 1080-line screen less its panel
+const SDL_Rect kRightOfIt{1920, 0, 2560, 1400};
+
+INSTANTIATE_TEST_SUITE_P(
+    SavedGeometry, WindowFitTest,
+    ::testing::Values(WindowFit{"fits", {100, 80, 1280, 720}, {kLaptop}, {100, 80, 1280, 720}},
+                      WindowFit{"first_start", {kCentred, kCentred, 1280, 720}, {kLaptop}, {kCentred, kCentred, 1280, 720}},
+                      WindowFit{"larger_than_any_display_centred", {kCentred, kCentred, 16384, 16384}, {kLaptop},
+                                {kCentred, kCentred, 1920, 1040}},
+                      WindowFit{"larger_than_any_display_placed", {50, 50, 16384, 16384}, {kLaptop, kRightOfIt},
+                                {0, 0, 1920, 1040}},
+                      WindowFit{"hanging_over_the_edge", {1800, 900, 1280, 720}, {kLaptop}, {640, 320, 1280, 720}},
+                      WindowFit{"on_the_second_display", {2000, 300, 3000, 1200}, {kLaptop, kRightOfIt},
+                                {1920, 200, 2560, 1200}},
+                      WindowFit{"across_two_displays", {1500, 100, 800, 600}, {kLaptop, kRightOfIt}, {1120, 100, 800, 600}},
+                      WindowFit{"corner_off_screen_mostly_on_the_second", {1800, -300, 800, 600}, {kLaptop, kRightOfIt},
+                                {1920, 0, 800, 600}},
+                      WindowFit{"on_no_display", {9000, -7000, 800, 600}, {kLaptop}, {kCentred, kCentred, 800, 600}},
+                      WindowFit{"corner_by_the_edge", {1900, 1030, 800, 600}, {kLaptop}, {1120, 440, 800, 600}},
+                      WindowFit{"only_a_sliver_shows", {-790, 500, 800, 600}, {kLaptop}, {kCentred, kCentred, 800, 600}},
+                      WindowFit{"smaller_than_the_smallest", {10, 10, 1, -5}, {kLaptop}, {10, 10, 320, 180}},
+                      WindowFit{"display_smaller_than_the_smallest", {kCentred, kCentred, 1280, 720}, {{0, 0, 300, 150}},
+                                {kCentred, kCentred, 300, 150}},
+                      WindowFit{"no_display_known", {kCentred, kCentred, 99999, 99999}, {}, {kCentred, kCentred, 16384, 16384}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 SoundClipPtr tone(const char* name) {
     auto clip = std::make_shared<SoundClip>();

@@ -4,6 +4,8 @@
 #include <stb/stb_image.h>
 
 #include <cstring>
+#include <functional>
+#include <memory>
 
 #include "headless_fixture.hpp"
 
@@ -39,6 +41,23 @@ TEST_F(RenderTest, TintAndAlphaBlendOverWhatIsBelow) {
     const Bitmap f = draw(list);
     EXPECT_TRUE(near(f.pixel(100, 100), {128, 64, 0, 255})) << int(f.pixel(100, 100).r) << "," << int(f.pixel(100, 100).g);
     EXPECT_TRUE(near(f.pixel(300, 100), {0, 0, 64, 255})) << int(f.pixel(300, 100).b);
+}
+
+// The part of a tint above 1 (a hover highlight) comes as a glow: the
+// item's picture (white for a solid) once more, scaled by the glow, added.
+TEST_F(RenderTest, GlowAddsLightOverPicturesAndSolids) {
+    Bitmap grey(8, 8, {100, 100, 100, 255});
+    DrawList list;
+    list.clear = kBlack;
+    DrawItem picture = bitmap_item(grey, {100, 100}, {8, 8});
+    picture.glow = {0.2f, 0.2f, 0.2f, 1};
+    list.items.push_back(picture);
+    DrawItem solid = solid_item({300, 100}, {8, 8}, {0.5f, 0.25f, 0, 1});
+    solid.glow = {0.25f, 0.25f, 0.25f, 1};
+    list.items.push_back(solid);
+    const Bitmap f = draw(list);
+    EXPECT_TRUE(near(f.pixel(100, 100), {120, 120, 120, 255})) << int(f.pixel(100, 100).r);
+    EXPECT_TRUE(near(f.pixel(300, 100), {191, 128, 64, 255})) << int(f.pixel(300, 100).r) << "," << int(f.pixel(300, 100).b);
 }
 
 TEST_F(RenderTest, NonWideRenderTextureIsLetterboxed) {
@@ -154,6 +173,34 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     b.touch();
     EXPECT_EQ(draw(list).pixel(100, 100), kGreen32);
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
+}
+
+// A picture copied from another and then edited is drawn with its own
+// pixels next to its source, however it was copied; so is one moved away.
+TEST_F(RenderTest, ACopiedPictureIsDrawnAsItselfBesideItsSource) {
+    const auto copy_construct = [](const Bitmap& source) { return std::make_unique<Bitmap>(source); };
+    const auto copy_assign = [](const Bitmap& source) {
+        auto b = std::make_unique<Bitmap>(2, 2);
+        *b = source;
+        return b;
+    };
+    const auto move_copy = [](const Bitmap& source) {
+        Bitmap copy = source;
+        return std::make_unique<Bitmap>(std::move(copy));
+    };
+    for (const auto& make : {std::function(copy_construct), std::function(copy_assign), std::function(move_copy)}) {
+        Bitmap source(16, 16, kRed32);
+        DrawList list;
+        list.items.push_back(bitmap_item(source, {100, 100}, {16, 16}));
+        ASSERT_EQ(draw(list).pixel(100, 100), kRed32);
+        const std::unique_ptr<Bitmap> copy = make(source);
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) copy->set_pixel(x, y, kGreen32);
+        list.items.push_back(bitmap_item(*copy, {300, 100}, {16, 16}));
+        const Bitmap f = draw(list);
+        EXPECT_EQ(f.pixel(100, 100), kRed32);
+        EXPECT_EQ(f.pixel(300, 100), kGreen32);
+    }
 }
 
 TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {

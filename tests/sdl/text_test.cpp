@@ -1,6 +1,8 @@
 // Labels through the renderer: they draw, Cyrillic has real glyphs, rich
-// colours, wrapping and the nine anchors place the text, and the cache
-// rasterises a label only when it changed.
+// colours, wrapping and the nine anchors place the text, the cache
+// rasterises a label only when it changed, and a text of any length is cut
+// to what its box shows.
+#include "art/block_text_rasterizer.hpp"
 #include "headless_fixture.hpp"
 
 namespace gw::test {
@@ -146,6 +148,24 @@ TEST_F(TextTest, UnchangedLabelIsRasterisedOnce) {
     list.items[0].size = {450, 80};
     draw(list);
     EXPECT_EQ(renderer().stats().text_textures_created, 5u);
+
+    // A box height matters only when it changes the lines that show.
+    list.items[0].size = {450, 120};
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 5u);
+    b.set_text("one two three four five six seven eight nine ten eleven twelve");
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 6u);
+    list.items[0].size = {450, 30};  // one line
+    draw(list);
+    list.items[0].size = {450, 20};
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 7u);
+    list.items[0].size = {450, 400};  // every line
+    draw(list);
+    list.items[0].size = {450, 500};
+    draw(list);
+    EXPECT_EQ(renderer().stats().text_textures_created, 8u);
 }
 
 TEST_F(TextTest, ShadowColourReplacesTheLabelColour) {
@@ -165,7 +185,7 @@ TEST_F(TextTest, ShadowColourReplacesTheLabelColour) {
 TEST_F(TextTest, ArtTextRasterisesToABitmap) {
     TextBlock b = label("Banner", 48, kRed);
     Bitmap out;
-    ASSERT_TRUE(renderer().text_rasterizer().rasterize(b, 1000, out));
+    ASSERT_TRUE(renderer().text_rasterizer().rasterize(b, 1000, 1000, out));
     EXPECT_GT(out.width(), 100);
     EXPECT_GE(out.height(), 48);
     int red = 0, transparent = 0;
@@ -178,8 +198,67 @@ TEST_F(TextTest, ArtTextRasterisesToABitmap) {
     EXPECT_GT(red, 100);
     EXPECT_GT(transparent, 100);
     b.set_text("");
-    EXPECT_FALSE(renderer().text_rasterizer().rasterize(b, 1000, out));
+    EXPECT_FALSE(renderer().text_rasterizer().rasterize(b, 1000, 1000, out));
 }
+
+std::string repeated(const std::string& piece, size_t times) {
+    std::string out;
+    out.reserve(piece.size() * times);
+    for (size_t i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+// Texts no language file should hold: each is cut to its box, drawn, and
+// leaves a valid UTF-8 prefix of itself in the label.
+struct LongText {
+    const char* name;
+    std::string text;
+    int size;
+    bool wrap;
+    Vec2 box;
+    friend void PrintTo(const LongText& c, std::ostream* os) { *os << c.name; }
+};
+
+class LongTextTest : public HeadlessTest, public ::testing::WithParamInterface<LongText> {};
+
+TEST_P(LongTextTest, IsCutToWhatItsBoxShows) {
+    const LongText& c = GetParam();
+    TextBlock b = label(c.text, c.size);
+    b.set_wrap(c.wrap);
+    ASSERT_LE(b.text().size(), TextBlock::kMaxTextBytes);
+    EXPECT_TRUE(c.text.starts_with(b.text()));
+    EXPECT_NE(static_cast<unsigned char>(c.text[b.text().size()]) & 0xC0, 0x80) << "cut inside a code point";
+
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(text_item(b, {960, 540}, c.box));
+    const Ink ink = ink_in(draw(list), kBlack32);
+    ASSERT_GT(ink.count, 0);
+    // Lines below the box are left out; descenders may reach a little past it.
+    EXPECT_GE(ink.top, 540 - int(c.box.y) / 2 - 4);
+    EXPECT_LE(ink.bottom, 540 + int(c.box.y) / 2 + 8);
+    if (c.wrap) {
+        EXPECT_GE(ink.left, 960 - int(c.box.x) / 2);
+        EXPECT_LE(ink.right, 960 + int(c.box.x) / 2);
+    }
+
+    // Text in art is cut the same way, with a font and without.
+    BlockTextRasterizer blocks;
+    for (TextRasterizer* r : {static_cast<TextRasterizer*>(&renderer().text_rasterizer()), static_cast<TextRasterizer*>(&blocks)}) {
+        Bitmap out;
+        ASSERT_TRUE(r->rasterize(b, int(c.box.x), int(c.box.y), out));
+        EXPECT_LE(out.width(), int(c.box.x));
+        EXPECT_LE(out.height(), int(c.box.y));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenLanguageFiles, LongTextTest,
+    ::testing::Values(LongText{"one_endless_word_in_a_button", std::string(200000, 'W'), 18, true, {228, 28}},
+                      LongText{"endless_words", repeated("wish ", 40000), 32, true, {600, 100}},
+                      LongText{"endless_rich_line_unwrapped", "<size=60>" + repeated("\u2014\u0416", 40000), 40, false, {300, 80}},
+                      LongText{"endless_lines", repeated("line\n", 40000), 30, false, {400, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace gw::test

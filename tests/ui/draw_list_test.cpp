@@ -1,19 +1,22 @@
 // What the frame's draw list holds after the layout and collect speed-ups
 // the frame benchmark led to: order by canvas layer with scene order kept
-// inside a layer, graphic subclasses drawn by their kind, and group
-// opacity, hiding and masks reaching leaves and inner objects alike.
+// inside a layer, graphic subclasses drawn by their kind, group opacity,
+// hiding and masks reaching leaves and inner objects alike, and a button's
+// tint, whose part above 1 becomes the item's glow.
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/button.hpp"
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/image.hpp"
 #include "platform/rect_mask.hpp"
 #include "platform/scene.hpp"
+#include "platform/shadow.hpp"
 #include "platform/test_services.hpp"
 #include "platform/text.hpp"
 
@@ -91,6 +94,24 @@ TEST_F(DrawListTest, GroupOpacityHidingAndMasksReachLeavesAndInnerObjects) {
     const Rect mask{860, 490, 200, 100};
     EXPECT_EQ(list.items[0].clip.w, 0);
     for (size_t i = 1; i < 4; ++i) EXPECT_EQ(list.items[i].clip, mask) << i;
+}
+
+TEST_F(DrawListTest, ATintAboveOneBecomesTheGlowOfTheItemButNotOfItsShadow) {
+    SceneObject& o = tile("button", nullptr, 0.5f);
+    o.get_component<Image>()->set_color({1, 0.5f, 0.2f, 1});
+    o.add_component<Shadow>(Color{0, 0, 0, 0.5f}, Vec2{4, -4});
+    Button& button = o.add_component<Button>();
+    button.highlighted_tint = {1.25f, 1.25f, 1.25f, 1};
+    reds();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[1].glow.a, 0) << "at rest";
+    button.hovered = true;
+    reds();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[0].glow.a, 0) << "the shadow";
+    const DrawItem& lit = list.items[1];
+    EXPECT_EQ(lit.color, (Color{1, 0.625f, 0.25f, 1}));
+    EXPECT_EQ(lit.glow, (Color{0.25f, 0, 0, 1}));
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 #include "platform/canvas_group.hpp"
 #include "platform/draw_list.hpp"
+#include "platform/behaviour.hpp"
 #include "platform/image.hpp"
+#include "platform/recording_log.hpp"
 #include "platform/scene.hpp"
 #include "platform/test_services.hpp"
 #include "ui/kinetra.hpp"
@@ -375,6 +377,28 @@ TEST_F(KinetraTest, DialogPopsInAndOut) {
     frame();
     EXPECT_FALSE(box.active_self());
     EXPECT_NEAR(box.rect().local_scale.y, 0.9f, 1e-5);
+}
+
+// A scene without a runner: the tween is refused with a log line, where a
+// release build once went on to a null runner.
+TEST(KinetraRunner, ATweenWithNoRunnerIsRefusedAndTheFrameGoesOn) {
+    class Mover : public Behaviour {
+    public:
+        const char* class_name() const override { return "Mover"; }
+        void update() override {
+            Kinetra::MoveTo(object().rect(), {100, 0, 0}, 0.2f);
+            ++updates;
+        }
+        int updates = 0;
+    };
+    TestServices ts;
+    Scene scene(ts.services());
+    ASSERT_EQ(Kinetra::instance, nullptr);
+    Mover& mover = scene.create("mover").add_component<Mover>();
+    for (int i = 0; i < 3; ++i) EXPECT_NO_THROW(scene.frame(1.0 / 60));
+    EXPECT_TRUE(ts.log.contains("update of Mover on mover failed and was skipped: a tween was started with no tween runner"));
+    EXPECT_EQ(mover.updates, 0);  // the step after the refused tween is skipped
+    EXPECT_EQ(scene.find("mover")->rect().local_position.x, 0.f);
 }
 
 }  // namespace

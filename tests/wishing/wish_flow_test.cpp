@@ -162,6 +162,28 @@ TEST_F(WishFlow, TapWithinHalfASecondOfTheCardIsIgnored) {
     EXPECT_EQ(w->check, 1) << "the next card is not tappable yet either";
 }
 
+// Every card plays the effect clip; a card tapped before the clip ends must
+// not leave its end handler behind for the next cards.
+TEST_F(WishFlow, CardsTappedBeforeTheirEffectEndsLeaveNoHandlersBehind) {
+    (*bb->molwish)[0] = 31;  // three ten-wishes and a one-wish
+    const VideoPlayer& effect = *card_root().child(0).get_component<VideoPlayer>();
+    for (int round = 1; round <= 3; ++round) {
+        script_ten_with_five();
+        hub->tenwishbutton();
+        play_to_end(true);  // each card tapped at 0.5 s, its 1 s effect still playing
+        click(fp->finalpanel->child(1));
+        ASSERT_TRUE(on_hub());
+        EXPECT_LE(effect.loopPointReached.subscriber_count(), 1u) << "after ten-wish " << round;
+    }
+    // The effect still hides once it has played through.
+    script({draw::three(0)});
+    hub->onewishbutton();
+    seconds(kOpening + 0.05);
+    EXPECT_TRUE(card_root().child(0).active_self());
+    seconds(kEffect);
+    EXPECT_FALSE(card_root().child(0).active_self());
+}
+
 TEST_F(WishFlow, SkipButtonAppearsAfterTwoPointFourSeconds) {
     script({draw::five(0)});
     hub->onewishbutton();

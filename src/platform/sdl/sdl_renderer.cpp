@@ -114,6 +114,7 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     set_target(texture);
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
+    m_target_width = int(tw);
     const Letterbox lb(list.width, list.height, tw, th);
     const Rect area = lb.area();
     m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
@@ -167,6 +168,7 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
                 if (item.text) draw_text(item, box, lb.scale());
                 break;
         }
+        if (item.glow.a > 0) draw_glow(item, box);
     }
     SDL_RenderSetClipRect(m_sdl, nullptr);
     if (target) set_target(nullptr);
@@ -233,10 +235,34 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
 }
 
+void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
+    DrawItem lit = item;
+    lit.color = item.glow;
+    if (item.kind == DrawItem::Kind::Solid) {
+        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_ADD);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_ADD);
+        draw_image(lit, box, m_white, 1, 1, true);
+        SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    } else if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) {
+        // The picture once more, untinted and modulated by the glow, added:
+        // each bitmap draw sets its texture's blend mode again.
+        const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
+        const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
+        const auto view = m_bitmaps.get(*item.bitmap, pw, ph, {255, 255, 255, 255}, m_pass);
+        if (!view.texture) return;
+        SDL_SetTextureBlendMode(view.texture, SDL_BLENDMODE_ADD);
+        draw_image(lit, box, view.texture, view.width, view.height, false);
+    }
+}
+
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
     const TextBlock& block = *item.text;
-    const int wrap = block.wrap() ? std::max(1, round_px(box.w)) : 0;
-    const TextCache::Entry& e = m_text.get(block, scale, wrap, m_pass);
+    // A label wraps at its box; one that does not wrap may stand out of its
+    // box, but not past the target. Lines below the box are left out.
+    const int box_w = std::max(1, round_px(box.w));
+    const int width = block.wrap() ? box_w : std::max(box_w, m_target_width);
+    const TextCache::Entry& e = m_text.get(block, scale, width, std::max(1, round_px(box.h)), m_pass);
     if (!e.texture) return;
     const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
     float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;

@@ -58,6 +58,8 @@ private:
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
+    // The item's glow, added over what it drew (pictures and solids).
+    void draw_glow(const DrawItem& item, const Box& box);
     void evict_unused();
 
     SDL_Renderer* m_sdl;
@@ -67,6 +69,7 @@ private:
     SDL_Texture* m_white = nullptr;
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
     uint64_t m_pass = 0;
+    int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
     bool m_clip_known = false;
 };

@@ -46,17 +46,19 @@ size_t utf8_prefix(std::string_view s, int count) {
 
 // Greedy line breaking: words move to the next line when they do not fit,
 // and a word wider than the box is cut between code points. Spaces at a
-// break are dropped; leading spaces of a paragraph are kept.
+// break are dropped; leading spaces of a paragraph are kept. A label that
+// does not wrap is cut at the width instead, and no line is started below
+// the height, so a text of any length costs only what the box shows.
 class LineBreaker {
 public:
-    LineBreaker(const std::vector<Style>& styles, int wrap_width, int first_style)
-        : m_styles(styles), m_wrap(wrap_width) {
+    LineBreaker(const std::vector<Style>& styles, bool wrap, int width, int height, int first_style)
+        : m_styles(styles), m_wrap(wrap), m_width(width), m_height(height) {
         m_lines.push_back({{}, first_style});
     }
 
     void add_text(std::string_view text, int style) {
         size_t i = 0;
-        while (i < text.size()) {
+        while (i < text.size() && !m_full) {
             const bool space = is_space(text[i]);
             size_t j = i;
             while (j < text.size() && is_space(text[j]) == space) ++j;
@@ -82,6 +84,9 @@ public:
         return std::move(m_lines);
     }
 
+    // Whether text was left out because no more lines fit.
+    bool full() const { return m_full; }
+
 private:
     int width_of(const Segment& s) const { return text_width(m_styles[size_t(s.style)].font, s.text); }
 
@@ -95,41 +100,72 @@ private:
     }
 
     void new_line(int style) {
+        if (m_full) return;
+        m_used_height += line_skip(m_lines.back());
+        if (m_used_height >= m_height) {
+            m_full = true;  // the next line would start below the box
+            return;
+        }
         m_lines.push_back({{}, style});
         m_line_width = 0;
+        m_line_cut = false;
+    }
+
+    int line_skip(const Line& line) const {
+        int h = line.segments.empty() ? TTF_FontLineSkip(m_styles[size_t(line.style)].font) : 0;
+        for (const auto& s : line.segments) h = std::max(h, TTF_FontLineSkip(m_styles[size_t(s.style)].font));
+        return h;
     }
 
     void flush_word() {
-        if (m_word.empty()) return;
+        if (m_word.empty() || m_full) return;
         int word_w = 0, spaces_w = 0;
         for (const auto& s : m_word) word_w += width_of(s);
         for (const auto& s : m_spaces) spaces_w += width_of(s);
-        if (m_wrap > 0 && m_line_width > 0 && m_line_width + spaces_w + word_w > m_wrap) {
+        if (m_wrap && m_line_width > 0 && m_line_width + spaces_w + word_w > m_width) {
             new_line(m_word.front().style);
         } else {
-            for (const auto& s : m_spaces) append(s.text, s.style, width_of(s));
+            for (const auto& s : m_spaces) place(s);
         }
         m_spaces.clear();
-        for (const auto& s : m_word) {
-            const int w = width_of(s);
-            if (m_wrap > 0 && m_line_width + w > m_wrap)
-                split(s);
-            else
-                append(s.text, s.style, w);
-        }
+        for (const auto& s : m_word) place(s);
         m_word.clear();
+    }
+
+    void place(const Segment& s) {
+        if (m_full || m_line_cut) return;
+        const int w = width_of(s);
+        if (m_line_width + w <= m_width)
+            append(s.text, s.style, w);
+        else if (m_wrap)
+            split(s);
+        else
+            cut(s);
+    }
+
+    // Code points of `text` that fit in what is left of the line, in bytes.
+    size_t fitting_bytes(TTF_Font* font, std::string_view text) const {
+        const std::string copy(text);
+        int extent = 0, count = 0;
+        TTF_MeasureUTF8(font, copy.c_str(), std::max(0, m_width - m_line_width), &extent, &count);
+        return utf8_prefix(text, count);
+    }
+
+    // The part of an unwrapped line past the width shows nowhere.
+    void cut(const Segment& s) {
+        TTF_Font* font = m_styles[size_t(s.style)].font;
+        const std::string head = s.text.substr(0, fitting_bytes(font, s.text));
+        if (!head.empty()) append(head, s.style, text_width(font, head));
+        m_line_cut = true;
     }
 
     void split(const Segment& s) {
         TTF_Font* font = m_styles[size_t(s.style)].font;
         std::string_view rest = s.text;
-        while (!rest.empty()) {
-            const std::string tail(rest);
-            int extent = 0, count = 0;
-            TTF_MeasureUTF8(font, tail.c_str(), std::max(0, m_wrap - m_line_width), &extent, &count);
-            size_t bytes = utf8_prefix(rest, count);
+        while (!rest.empty() && !m_full) {
+            size_t bytes = fitting_bytes(font, rest);
             if (bytes >= rest.size()) {
-                append(rest, s.style, text_width(font, tail));
+                append(rest, s.style, text_width(font, std::string(rest)));
                 return;
             }
             if (bytes == 0) {
@@ -147,9 +183,11 @@ private:
     }
 
     const std::vector<Style>& m_styles;
-    int m_wrap;
+    bool m_wrap;
+    int m_width, m_height;
     std::vector<Line> m_lines;
-    int m_line_width = 0;
+    int m_line_width = 0, m_used_height = 0;
+    bool m_line_cut = false, m_full = false;
     std::vector<Segment> m_word, m_spaces;
 };
 
@@ -189,7 +227,9 @@ Vec2 SdlTextRasterizer::anchor_point(TextAnchor a) {
     return {float(i % 3) * 0.5f, float(i / 3) * 0.5f};
 }
 
-SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, int wrap_width) {
+TextRaster SdlTextRasterizer::rasterize(const TextBlock& block, float scale, int max_width, int max_height) {
+    max_width = std::clamp(max_width, 1, kMaxExtent);
+    max_height = std::clamp(max_height, 1, kMaxExtent);
     const auto runs = parse_rich_text(block.text(), block.color(), block.font_size(), block.bold(), block.rich());
     std::vector<Style> styles;
     styles.reserve(runs.size() + 1);
@@ -200,7 +240,7 @@ SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, i
         return int(styles.size()) - 1;
     };
     const int base = add_style(block.font_size(), block.bold(), block.color());
-    LineBreaker breaker(styles, wrap_width, base);
+    LineBreaker breaker(styles, block.wrap(), max_width, max_height, base);
     for (const auto& run : runs) {
         const int style = add_style(run.size, run.bold, run.color);
         if (run.newline)
@@ -208,16 +248,18 @@ SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, i
         else
             breaker.add_text(run.text, style);
     }
-    const std::vector<Line> lines = breaker.finish();
+    std::vector<Line> lines = breaker.finish();
+    TextRaster result;
+    result.cut = breaker.full();
 
     struct Metrics {
         int width = 0, ascent = 0, height = 0;
     };
-    std::vector<Metrics> metrics(lines.size());
+    std::vector<Metrics> metrics;
     int surface_w = 0, surface_h = 0;
     bool any_text = false;
     for (size_t i = 0; i < lines.size(); ++i) {
-        Metrics& m = metrics[i];
+        Metrics m;
         auto measure_font = [&](TTF_Font* f) {
             m.ascent = std::max(m.ascent, TTF_FontAscent(f));
             m.height = std::max(m.height, TTF_FontLineSkip(f));
@@ -226,15 +268,27 @@ SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, i
         for (const auto& seg : lines[i].segments) {
             measure_font(styles[size_t(seg.style)].font);
             m.width += text_width(styles[size_t(seg.style)].font, seg.text);
-            any_text = true;
         }
+        // The first line always shows; a later one only when it fits whole.
+        if (i > 0 && surface_h + m.height > max_height) {
+            lines.resize(i);
+            result.cut = true;
+            break;
+        }
+        any_text = any_text || !lines[i].segments.empty();
+        metrics.push_back(m);
         surface_w = std::max(surface_w, m.width);
         surface_h += m.height;
     }
-    if (!any_text || surface_w <= 0 || surface_h <= 0) return nullptr;
+    result.needs_height = lines.size() > 1 ? surface_h : 0;
+    if (!any_text || surface_w <= 0 || surface_h <= 0) return result;
+    // A glyph wider than a narrow box gets a line of its own and may stand
+    // out of it; never more than the largest box.
+    surface_w = std::min(surface_w, kMaxExtent);
+    surface_h = std::min(surface_h, kMaxExtent);
 
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, surface_w, surface_h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) return nullptr;
+    if (!out) return result;
     SDL_FillRect(out, nullptr, 0);
     const float align_x = anchor_point(block.alignment()).x;
     int y = 0;
@@ -256,11 +310,12 @@ SDL_Surface* SdlTextRasterizer::rasterize(const TextBlock& block, float scale, i
         }
         y += metrics[i].height;
     }
-    return out;
+    result.surface = out;
+    return result;
 }
 
-bool SdlTextRasterizer::rasterize(const TextBlock& block, int max_width, Bitmap& out) {
-    SDL_Surface* s = rasterize(block, 1.f, block.wrap() ? std::max(1, max_width) : 0);
+bool SdlTextRasterizer::rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) {
+    SDL_Surface* s = rasterize(block, 1.f, max_width, max_height).surface;
     if (!s) return false;
     Bitmap pixels(s->w, s->h);
     const bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,

@@ -11,15 +11,25 @@
 
 namespace gw {
 
+// A label's pixels and what they depend on in the box's height.
+struct TextRaster {
+    SDL_Surface* surface = nullptr;  // the caller frees it; null: nothing to draw
+    int needs_height = 0;            // the least box height that keeps all these lines
+    bool cut = false;                // lines were left out for want of height
+};
+
 class SdlTextRasterizer : public TextRasterizer {
 public:
+    // No surface is ever larger across or down, whatever the box.
+    static constexpr int kMaxExtent = 16384;
+
     explicit SdlTextRasterizer(FontLibrary& fonts) : m_fonts(fonts) {}
-    // An ARGB8888 surface the caller frees, just large enough for the text,
-    // or null when there is nothing to draw. scale is target pixels per
-    // canvas pixel; wrap_width (target pixels) <= 0 means no wrapping.
-    SDL_Surface* rasterize(const TextBlock& block, float scale, int wrap_width);
-    // At the canvas scale, wrapping at max_width when the block wraps.
-    bool rasterize(const TextBlock& block, int max_width, Bitmap& out) override;
+    // An ARGB8888 surface just large enough for the text. scale is target
+    // pixels per canvas pixel; max_width and max_height (target pixels) are
+    // as for the art below.
+    TextRaster rasterize(const TextBlock& block, float scale, int max_width, int max_height);
+    // At the canvas scale.
+    bool rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) override;
     // Where an anchor sits in a box: 0, 0.5 or 1 across and down.
     static Vec2 anchor_point(TextAnchor anchor);
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
+#include <string>
 
 namespace gw {
 
@@ -9,15 +11,11 @@ namespace {
 constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
 constexpr double kMaxStep = 0.1;  // after a stall the game skips, it does not race
 
-// True when enough of the window would show on some display to grab it.
-bool on_some_display(const SDL_Rect& r) {
-    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
-        SDL_Rect bounds, overlap;
-        if (SDL_GetDisplayBounds(i, &bounds) == 0 && SDL_IntersectRect(&r, &bounds, &overlap) && overlap.w >= 64 &&
-            overlap.h >= 32)
-            return true;
-    }
-    return false;
+bool centred(const SDL_Rect& r) { return r.x == int(SDL_WINDOWPOS_CENTERED) || r.y == int(SDL_WINDOWPOS_CENTERED); }
+
+std::string describe(const SDL_Rect& r) {
+    const std::string size = std::to_string(r.w) + "x" + std::to_string(r.h);
+    return centred(r) ? size + ", centred" : size + " at " + std::to_string(r.x) + ", " + std::to_string(r.y);
 }
 
 void store(Preferences& prefs, const char* key, int value) {
@@ -26,9 +24,46 @@ void store(Preferences& prefs, const char* key, int value) {
 }
 }  // namespace
 
+SDL_Rect SdlWindowBackend::fit_to_displays(SDL_Rect saved, const std::vector<SDL_Rect>& usable) {
+    if (usable.empty()) {
+        saved.w = std::clamp(saved.w, kMinWidth, kMaxSide);
+        saved.h = std::clamp(saved.h, kMinHeight, kMaxSide);
+        return saved;
+    }
+    // The display under its top left corner, where it is grabbed; else the
+    // one it is most on, when enough of it shows there to grab it.
+    size_t on = 0;
+    long long most = 0;
+    const SDL_Point corner{saved.x, saved.y};
+    for (size_t i = 0; !centred(saved) && i < usable.size(); ++i) {
+        SDL_Rect overlap;
+        if (SDL_PointInRect(&corner, &usable[i])) {
+            most = std::numeric_limits<long long>::max();
+            on = i;
+            break;
+        }
+        if (!SDL_IntersectRect(&saved, &usable[i], &overlap) || overlap.w < 64 || overlap.h < 32) continue;
+        if (const long long area = (long long)overlap.w * overlap.h; area > most) {
+            most = area;
+            on = i;
+        }
+    }
+    const SDL_Rect& area = usable[on];
+    // The display wins over the smallest size: a window must fit.
+    saved.w = std::clamp(saved.w, std::min(kMinWidth, area.w), area.w);
+    saved.h = std::clamp(saved.h, std::min(kMinHeight, area.h), area.h);
+    if (most == 0) {
+        saved.x = saved.y = int(SDL_WINDOWPOS_CENTERED);
+    } else {
+        saved.x = std::clamp(saved.x, area.x, area.x + area.w - saved.w);
+        saved.y = std::clamp(saved.y, area.y, area.y + area.h - saved.h);
+    }
+    return saved;
+}
+
 std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, Log& log, std::string& error) {
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(prefs));
-    if (!b->open_window(error)) return nullptr;
+    if (!b->open_window(log, error)) return nullptr;
     b->m_fonts = FontLibrary::open(error);
     if (!b->m_fonts) return nullptr;
     b->m_renderer = std::make_unique<SdlRenderer>(b->m_sdl, *b->m_fonts);
@@ -38,7 +73,7 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, L
     return b;
 }
 
-bool SdlWindowBackend::open_window(std::string& error) {
+bool SdlWindowBackend::open_window(Log& log, std::string& error) {
     const char* suggestion = " Run with --headless (and --script FILE) to play without a window.";
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -56,15 +91,19 @@ bool SdlWindowBackend::open_window(std::string& error) {
         return false;
     }
 
-    m_windowed.w = std::clamp(m_prefs.GetInt("window_width", 1280), kMinWidth, kMaxSide);
-    m_windowed.h = std::clamp(m_prefs.GetInt("window_height", 720), kMinHeight, kMaxSide);
+    SDL_Rect saved = m_windowed;
+    saved.w = m_prefs.GetInt("window_width", saved.w);
+    saved.h = m_prefs.GetInt("window_height", saved.h);
     if (m_prefs.HasKey("window_x") && m_prefs.HasKey("window_y")) {
-        const SDL_Rect saved{m_prefs.GetInt("window_x"), m_prefs.GetInt("window_y"), m_windowed.w, m_windowed.h};
-        if (on_some_display(saved)) {
-            m_windowed.x = saved.x;
-            m_windowed.y = saved.y;
-        }
+        saved.x = m_prefs.GetInt("window_x", saved.x);
+        saved.y = m_prefs.GetInt("window_y", saved.y);
     }
+    std::vector<SDL_Rect> usable;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i)
+        if (SDL_Rect r; SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usable.push_back(r);
+    m_windowed = fit_to_displays(saved, usable);
+    if (!SDL_RectEquals(&m_windowed, &saved))
+        log.write("The window of " + describe(saved) + " does not fit the displays; it opens " + describe(m_windowed));
     m_fullscreen = m_prefs.GetInt("window_fullscreen", 0) != 0;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (m_fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;

@@ -34,9 +34,16 @@ public:
     bool headless() const override { return false; }
     std::vector<bool> take_pause_changes() override { return std::exchange(m_pause_changes, {}); }
 
+    // Where the window opens: the saved size and place (x and y may be
+    // SDL_WINDOWPOS_CENTERED), fitted into the usable area of the display
+    // it is most on. One that is on none (a display since unplugged) is
+    // centred on the first display. A preference file can ask for any
+    // size: a window larger than the display is slow and cannot be grabbed.
+    static SDL_Rect fit_to_displays(SDL_Rect saved, const std::vector<SDL_Rect>& usable);
+
 private:
     SdlWindowBackend(Preferences& prefs) : m_prefs(prefs) {}
-    bool open_window(std::string& error);
+    bool open_window(Log& log, std::string& error);
     void toggle_fullscreen();
     void save_geometry();
     void update_view();

@@ -1,6 +1,7 @@
 // Label textures, made once and reused while the label is unchanged: keyed
-// by the label's id and rebuilt only when its revision, the output scale or
-// (for wrapping labels) the box width changes. Fades are applied by the
+// by the label's id and rebuilt only when its revision, the output scale,
+// the width it wraps or is cut at, or the lines its box height lets show
+// change. Fades are applied by the
 // renderer as an alpha modulation, never by rasterising again.
 #pragma once
 #include <SDL2/SDL.h>
@@ -19,7 +20,9 @@ public:
         int width = 0, height = 0;
         uint32_t revision = 0;
         float scale = 0;
-        int wrap_width = 0;
+        int max_width = 0, max_height = 0;
+        int needs_height = 0;  // see TextRaster
+        bool cut = false;
         uint64_t last_used = 0;
     };
 
@@ -28,8 +31,8 @@ public:
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
-    // wrap_width in target pixels, <= 0 when the label does not wrap.
-    const Entry& get(const TextBlock& block, float scale, int wrap_width, uint64_t pass);
+    // max_width and max_height in target pixels, as SdlTextRasterizer takes them.
+    const Entry& get(const TextBlock& block, float scale, int max_width, int max_height, uint64_t pass);
     // Drops the textures of labels not drawn in the last max_age passes.
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t textures_created() const { return m_created; }
