@@ -1,5 +1,6 @@
 // The monkey presses only what a player could: a shown, interactable
-// control that a press at its centre reaches, found again by its path.
+// control that a press at its centre reaches, found again by its path;
+// and it turns the wheel over lists and sliders the wheel reaches.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,11 +23,11 @@ namespace {
 class ControlPickerTest : public testing::Test {
 protected:
     // What many picks come up with: in time, every pressable control.
-    std::set<std::string> picks(ControlPicker& picker) {
+    std::set<std::string> picks(ControlPicker& picker, ControlPicker::Use use = ControlPicker::Use::Press) {
         SeededRandom random(7);
         std::set<std::string> picked;
         for (int i = 0; i < 200; ++i)
-            if (const auto path = picker.pick(random)) picked.insert(*path);
+            if (const auto path = picker.pick(random, use)) picked.insert(*path);
         return picked;
     }
     // A widget at pos (from the canvas centre) on the full-canvas root.
@@ -62,7 +63,11 @@ TEST_F(ControlPickerTest, OnlyControlsAPressAtTheirCentreReaches) {
     button("Twin", {300, -300});
     button("Twin", {500, -300});  // script mode's path finds the first one
     button("Away", {1100, 0});    // off the canvas
-    widget("List", {-700, 200}).add_component<ScrollView>();
+    SceneObject& list = widget("List", {-700, 200});
+    list.add_component<ScrollView>();
+    button("Row", {0, 0}, &list);  // the wheel over a row scrolls its list
+    widget("Shelf", {-700, 400}).add_component<ScrollView>();
+    widget("Lid", {-700, 400});
     widget("Card", {-400, 200}).add_component<PointerClickHandler>([] {});
     widget("Switch", {-100, 200}).add_component<Toggle>();
     widget("Volume", {200, 200}).add_component<Slider>();
@@ -70,7 +75,9 @@ TEST_F(ControlPickerTest, OnlyControlsAPressAtTheirCentreReaches) {
     ControlPicker picker(scene);
     SeededRandom random(7);
     for (int i = 0; i < 20; ++i) EXPECT_TRUE(picker.pick(random));  // some control is always found
-    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Open", "ui/Twin", "ui/Card", "ui/Switch", "ui/Volume"}));
+    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Open", "ui/Twin", "ui/List/Row", "ui/Card", "ui/Switch", "ui/Volume"}));
+    // The wheel: lists and sliders it reaches; a list under a lid it does not.
+    EXPECT_EQ(picks(picker, ControlPicker::Use::Wheel), (std::set<std::string>{"ui/List", "ui/Volume"}));
 }
 
 TEST_F(ControlPickerTest, NothingWhenEveryControlIsCovered) {
