@@ -1,9 +1,9 @@
-// The controls a player could press right now, for the monkey: shown,
-// interactable, the first thing a press at their centre reaches, and found
-// again by their path, so script mode's `click PATH` presses the same one.
+// The controls a player could use right now, for the monkey: shown,
+// interactable, reached by a press (or a wheel turn) at their centre, and
+// found again by their path, so script mode's `click PATH` (or `wheel
+// PATH N`) reaches the same one.
 #pragma once
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -15,23 +15,22 @@ class SeededRandom;
 
 class ControlPicker {
 public:
+    enum class Use {
+        Press,  // buttons, toggles, sliders, text fields, click handlers
+        Wheel,  // lists and sliders: what the wheel scrolls or moves
+    };
+
     explicit ControlPicker(Scene& scene) : m_scene(scene) {}
 
-    // Never picks the control at this path.
-    void skip(std::string path) { m_skipped.insert(std::move(path)); }
-
-    // The path of a random pressable control, or nothing when none turned up
-    // among `tries` candidates (every other one covered, say).
-    std::optional<std::string> pick(SeededRandom& random, int tries = 32);
-    // Every pressable control's path, in scene order.
-    std::vector<std::string> all();
+    // The path of a random control for that use, or nothing when none
+    // turned up among `tries` candidates (every other one covered, say).
+    std::optional<std::string> pick(SeededRandom& random, Use use = Use::Press, int tries = 32);
 
 private:
-    // Shown objects that take clicks and say they are interactable.
-    std::vector<SceneObject*> candidates();
-    bool pressable(SceneObject& o);
+    // Shown objects of that use that say they are interactable.
+    std::vector<SceneObject*> candidates(Use use);
+    bool reachable(SceneObject& o, Use use);
     Scene& m_scene;
-    std::set<std::string, std::less<>> m_skipped;
 };
 
 }  // namespace gw

@@ -59,35 +59,37 @@ void say_where_it_died() {
     }
 }
 
-#ifndef GLEAMWISH_MONKEY_SANITIZED
+#ifdef GLEAMWISH_MONKEY_SANITIZED
+// The sanitizers keep the other signals for their reports and call the death
+// callback after them; UBSan, with abort_on_error, ends in an abort instead.
+constexpr int k_crash_signals[] = {SIGABRT};
+#else
 constexpr int k_crash_signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+#endif
+
 void on_crash_signal(int sig) {
     say_where_it_died();
     // SA_RESETHAND has put the default back: the signal kills as it would have.
     std::raise(sig);
 }
-#endif
 
 void watch_for_crashes() {
 #ifdef GLEAMWISH_MONKEY_SANITIZED
-    // The sanitizers keep the signals for their own report and call this after it.
     __sanitizer_set_death_callback(say_where_it_died);
-#else
+#endif
     struct sigaction action {};
     action.sa_handler = on_crash_signal;
     action.sa_flags = SA_RESETHAND;
     sigemptyset(&action.sa_mask);
     for (const int sig : k_crash_signals) sigaction(sig, &action, nullptr);
-#endif
 }
 
 void stop_watching() {
     g_death_note_length = 0;
 #ifdef GLEAMWISH_MONKEY_SANITIZED
     __sanitizer_set_death_callback(nullptr);
-#else
-    for (const int sig : k_crash_signals) std::signal(sig, SIG_DFL);
 #endif
+    for (const int sig : k_crash_signals) std::signal(sig, SIG_DFL);
 }
 
 std::string quoted(const std::string& s) {
@@ -160,23 +162,38 @@ std::string MonkeyDriver::replay_command() const {
            quoted(fs::absolute(reproducer_path(m_run.dir)).string());
 }
 
-std::string MonkeyDriver::next_press() {
+bool MonkeyDriver::act(std::string& failure) {
+    using Use = ControlPicker::Use;
     const uint32_t roll = m_random.below(100);
     // Now and then the window is minimised and restored: the game saves.
-    if (roll < 3) return "background\nforeground";
-    if (roll >= 25)
-        if (auto path = m_picker->pick(m_random)) {
+    if (roll < 3) return perform("background", failure) && perform("foreground", failure);
+    // The wheel, over a list or a slider.
+    if (roll < 8)
+        if (const auto path = m_picker->pick(m_random, Use::Wheel)) {
+            const int notches = int(m_random.below(5)) + 1;
+            return perform("wheel " + *path + " " + std::to_string(m_random.below(2) ? notches : -notches), failure);
+        }
+    // A press held while the pointer perhaps slides off onto another
+    // control, then let go: a click only if it stayed.
+    if (roll >= 8 && roll < 13)
+        if (const auto path = m_picker->pick(m_random)) {
             m_pressed.insert(*path);
-            return "click " + *path;
+            if (!perform("press " + *path, failure)) return false;
+            if (m_random.below(2))
+                if (const auto other = m_picker->pick(m_random); other && !perform("hover " + *other, failure)) return false;
+            return perform("release", failure);
+        }
+    if (roll >= 35)
+        if (const auto path = m_picker->pick(m_random)) {
+            m_pressed.insert(*path);
+            return perform("click " + *path, failure);
         }
     int total = 0;
     for (const WeightedKey& k : k_keys) total += k.weight;
     int at = int(m_random.below(uint32_t(total)));
-    for (const WeightedKey& k : k_keys) {
-        if (at < k.weight) return std::string("key ") + k.name;
-        at -= k.weight;
-    }
-    return "key Space";
+    const WeightedKey* key = k_keys;
+    while (at >= key->weight) at -= (key++)->weight;
+    return perform(std::string("key ") + key->name, failure);
 }
 
 std::string MonkeyDriver::next_wait() {
@@ -194,7 +211,7 @@ std::string MonkeyDriver::next_wait() {
 bool MonkeyDriver::perform(const std::string& line, std::string& failure) {
     // Written before it runs, so a crash in it still leaves it in the file.
     m_reproducer << line << '\n' << std::flush;
-    m_line += long(std::count(line.begin(), line.end(), '\n')) + 1;
+    ++m_line;
     std::string error;
     const auto commands = ScriptRunner::parse(line, error);
     if (!commands) {
@@ -262,7 +279,7 @@ int MonkeyDriver::run(std::ostream& err) {
             0, std::snprintf(g_death_note, sizeof g_death_note, "monkey: seed %llu died at action %ld; the reproducer is %s\n",
                              static_cast<unsigned long long>(m_run.seed), m_action, script.c_str())));
         g_death_note_length = std::min(g_death_note_length, sizeof g_death_note - 1);
-        if (!perform(next_press(), failure)) break;
+        if (!act(failure)) break;
         if (const std::string wait = next_wait(); !wait.empty() && !perform(wait, failure)) break;
         if (m_scene.quit_requested()) break;
     }

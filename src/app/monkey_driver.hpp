@@ -1,7 +1,9 @@
 // The monkey: plays the game by random presses, as a player who never
-// reads the screen might. Each action presses a random pressable control,
-// or one of the keys the README lists, or sends the game to the
-// background and back, then waits a random, mostly short, game time. Every
+// reads the screen might. Each action clicks a random pressable control,
+// presses one and lets go (perhaps after sliding off), turns the wheel
+// over a list or slider, presses one of the keys the README lists, or
+// sends the game to the background and back; then it waits a random,
+// mostly short, game time. Every
 // line is appended to a script-mode reproducer and flushed before it runs,
 // so even a sanitizer's abort leaves the script that leads to it; the
 // player's invariants are checked after each line, and no game code may
@@ -61,7 +63,9 @@ public:
     int finish(std::ostream& err);
 
 private:
-    std::string next_press();
+    // One action: a press (a click, a held press let go, a wheel turn, a
+    // key, or a trip to the background), its lines performed one by one.
+    bool act(std::string& failure);
     std::string next_wait();
     // Writes the line to the reproducer, runs it, checks the invariants.
     bool perform(const std::string& line, std::string& failure);

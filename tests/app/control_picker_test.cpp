@@ -1,5 +1,6 @@
 // The monkey presses only what a player could: a shown, interactable
-// control that a press at its centre reaches, found again by its path.
+// control that a press at its centre reaches, found again by its path;
+// and it turns the wheel over lists and sliders the wheel reaches.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -21,6 +22,14 @@ namespace {
 
 class ControlPickerTest : public testing::Test {
 protected:
+    // What many picks come up with: in time, every pressable control.
+    std::set<std::string> picks(ControlPicker& picker, ControlPicker::Use use = ControlPicker::Use::Press) {
+        SeededRandom random(7);
+        std::set<std::string> picked;
+        for (int i = 0; i < 200; ++i)
+            if (const auto path = picker.pick(random, use)) picked.insert(*path);
+        return picked;
+    }
     // A widget at pos (from the canvas centre) on the full-canvas root.
     SceneObject& widget(const std::string& name, Vec2 pos, SceneObject* parent = nullptr) {
         SceneObject& o = scene.create(name, parent ? parent : &ui);
@@ -54,26 +63,21 @@ TEST_F(ControlPickerTest, OnlyControlsAPressAtTheirCentreReaches) {
     button("Twin", {300, -300});
     button("Twin", {500, -300});  // script mode's path finds the first one
     button("Away", {1100, 0});    // off the canvas
-    widget("List", {-700, 200}).add_component<ScrollView>();
+    SceneObject& list = widget("List", {-700, 200});
+    list.add_component<ScrollView>();
+    button("Row", {0, 0}, &list);  // the wheel over a row scrolls its list
+    widget("Shelf", {-700, 400}).add_component<ScrollView>();
+    widget("Lid", {-700, 400});
     widget("Card", {-400, 200}).add_component<PointerClickHandler>([] {});
     widget("Switch", {-100, 200}).add_component<Toggle>();
     widget("Volume", {200, 200}).add_component<Slider>();
-    button("Crashes", {500, 200});
 
     ControlPicker picker(scene);
-    picker.skip("ui/Crashes");
-    const std::vector<std::string> expected = {"ui/Open", "ui/Twin", "ui/Card", "ui/Switch", "ui/Volume"};
-    EXPECT_EQ(picker.all(), expected);
-
-    // Random picks come only from those, and in time from each of them.
     SeededRandom random(7);
-    std::set<std::string> picked;
-    for (int i = 0; i < 200; ++i) {
-        const auto path = picker.pick(random);
-        ASSERT_TRUE(path);
-        picked.insert(*path);
-    }
-    EXPECT_EQ(picked, std::set<std::string>(expected.begin(), expected.end()));
+    for (int i = 0; i < 20; ++i) EXPECT_TRUE(picker.pick(random));  // some control is always found
+    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Open", "ui/Twin", "ui/List/Row", "ui/Card", "ui/Switch", "ui/Volume"}));
+    // The wheel: lists and sliders it reaches; a list under a lid it does not.
+    EXPECT_EQ(picks(picker, ControlPicker::Use::Wheel), (std::set<std::string>{"ui/List", "ui/Volume"}));
 }
 
 TEST_F(ControlPickerTest, NothingWhenEveryControlIsCovered) {
@@ -81,12 +85,11 @@ TEST_F(ControlPickerTest, NothingWhenEveryControlIsCovered) {
     button("Cancel", {200, 0});
     SceneObject& veil = widget("Veil", {0, 0});
     veil.rect().size = {1920, 1080};
-    SeededRandom random(3);
     ControlPicker picker(scene);
-    EXPECT_FALSE(picker.pick(random));
+    EXPECT_EQ(picks(picker), std::set<std::string>{});
     // The veil lifted, the buttons are pressable again.
     veil.set_active(false);
-    EXPECT_EQ(picker.all(), (std::vector<std::string>{"ui/Buy", "ui/Cancel"}));
+    EXPECT_EQ(picks(picker), (std::set<std::string>{"ui/Buy", "ui/Cancel"}));
 }
 
 }  // namespace

@@ -34,7 +34,8 @@ TEST_P(MonkeyReplayTest, TheReproducerReplaysToTheSameTree) {
         << r.output;
     EXPECT_NE(r.output.find("150 actions held every invariant"), std::string::npos) << r.output;
 
-    // Every action is one press, each a line script mode reads.
+    // Every action starts with one line of these; the lines after it (a
+    // hover, a release, a return to the foreground, a wait) do not.
     std::ifstream in(script);
     std::string line, replay;
     int presses = 0;
@@ -42,7 +43,8 @@ TEST_P(MonkeyReplayTest, TheReproducerReplaysToTheSameTree) {
     std::getline(in, replay);
     ASSERT_EQ(replay.rfind("#   ", 0), 0u) << replay;
     while (std::getline(in, line))
-        if (line.starts_with("click ") || line.starts_with("key ") || line == "background") ++presses;
+        for (const char* first : {"click ", "press ", "wheel ", "key ", "background"})
+            if (line.starts_with(first)) ++presses;
     EXPECT_EQ(presses, 150);
 
     // The replay line as printed, with a dump at the end of its script.
