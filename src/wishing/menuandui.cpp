@@ -100,8 +100,10 @@ void menuandui::awake() {
 }
 
 void menuandui::start() {
-    if (select_starting_banner) select_starting_banner();
     scene().scheduler().start(start_task(), nullptr);
+    // After the start's first step, whose first pity text takes no account
+    // of the kind: the starting banner's own text replaces it at once.
+    if (select_starting_banner) select_starting_banner();
 }
 
 Routine menuandui::start_task() {
