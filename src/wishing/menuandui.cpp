@@ -102,8 +102,10 @@ void menuandui::awake() {
 }
 
 void menuandui::start() {
-    if (select_starting_banner) select_starting_banner();
     Behaviour::start_task(start_task());
+    // After the start's first step, whose first pity text takes no account
+    // of the kind: the starting banner's own text replaces it at once.
+    if (select_starting_banner) select_starting_banner();
 }
 
 Routine menuandui::start_task() {

@@ -90,7 +90,8 @@ public:
     std::vector<int32_t> doubleBanners;
     HistoryScreenLink* story = nullptr;  // null until the history screen exists
     // Chooses the banner the game opens on (`prevbanner`) as its button does,
-    // less the button's sound; run when the hub starts, after the scene-start steps.
+    // less the button's sound; run when the hub starts, after the scene-start
+    // steps and the first step of the start.
     std::function<void()> select_starting_banner;
 
     // The scene-start step; the localisation manager runs it once more.
