@@ -154,7 +154,7 @@ std::vector<fs::path> remove_stale_temporaries(const fs::path& path, Log& log) {
         if (fs::remove(it->path(), gone)) removed.push_back(it->path());
     }
     if (removed.empty()) return removed;
-    std::string line = "Removed what writes that never finished left beside " + path.string() + ":";
+    std::string line = "Removed the unfinished writes left beside " + path.string() + ":";
     for (const fs::path& p : removed) line += " " + p.filename().string();
     log.write(line);
     return removed;

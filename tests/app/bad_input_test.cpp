@@ -86,7 +86,7 @@ TEST_F(BadInputTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
     for (const fs::path& p : leftovers) std::ofstream(p) << "half a save";
     for (const fs::path& p : others) std::ofstream(p) << "not ours";
 
-    const Outcome r = run(write_script("wait 0.5\nexpect-log \"Removed what writes that never finished left beside\"\n"
+    const Outcome r = run(write_script("wait 0.5\nexpect-log \"Removed the unfinished writes left beside\"\n"
                                        "quit\n"),
                           "LANG=en_US.UTF-8", "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
@@ -97,9 +97,9 @@ TEST_F(BadInputTest, TemporaryFilesOfKilledSavesGoAtTheNextStart) {
     const Outcome decoded = command("save decode");
     ASSERT_EQ(decoded.code, 0) << decoded.output;
     EXPECT_EQ(nlohmann::json::parse(decoded.output)["gleamstones"], 1234);
+    const std::string told = "Removed the unfinished writes";
     size_t lines = 0;
-    for (size_t at = r.output.find("Removed what"); at != std::string::npos; at = r.output.find("Removed what", at + 1))
-        ++lines;
+    for (size_t at = r.output.find(told); at != std::string::npos; at = r.output.find(told, at + 1)) ++lines;
     EXPECT_EQ(lines, 3u) << "one line for each of the save, its backup and the preferences\n" << r.output;
 }
 
