@@ -38,7 +38,8 @@ struct GameApp::Parts {
     std::unique_ptr<Files> files;
     SystemClock clock;
     EnvironmentLanguage language;
-    SpawnUrlOpener urls;
+    SpawnUrlOpener browser;
+    std::unique_ptr<LoggingUrlOpener> logged_urls;  // headless: no browser
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameAssets> assets;
@@ -100,7 +101,11 @@ int GameApp::run() {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
     }
-    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.urls};
+    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.browser};
+    if (m_options.headless) {
+        p.logged_urls = std::make_unique<LoggingUrlOpener>(p.log);
+        services.urls = p.logged_urls.get();
+    }
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());

@@ -19,6 +19,8 @@ namespace {
 constexpr Color32 kWishIconColour{255, 214, 120, 255};
 constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
 constexpr float kInfoLine = 30;  // the line height of 26-pixel text
+// The UID line before a player sets one.
+constexpr const char* kSceneUid = "UID: 800000001";
 
 // The drifting lights behind the hub: a few glows that breathe and wander.
 void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
@@ -266,6 +268,19 @@ void build_hub_screen(SceneContext& ctx) {
     watermark.block.set_alignment(TextAnchor::LowerRight);
     mark.set_active(false);
     m.watermark = &watermark;
+
+    // The player's UID, faint in the bottom-left corner like a watermark,
+    // always on the hub; the settings set it and the save keeps its text.
+    SceneObject& uid_line = w.object(&hub, "uid", {0, 0}, {700, 30});
+    uid_line.rect().anchor_min = uid_line.rect().anchor_max = uid_line.rect().pivot = {0, 0};
+    uid_line.rect().local_position = {24, 4, 0};
+    uid_line.add_component<Canvas>(40);
+    Text& uid = uid_line.add_component<Text>(std::string(kSceneUid), 20);
+    uid.set_color({1, 1, 1, 0.5f});
+    uid.block.set_rich(false);  // a UID is shown as typed, tags and all
+    uid.block.set_wrap(false);
+    uid.block.set_alignment(TextAnchor::LowerLeft);
+    m.uid = &uid;
 }
 
 }  // namespace gw

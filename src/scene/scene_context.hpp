@@ -23,6 +23,7 @@ class LocalizationManager;
 class menuandui;
 class new_savescript;
 class pullsrates;
+class Settingss;
 class wish;
 class WeaponWay;
 class TextRasterizer;
@@ -48,6 +49,7 @@ struct SceneContext {
     Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
     Collection* collection = nullptr;
     Item_Detail* detail = nullptr;
+    Settingss* settings = nullptr;  // the side menu
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.

@@ -41,6 +41,10 @@ public:
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
                             Vec2 size, int limit);
 
+    // A dialog over the whole canvas: a dimmed ground on a canvas of that
+    // order, faded as one group, and its panel, the child "Panel", in the centre.
+    SceneObject& modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size);
+
     // The frame-time display, top left over everything. Its text is black;
     // a pale plate keeps it readable on the night sky.
     SceneObject& frame_time_display();
