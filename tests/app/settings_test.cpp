@@ -68,6 +68,35 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
     }
 }
 
+// The every-wish-five-star switch on a weapon banner: on, a ten-wish
+// draws ten five-stars (the pity counter never moves off 0); switched on
+// and off again, the weapon tables are back and the same seed's ten-wish
+// moves the counter as it does without the switch.
+TEST_F(SettingsTest, TheFiveStarSwitchOnThenOffOnAWeaponBanner) {
+    auto ten_wish = [this](const std::string& lang, const std::string& switching) {
+        fresh_player();
+        const fs::path script = write_script(
+            "wait 4\nkey Escape\nwait 0.5\nclick hub/UI/viewportbanners/List/Banner5\nwait 0.3\n"
+            "click hub/UI/MenuButton\nwait 0.6\n" + switching + "dump switch.json\nclick hub/menu/Close\nwait 0.6\n"
+            "click hub/UI/TenWish\nwait 0.3\nclick hub/buywishes/Body/Buy\nwait 0.5\nexpect-log The game has been saved\nquit\n");
+        const Outcome r = run(script, "LANG=" + lang + ".UTF-8", "--seed 17");
+        EXPECT_EQ(r.code, 0) << r.output;
+        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        EXPECT_EQ(saved["countpulls"][5], 10);
+        return saved["fivestargrnt"][5].get<int>();
+    };
+    const std::string on = "click hub/menu/Sections/Settings/all5s\n";
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        const int plain = ten_wish(lang, "");
+        EXPECT_GT(plain, 0) << "this seed's ten-wish ends without a five-star";
+        EXPECT_EQ(ten_wish(lang, on), 0);
+        EXPECT_TRUE(shown(read_dump(dir / "switch.json"), "hub/menu/Sections/Settings/all5s/Box/Checkmark"));
+        EXPECT_EQ(ten_wish(lang, on + "wait 0.2\n" + on), plain);
+        EXPECT_FALSE(shown(read_dump(dir / "switch.json"), "hub/menu/Sections/Settings/all5s/Box/Checkmark"));
+    }
+}
+
 // Deleting everything: a save with a backup, and an unreadable file kept
 // aside earlier. The confirmation's cancel and Esc keep it all; its confirm
 // removes the save and the backup, clears the preferences and quits, and
