@@ -64,6 +64,10 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
                               {float(BannerArt::kButtonWidth), 100});
     b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};
+    if (!banner.tag.empty()) b.set_tag(banner.tag);  // read by the side menu's filters
+    // The list starts as its filters do, with the future banners hidden;
+    // the side menu stacks the rest.
+    if (banner.tag == banner_tag_future) b.set_active(false);
     b.add_component<Image>(pictures.off);
     auto& sprites = b.add_component<bannersprite>();
     sprites.on = pictures.on;

@@ -8,6 +8,7 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
+#include "platform/leaves_the_game.hpp"
 #include "platform/log.hpp"
 #include "platform/services.hpp"
 #include "platform/shadow.hpp"
@@ -139,6 +140,7 @@ void build_testers_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     prefs.add_listener([&st] { st.delpp(); });
     Button& quit = ctx.localized_button(s, "testt", "TestersQuit", {0, -40}, {640, 84}, ButtonStyle::Quiet);
     quit.add_listener([&st] { st.testt(); });
+    quit.object().add_component<LeavesTheGame>();
 }
 
 void build_delete_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& st) {
@@ -152,6 +154,7 @@ void build_delete_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& 
     cancel.add_listener([&st] { st.ConfirmDelete(1); });
     Button& confirm = ctx.localized_button(panel, "Confirm", "DeleteConfirm", {220, -210}, {360, 84}, ButtonStyle::Gold);
     confirm.add_listener([&st] { st.ConfirmDelete(0); });
+    confirm.object().add_component<LeavesTheGame>();
     ClosesOnEscape::attach(&d, [&st, &d] {
         if (!d.active_self()) return false;
         st.ConfirmDelete(1);
@@ -252,6 +255,7 @@ void build_side_menu(SceneContext& ctx) {
     SceneObject& list = m.viewportbanners->child(0);
     st.BannersSel = &list;
     st.restack_banners = [&list] { restack(list); };
+    restack(list);
     ctx.store->sett = &st;
 
     SceneObject& protect = f.full_screen(&hub, "protect");

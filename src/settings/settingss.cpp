@@ -1,5 +1,6 @@
 #include "settings/settingss.hpp"
 
+#include "catalogue/content_loader.hpp"
 #include "engine/bucks.hpp"
 #include "engine/pullsrates.hpp"
 #include "links/minigame_menu_link.hpp"
@@ -132,9 +133,9 @@ void Settingss::OnlyActualBanners() {
         for (size_t i = 0; i < BannersSel->child_count(); ++i) {
             SceneObject& b = BannersSel->child(i);
             if (all_actual()) {
-                if (!tagged(b, k_actual_tag)) b.set_active(false);
+                if (!tagged(b, banner_tag_actual)) b.set_active(false);
             } else {
-                b.set_active(!(tagged(b, k_future_tag) && !future_banners()));
+                b.set_active(!(tagged(b, banner_tag_future) && !future_banners()));
             }
         }
         if (restack_banners) restack_banners();
@@ -145,7 +146,7 @@ void Settingss::OnlyActualBanners() {
 void Settingss::OnFutureBanners() {
     if (BannersSel && !all_actual()) {
         for (size_t i = 0; i < BannersSel->child_count(); ++i)
-            if (tagged(BannersSel->child(i), k_future_tag)) BannersSel->child(i).set_active(future_banners());
+            if (tagged(BannersSel->child(i), banner_tag_future)) BannersSel->child(i).set_active(future_banners());
         if (restack_banners) restack_banners();
     }
     if (NSS) NSS->SaveFutureBanners();

@@ -33,9 +33,6 @@ public:
     static constexpr int32_t k_gift = 10000;
     static constexpr const char* k_group_gift_key = "VKSubbed";
     static constexpr const char* k_store_gift_key = "PM";
-    // Banner button tags.
-    static constexpr const char* k_actual_tag = "actual_now";
-    static constexpr const char* k_future_tag = "future_banner";
 
     bucks* bb = nullptr;
     Toggle* all5s = nullptr;

@@ -3,6 +3,9 @@
 // and kept across a restart, the one-time gifts, and deleting all progress.
 #include <nlohmann/json.hpp>
 
+#include <set>
+#include <vector>
+
 #include "binary_test.hpp"
 
 namespace gw::test {
@@ -65,6 +68,64 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/PM_"));
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/groupVK"));
         EXPECT_TRUE(shown(links, "hub/menu/Sections/Links/FanWiki"));
+    }
+}
+
+// The banner buttons a dump shows, by banner index. Where the dump has
+// their places (the hub's screen was up), they stand one under the other
+// from the top of the list, with no gap.
+std::set<int> shown_banners(const nlohmann::json& dump, const std::vector<int>& indices) {
+    std::set<int> out;
+    std::vector<double> ys;
+    for (const int i : indices) {
+        const std::string path = "hub/UI/viewportbanners/List/Banner" + std::to_string(i);
+        if (!shown(dump, path)) continue;
+        out.insert(i);
+        if (at(dump, path).contains("position")) ys.push_back(at(dump, path).at("position")[1].get<double>());
+    }
+    for (size_t k = 1; k < ys.size(); ++k) EXPECT_NEAR(ys[k] - ys[k - 1], 110, 0.5) << "row " << k;
+    return out;
+}
+
+TEST_F(SettingsTest, EveryCombinationOfTheBannerFiltersAndTheirReturnAtTheNextStart) {
+    const nlohmann::json content = read_dump(GLEAMWISH_SOURCE_DIR "/content/banners.json");
+    std::vector<int> indices;
+    std::set<int> actual, future, past;
+    for (const auto& b : content.at("banners")) {
+        const int i = b.at("index");
+        indices.push_back(i);
+        const std::string tag = b.value("tag", "");
+        (tag == "actual_now" ? actual : tag == "future_banner" ? future : past).insert(i);
+    }
+    ASSERT_GE(indices.size(), 14u);
+    std::set<int> every(indices.begin(), indices.end()), no_future = actual;
+    no_future.insert(past.begin(), past.end());
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        const std::string env = "LANG=" + lang + ".UTF-8";
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/banner_filters.gwscript", lang, dir), env,
+                              "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(shown_banners(read_dump(dir / "none.json"), indices), no_future) << "a first start hides the future ones";
+        EXPECT_EQ(shown_banners(read_dump(dir / "future.json"), indices), every);
+        EXPECT_EQ(shown_banners(read_dump(dir / "actual_future.json"), indices), actual);
+        EXPECT_EQ(shown_banners(read_dump(dir / "actual.json"), indices), actual);
+        EXPECT_EQ(shown_banners(read_dump(dir / "past.json"), indices), no_future);
+        EXPECT_TRUE(drawn_picture(dir / "actual.png"));
+        const nlohmann::json closed = read_dump(dir / "closed.json");
+        EXPECT_EQ(shown_banners(closed, indices), actual);
+        EXPECT_TRUE(at(closed, "hub/UI/viewportbanners/List/Banner0").contains("position"));
+        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        EXPECT_EQ(saved["isAllActual"], true);
+        EXPECT_EQ(saved["FutureBanners"], false);
+
+        const Outcome again = run(GLEAMWISH_SOURCE_DIR "/tests/scripts/banner_filters_restart.gwscript", env, "--seed 17");
+        ASSERT_EQ(again.code, 0) << again.output;
+        const nlohmann::json restart = read_dump(dir / "restart.json");
+        EXPECT_EQ(shown_banners(restart, indices), actual);
+        EXPECT_TRUE(shown(restart, "hub/menu/Sections/Settings/isAllActual/Box/Checkmark"));
+        EXPECT_FALSE(shown(restart, "hub/menu/Sections/Settings/FutureBanners/Box/Checkmark"));
     }
 }
 
