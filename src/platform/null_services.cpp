@@ -3,6 +3,7 @@
 #include "platform/audio_output.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/image_picker.hpp"
 #include "platform/log.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/random.hpp"
@@ -32,6 +33,13 @@ public:
     bool open(const std::string&) override { return false; }
 };
 
+// No chooser: every pick is cancelled, every load gives nothing.
+class NoImagePicker : public ImagePicker {
+public:
+    void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
+    void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
+};
+
 class LowEndRandom : public Random {
 public:
     int Range(int min, int) override { return min; }
@@ -53,6 +61,7 @@ struct NullServices::Parts {
     FixedLanguage language{"en_US"};
     SilentAudio audio;
     ClosedUrlOpener urls;
+    NoImagePicker pictures;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -68,6 +77,7 @@ Services NullServices::complete(Services s) const {
     if (!s.language) s.language = &p.language;
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
+    if (!s.pictures) s.pictures = &p.pictures;
     return s;
 }
 

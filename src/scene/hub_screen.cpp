@@ -203,8 +203,7 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
-    WidgetFactory::not_yet(own);
-    (void)m;
+    own.add_listener([&m] { m.selectusers(); });
 }
 }  // namespace
 

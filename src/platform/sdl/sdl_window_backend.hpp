@@ -33,6 +33,7 @@ public:
     double next_step(int target_frame_rate) override;
     bool headless() const override { return false; }
     std::vector<bool> take_pause_changes() override { return std::exchange(m_pause_changes, {}); }
+    std::vector<std::string> take_dropped_files() override { return std::exchange(m_dropped, {}); }
 
     // Where the window opens: the saved size and place (x and y may be
     // SDL_WINDOWPOS_CENTERED), fitted into the usable area of the display
@@ -61,6 +62,7 @@ private:
     bool m_open = true;
     bool m_paused = false;  // minimised or without focus
     std::vector<bool> m_pause_changes;
+    std::vector<std::string> m_dropped;
     Uint64 m_last_frame = 0, m_deadline = 0;
 };
 
