@@ -27,15 +27,21 @@ void EventThread::post(std::function<void()> job) {
     m_wake.notify_one();
 }
 
+void EventThread::wait_idle() {
+    std::unique_lock lock(m_mutex);
+    m_idle.wait(lock, [this] { return m_stopping || (m_jobs.empty() && !m_running); });
+}
+
 void EventThread::run() {
     for (;;) {
         std::function<void()> job;
         {
             std::unique_lock lock(m_mutex);
             m_wake.wait(lock, [this] { return m_stopping || !m_jobs.empty(); });
-            if (m_stopping) return;
+            if (m_stopping) break;
             job = std::move(m_jobs.front());
             m_jobs.pop_front();
+            m_running = true;
         }
         try {
             job();
@@ -44,7 +50,13 @@ void EventThread::run() {
         } catch (...) {
             m_log.write(m_name + ": a job failed and was skipped");
         }
+        {
+            std::lock_guard lock(m_mutex);
+            m_running = false;
+        }
+        m_idle.notify_all();
     }
+    m_idle.notify_all();
 }
 
 }  // namespace gw

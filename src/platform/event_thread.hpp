@@ -22,6 +22,8 @@ public:
     EventThread& operator=(const EventThread&) = delete;
 
     void post(std::function<void()> job);
+    // Returns once every job posted so far has run (at once when stopping).
+    void wait_idle();
     std::thread::id id() const { return m_thread.get_id(); }
 
 private:
@@ -31,7 +33,9 @@ private:
     const std::string m_name;
     std::mutex m_mutex;
     std::condition_variable m_wake;
+    std::condition_variable m_idle;
     std::deque<std::function<void()>> m_jobs;
+    bool m_running = false;  // a job is under way
     bool m_stopping = false;
     std::thread m_thread;  // last: it starts once everything above exists
 };

@@ -44,6 +44,10 @@ public:
     void set_screen(AdScreen* screen) { m_screen = screen; }
     // Main thread, once a frame: loading runs on game time.
     void advance(double seconds);
+    // Returns once every event so far has reached the listeners: scripted
+    // runs wait for it each frame, so that an event is seen on the frame
+    // after it happened whatever the machine's speed.
+    void wait_for_events() { m_events.wait_idle(); }
     // The thread the events arrive on.
     std::thread::id events_thread() const { return m_events.id(); }
 
