@@ -21,7 +21,7 @@ class VideoPlayer;
 class AdOverlay : public Behaviour, public AdScreen {
 public:
     // The house break: its countdown label, close button, tip label and the
-    // picture that bobs while it shows.
+    // picture that bobs about y = 0 while it shows.
     SceneObject* house_break = nullptr;
     Text* break_countdown = nullptr;
     SceneObject* break_wait = nullptr;  // the "can be closed in" line

@@ -103,11 +103,12 @@ void draw_rewarded(const ClipSprites& s, double length, float t, DrawList& list)
     }
     // Act three: the gem fills with light inside its outline, then bursts.
     if (fill > 0) {
-        const float size = h * 0.62f * (0.85f + 0.15f * fill) * (1 + 0.4f * burst);
-        list.items.push_back(sprite(s.glow.get(), {centre.x, centre.y + h * 0.02f}, {size * 1.8f, size * 1.8f},
-                                    with_alpha({0.5f, 0.8f, 1, 1}, 0.5f * fill)));
-        list.items.push_back(sprite(s.gem.get(), {centre.x, centre.y + h * 0.02f}, {size, size}, with_alpha({1, 1, 1, 1}, fill * (1 - burst)),
-                                    std::sin(t * 1.3f) * 4));
+        // At full size the gem's corners sit on the constellation's stars.
+        const float size = h * 0.84f * (0.85f + 0.15f * fill) * (1 + 0.4f * burst);
+        const Vec2 at{centre.x, centre.y + size * 4 / 256};  // the gem is painted 4 px above its bitmap's middle
+        list.items.push_back(sprite(s.glow.get(), at, {size * 1.5f, size * 1.5f}, with_alpha({0.5f, 0.8f, 1, 1}, 0.5f * fill)));
+        list.items.push_back(sprite(s.gem.get(), at, {size, size}, with_alpha({1, 1, 1, 1}, fill * (1 - burst)),
+                                    std::sin(t * 1.3f) * 3));
     }
     if (burst > 0) {
         for (int i = 0; i < 24; ++i) {

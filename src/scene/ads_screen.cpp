@@ -32,6 +32,7 @@ void build_house_break(SceneContext& ctx, SceneObject& root, AdOverlay& overlay)
     SceneObject& panel = f.panel(root, "housebreak", {0, 0}, {1300, 780}, 40);
     ctx.localized_label(panel, "Title", "AdBreakTitle", 54, {0, 320}, {1200, 80}, palette::gold);
     ctx.localized_label(panel, "Subtitle", "AdBreakSubtitle", 26, {0, 262}, {1200, 44}, k_soft_text);
+    // At the panel's middle height: the overlay bobs it about y = 0.
     SceneObject& holder = f.object(&panel, "Picture", {-300, 0}, {600, 420});
     f.image(holder, "Frame", f.art().panel(620, 440, 24, {255, 226, 160, 255}, {196, 150, 84, 255}), {0, 0}, {620, 440});
     SceneObject& picture = f.image(holder, "Image", make_house_break_picture(600, 420), {0, 0}, {600, 420});
@@ -46,7 +47,7 @@ void build_house_break(SceneContext& ctx, SceneObject& root, AdOverlay& overlay)
     Button& close = ctx.localized_button(panel, "Close", "AdBreakClose", {0, -310}, {340, 84}, ButtonStyle::Gold);
     close.add_listener([&overlay] { overlay.close_break(); });
     overlay.house_break = &panel;
-    overlay.picture = &picture;
+    overlay.picture = &holder;  // the frame bobs with the picture
     overlay.tip = tip.object().get_component<LocalizedText>();
     overlay.tip_keys = {"AdTip1", "AdTip2", "AdTip3", "AdTip4"};
     overlay.break_wait = &wait;
