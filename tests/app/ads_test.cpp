@@ -47,6 +47,17 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_EQ(saved["bonusgleam"], 5);
         for (const char* png : {"ads_bulk_before.png", "ads_video.png", "ads_confirm.png", "ads_bulk_after.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
+
+        // The bonus survives a restart.
+        const Outcome again = run(write_script("wait 4.5\n"
+                                               "click hub/disclaimer/Panel/closediscl\n"
+                                               "wait 0.5\n"
+                                               "click hub/UI/BuyWishes\n"
+                                               "wait 0.4\n"
+                                               "expect-text hub/tobuywishes/BonusText 5%\n"
+                                               "quit\n"),
+                                  "LANG=" + lang + ".UTF-8", "--seed 17");
+        EXPECT_EQ(again.code, 0) << again.output;
     }
 }
 
@@ -62,6 +73,7 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
         // Closes 5 and 15 show one each; close 10 falls in the ban.
         EXPECT_EQ(count(r.output, "Interstitial shown"), 2u);
         EXPECT_EQ(count(r.output, "Interstitial closed"), 2u);
+        EXPECT_EQ(count(r.output, "Interstitial clicked"), 1u);
         const struct {
             const char* dump;
             bool overlay;
