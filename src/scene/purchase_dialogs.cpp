@@ -114,6 +114,7 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
 Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std::string& key) {
     SceneObject& panel = ctx.hub->buygleamstones->child(0);
     Button& way = ctx.localized_button(panel, name, key, {0, -160}, {300, 80}, ButtonStyle::Quiet);
+    way.object().child(0).get_component<Text>()->set_font_size(24);  // the row's buttons grow narrower
     std::vector<SceneObject*> row;
     for (size_t i = 0; i < panel.child_count(); ++i)
         if (panel.child(i).get_component<Button>()) row.push_back(&panel.child(i));
