@@ -44,7 +44,7 @@ void build_house_break(SceneContext& ctx, SceneObject& root, AdOverlay& overlay)
     ctx.localized_label(wait, "Caption", "AdBreakWait", 30, {-40, 0}, {560, 60}, k_soft_text, TextAnchor::MiddleRight);
     Text& seconds = f.label(wait, "Seconds", "4", 40, {310, 0}, {120, 64}, palette::gold, TextAnchor::MiddleLeft);
     seconds.block.set_rich(false);
-    Button& close = ctx.localized_button(panel, "Close", "AdBreakClose", {0, -310}, {340, 84}, ButtonStyle::Gold);
+    Button& close = ctx.localized_button(panel, "Close", "AdBreakClose", {0, -310}, {460, 84}, ButtonStyle::Gold);
     close.add_listener([&overlay] { overlay.close_break(); });
     overlay.house_break = &panel;
     overlay.picture = &holder;  // the frame bobs with the picture
@@ -62,9 +62,9 @@ void build_confirm(SceneContext& ctx, SceneObject& parent, AdOverlay& overlay) {
     ctx.localized_label(panel, "Title", "AdVideoConfirmTitle", 42, {0, 130}, {840, 64}, palette::gold);
     Text& text = ctx.localized_label(panel, "Text", "AdVideoConfirmText", 28, {0, 20}, {820, 120});
     text.block.set_wrap(true);
-    ctx.localized_button(panel, "Stop", "AdVideoStop", {-200, -135}, {340, 84}, ButtonStyle::Quiet)
+    ctx.localized_button(panel, "Stop", "AdVideoStop", {-215, -135}, {400, 84}, ButtonStyle::Quiet)
         .add_listener([&overlay] { overlay.close_video_early(); });
-    ctx.localized_button(panel, "Keep", "AdVideoKeep", {200, -135}, {340, 84}, ButtonStyle::Gold)
+    ctx.localized_button(panel, "Keep", "AdVideoKeep", {215, -135}, {400, 84}, ButtonStyle::Gold)
         .add_listener([&overlay] { overlay.keep_watching(); });
     confirm.set_active(false);
     overlay.confirm = &confirm;
