@@ -114,7 +114,6 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
 Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std::string& key) {
     SceneObject& panel = ctx.hub->buygleamstones->child(0);
     Button& way = ctx.localized_button(panel, name, key, {0, -160}, {300, 80}, ButtonStyle::Quiet);
-    way.object().child(0).get_component<Text>()->set_font_size(24);  // the row's buttons grow narrower
     std::vector<SceneObject*> row;
     for (size_t i = 0; i < panel.child_count(); ++i)
         if (panel.child(i).get_component<Button>()) row.push_back(&panel.child(i));
@@ -124,7 +123,10 @@ Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std
     for (size_t i = 0; i < row.size(); ++i) {
         SceneObject& b = *row[i];
         b.rect().size.x = each;
-        b.child(0).rect().size.x = each - 24;  // the caption
+        SceneObject& caption = b.child(0);
+        caption.rect().size.x = each - 24;
+        // Narrower buttons, smaller captions, alike along the row.
+        if (each < 300) caption.get_component<Text>()->set_font_size(24);
         b.rect().local_position.x = (float(i) - float(row.size() - 1) / 2) * (each + gap);
         const ButtonStyle style = b.name() == k_no_gleam_dismiss ? ButtonStyle::Gold : ButtonStyle::Quiet;
         b.get_component<Image>()->sprite = ctx.widgets.button_art(b.rect().size, style);
