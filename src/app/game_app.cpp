@@ -37,6 +37,7 @@ struct GameApp::Parts {
     std::unique_ptr<FilePreferences> prefs;
     std::unique_ptr<Files> files;
     SystemClock clock;
+    FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
     SpawnUrlOpener urls;
     std::unique_ptr<Backend> backend;
@@ -100,7 +101,9 @@ int GameApp::run() {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
     }
-    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.urls};
+    if (m_options.date) p.set_clock.set(*m_options.date);
+    Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
+    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(), &p.urls};
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());

@@ -21,8 +21,10 @@ class finalpanelscript;
 class Item_Detail;
 class LocalizationManager;
 class menuandui;
+class missions_foreverday;
 class new_savescript;
 class pullsrates;
+class statistics;
 class wish;
 class WeaponWay;
 class TextRasterizer;
@@ -47,6 +49,10 @@ struct SceneContext {
     WeaponWay* path = nullptr;  // the weapon path section
     Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
     Collection* collection = nullptr;
+    Button* statistics_door = nullptr;  // the hub's doors, made live by their screens
+    Button* missions_door = nullptr;
+    statistics* stats = nullptr;
+    missions_foreverday* missions = nullptr;
     Item_Detail* detail = nullptr;
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),

@@ -1,0 +1,62 @@
+#include "progress/statistics.hpp"
+
+#include "catalogue/object_sprites.hpp"
+#include "collection/collection.hpp"
+#include "engine/droplogic.hpp"
+#include "platform/saturating.hpp"
+#include "platform/scene_object.hpp"
+#include "platform/text.hpp"
+#include "progress/luck_view.hpp"
+
+namespace gw {
+
+void statistics::on_enable() {
+    CountAll();
+    if (OutTotal) OutTotal->set_text(total_text());
+    if (luck) luck->refresh();
+}
+
+void statistics::CountAll() {
+    fivestarchar = fivestarweapon = fourstarchar = fourstarweapon = threestarweapon = 0;
+    allfivestar = allfourstar = totalpulls = 0;
+    if (Collect)
+        for (const SceneObject* item : Collect->collect) {
+            const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
+            if (!d) continue;
+            const int32_t s = d->sum;
+            const std::string& tag = item->tag();
+            if (tag == "5star_character") {
+                fivestarchar = saturating_add(fivestarchar, s);
+                allfivestar = saturating_add(allfivestar, s);
+            } else if (tag == "5star_weapon") {
+                fivestarweapon = saturating_add(fivestarweapon, s);
+                allfivestar = saturating_add(allfivestar, s);
+            } else if (tag == "4star_character") {
+                fourstarchar = saturating_add(fourstarchar, s);
+                allfourstar = saturating_add(allfourstar, s);
+            } else if (tag == "4star_weapon") {
+                fourstarweapon = saturating_add(fourstarweapon, s);
+                allfourstar = saturating_add(allfourstar, s);
+            } else if (tag == "3star_weapon") {
+                threestarweapon = saturating_add(threestarweapon, s);
+            }
+        }
+    if (dl)
+        for (int b = 0; b < counted_banners; ++b) totalpulls = saturating_add(totalpulls, dl->countpulls[size_t(b)]);
+    spendonpulls = saturating_mul(totalpulls, wish_price);
+    totalget = saturating_add(gleamstonesfromminigames, othergleamsource);
+}
+
+std::string statistics::total_text() const {
+    const int32_t values[] = {totalpulls,     spendonpulls,   countminigames, gleamstonesfromminigames, othergleamsource,
+                              totalget,       allfivestar,    fivestarchar,   fivestarweapon,           allfourstar,
+                              fourstarchar,   fourstarweapon, threestarweapon};
+    std::string text;
+    for (int32_t v : values) {
+        if (!text.empty()) text += '\n';
+        text += std::to_string(v);
+    }
+    return text;
+}
+
+}  // namespace gw
