@@ -19,27 +19,23 @@ void statistics::on_enable() {
 void statistics::CountAll() {
     fivestarchar = fivestarweapon = fourstarchar = fourstarweapon = threestarweapon = 0;
     allfivestar = allfourstar = totalpulls = 0;
+    // Each tag adds its copies to its own total and to its rarity's.
+    const struct {
+        const char* tag;
+        int32_t* kind;
+        int32_t* rarity;
+    } totals[] = {{"5star_character", &fivestarchar, &allfivestar}, {"5star_weapon", &fivestarweapon, &allfivestar},
+                  {"4star_character", &fourstarchar, &allfourstar}, {"4star_weapon", &fourstarweapon, &allfourstar},
+                  {"3star_weapon", &threestarweapon, nullptr}};
     if (Collect)
         for (const SceneObject* item : Collect->collect) {
             const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
             if (!d) continue;
-            const int32_t s = d->sum;
-            const std::string& tag = item->tag();
-            if (tag == "5star_character") {
-                fivestarchar = saturating_add(fivestarchar, s);
-                allfivestar = saturating_add(allfivestar, s);
-            } else if (tag == "5star_weapon") {
-                fivestarweapon = saturating_add(fivestarweapon, s);
-                allfivestar = saturating_add(allfivestar, s);
-            } else if (tag == "4star_character") {
-                fourstarchar = saturating_add(fourstarchar, s);
-                allfourstar = saturating_add(allfourstar, s);
-            } else if (tag == "4star_weapon") {
-                fourstarweapon = saturating_add(fourstarweapon, s);
-                allfourstar = saturating_add(allfourstar, s);
-            } else if (tag == "3star_weapon") {
-                threestarweapon = saturating_add(threestarweapon, s);
-            }
+            for (const auto& t : totals)
+                if (item->tag() == t.tag) {
+                    *t.kind = saturating_add(*t.kind, d->sum);
+                    if (t.rarity) *t.rarity = saturating_add(*t.rarity, d->sum);
+                }
         }
     if (dl)
         for (int b = 0; b < counted_banners; ++b) totalpulls = saturating_add(totalpulls, dl->countpulls[size_t(b)]);

@@ -3,6 +3,7 @@
 // that one screen's wiring needs from another.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -69,6 +70,10 @@ struct SceneContext {
     // A label whose text follows the language: `key` looked up in the table.
     Text& localized_label(SceneObject& parent, const std::string& name, const std::string& key, int font_size, Vec2 pos,
                           Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
+    // A screen over the hub: its backdrop, its title at the top left and its
+    // close button at the top right, which runs `close` with the screen. Hidden.
+    SceneObject& covering_screen(const std::string& name, const std::string& title_key,
+                                 std::function<void(SceneObject&)> close);
     // A button whose caption follows the language: dark on gold, light on quiet.
     Button& localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                              ButtonStyle style);

@@ -125,11 +125,8 @@ void build_luck(SceneContext& ctx, SceneObject& root, LuckView& luck) {
 }  // namespace
 
 void build_statistics_screen(SceneContext& ctx) {
-    WidgetFactory& w = ctx.widgets;
     menuandui& hub = *ctx.hub;
-    SceneObject& root = w.full_screen(nullptr, "statistics");
-    root.add_component<Canvas>(8);
-    root.add_component<Image>(nullptr, Color{0.03f, 0.02f, 0.08f, 0.94f});
+    SceneObject& root = ctx.covering_screen("statistics", "StatisticsTitle", [&hub](SceneObject&) { hub.stat(1); });
     // The report first: the totals' showing asks it to fill itself.
     LuckView& luck = root.add_component<LuckView>();
     luck.report = LuckReport::from_content(ctx.content);
@@ -141,13 +138,8 @@ void build_statistics_screen(SceneContext& ctx) {
     s.luck = &luck;
     ctx.stats = &s;
 
-    ctx.localized_label(root, "Title", "StatisticsTitle", 48, {-700, 470}, {440, 70}, palette::gold, TextAnchor::MiddleLeft);
-    Button& close = w.button(root, "Close", "", {800, 470}, {240, 64}, ButtonStyle::Quiet);
-    ctx.localized_label(close.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56});
-    close.add_listener([&hub] { hub.stat(1); });
     build_totals(ctx, root, s);
     build_luck(ctx, root, luck);
-    root.set_active(false);
     ClosesOnEscape::attach(&root, [&hub] {
         hub.stat(1);
         return true;
