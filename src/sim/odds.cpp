@@ -59,6 +59,7 @@ struct Span {
         hi = std::max(hi, b.hi() + shift);
     }
     void take(int count) { lo = std::min(lo, count), hi = std::max(hi, count); }
+    // Reuses the band's storage.
     void make(Band& out) const {
         out.v.assign(lo <= hi ? size_t(hi - lo + 1) : 0, 0.0);
         out.lo = lo <= hi ? lo : 0;
@@ -70,8 +71,10 @@ void add_into(Band& out, const Band& in, double scale, int shift) {
     for (size_t i = 0; i < in.v.size(); ++i) to[i] += scale * in.v[i];
 }
 
-// Counts whose chance is below this are dropped from a band's ends.
-constexpr double k_count_negligible = 1e-30;
+// Counts whose chance is below this are dropped from a band's ends: over
+// 100,000 wishes that leaves out less than 10^-10 in all, far below what
+// any figure shows.
+constexpr double k_count_negligible = 1e-16;
 
 void trim(Band& b) {
     size_t from = 0, to = b.v.size();
@@ -238,11 +241,12 @@ FiveStarCount compute_five_star_count(int kind, int pity, int wishes) {
     };
     Band running, next_running;
     for (int n = 1; n <= wishes; ++n) {
+        // R[n - ring] is no longer read: its slot takes R[n].
+        Band& r = renewal[size_t(n) % ring];
         Span span;
         if (size_t(n) < first.size() && first[size_t(n)] > 0) span.take(1);
         span.take(running, 1);
         for (int i = flat + 1; i <= longest && i < n; ++i) span.take(at(n - i), 1);
-        Band r;
         span.make(r);
         if (size_t(n) < first.size() && first[size_t(n)] > 0) r.v[size_t(1 - r.lo)] += first[size_t(n)];
         if (!running.v.empty()) add_into(r, running, hazard[0], 1);
@@ -261,7 +265,6 @@ FiveStarCount compute_five_star_count(int kind, int pity, int wishes) {
         if (!leaving.v.empty()) add_into(next_running, leaving, -stay_flat, 0);
         trim(next_running);
         std::swap(running, next_running);
-        renewal[size_t(n) % ring] = std::move(r);
     }
 
     // The last five-star c wishes ago, and none since.
