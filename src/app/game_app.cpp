@@ -39,6 +39,7 @@ struct GameApp::Parts {
     std::unique_ptr<FilePreferences> prefs;
     std::unique_ptr<Files> files;
     SystemClock clock;
+    FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
     SpawnUrlOpener urls;
     std::unique_ptr<LocalAdService> ads;
@@ -120,7 +121,9 @@ int GameApp::run() {
         return 1;
     }
     p.ads = make_ad_service(p.backend->headless(), m_options.seed, p.log);
-    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(),
+    if (m_options.date) p.set_clock.set(*m_options.date);
+    Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
+    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(),
                       &p.urls, p.ads.get()};
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;

@@ -17,10 +17,12 @@
 #include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
+#include "scene/missions_panel.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
 #include "scene/save_store_setup.hpp"
 #include "scene/scene_context.hpp"
+#include "scene/statistics_screen.hpp"
 #include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
@@ -102,6 +104,8 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);
+    build_statistics_screen(ctx);
+    build_missions_panel(ctx);
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();
