@@ -23,11 +23,15 @@ SoundClipPtr card_sound(int rarity_class, bool first) {
 }
 }  // namespace
 
-GameAssets::GameAssets(TextRasterizer* text)
-    : banners(cards, text),
+GameAssets::GameAssets(TextRasterizer* text, std::filesystem::path cache_dir, Log* log, unsigned art_workers)
+    : cache(std::move(cache_dir), log),
+      interface_pictures(art_workers),
+      pictures(cache, text, art_workers),
       interface_sounds(make_interface_sounds()),
       opening_clips(make_opening_clips()),
       card_effects(make_card_effect_clips()) {
+    art.paint_later(interface_pictures, cache);
+    cards.paint_later(interface_pictures, cache);
     for (bool first : {true, false})
         for (int r = 0; r < 3; ++r) card_sounds.push_back(card_sound(r, first));
 }

@@ -46,19 +46,14 @@ void read_texts(SceneContext& ctx) {
     }
 }
 
+// Every item's sprites, which show their stand-ins until first drawn.
 void give_items_their_art(SceneContext& ctx) {
-    std::vector<ItemArtRecipe> recipes;
-    for (SceneObject* item : ctx.content.catalogue) recipes.push_back(SceneContext::item_recipe(*item));
-    ctx.assets.cards.prepare(recipes);
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const ItemArt art = ctx.assets.cards.item_art(recipes[i]);
-        ObjectSprites* d = ctx.content.catalogue[i]->get_component<ObjectSprites>();
+    for (SceneObject* item : ctx.content.catalogue) {
+        const ItemArt art = ctx.assets.pictures.item_art(SceneContext::item_recipe(*item));
+        ObjectSprites* d = item->get_component<ObjectSprites>();
         d->charact = art.charact;
         d->gachaicon = art.gachaicon;
     }
-    std::vector<BannerArtRecipe> banners;
-    for (const ContentBanner& b : ctx.content.banners) banners.push_back(ctx.banner_recipe(b));
-    ctx.assets.banners.prepare(banners);
 }
 
 void build_systems(SceneContext& ctx) {

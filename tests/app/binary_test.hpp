@@ -1,5 +1,5 @@
-// Runs the game binary in a folder of its own, with private config, data
-// and picture folders, as a reviewer would from the command line.
+// Runs the game binary in a folder of its own, with private config, data,
+// cache and picture folders, as a reviewer would from the command line.
 #pragma once
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -45,6 +45,7 @@ protected:
     // Runs the binary with `args` in the same folders (e.g. "save decode").
     Outcome command(const std::string& args, const std::string& env = "") {
         return shell(env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_DATA_HOME='" + (dir / "data").string() +
+                     "' XDG_CACHE_HOME='" + (dir / "cache").string() +
                      "' XDG_PICTURES_DIR='" + (dir / "pictures").string() + "' '" GLEAMWISH_BINARY "' " + args);
     }
     // Runs a shell command line in the folder, standard error with the output.
