@@ -12,7 +12,7 @@
 //
 // Counters: game_ms and bare_ms (mean wall time), ratio (game / bare, of the
 // sums), game_MiB and bare_MiB (the highest peak resident size seen), and
-// memory_ratio.
+// memory_ratio. GLEAMWISH_GAME=path runs another build of the game instead.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -76,6 +76,13 @@ Run spawn(const std::vector<std::string>& argv, const std::vector<std::string>& 
 
 const fs::path kBinaries = GLEAMWISH_BINARY_DIR;
 
+// The game binary: this build's, or the one GLEAMWISH_GAME names (to
+// measure an older build against the same bare program).
+fs::path game_binary() {
+    const char* other = std::getenv("GLEAMWISH_GAME");
+    return other && *other ? fs::path(other) : kBinaries / "gleamwish";
+}
+
 struct Folders {
     fs::path root = fs::temp_directory_path() / ("gleamwish-startup-bench-" + std::to_string(::getpid()));
     Folders() { fs::create_directories(root); }
@@ -102,7 +109,7 @@ void measure(benchmark::State& state, bool window, Cache cache, const std::strin
     Folders folders;
     const fs::path script = folders.script("startup.gwscript", script_text);
     const fs::path warm_cache = folders.root / "warm-cache";
-    std::vector<std::string> game = {(kBinaries / "gleamwish").string(), "--seed", "17", "--script", script.string()};
+    std::vector<std::string> game = {game_binary().string(), "--seed", "17", "--script", script.string()};
     if (!window) game.insert(game.begin() + 1, "--headless");
     std::vector<std::string> bare = {(kBinaries / "bare_first_frame").string()};
     if (window) bare.push_back("--window");

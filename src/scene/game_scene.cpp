@@ -62,7 +62,6 @@ void build_systems(SceneContext& ctx) {
     systems.add_component<Kinetra>();
     systems.add_component<AudioSource>();
     ctx.sounds = &systems.add_component<audioManager>();
-    ctx.sounds->sounds = ctx.assets.interface_sounds;
     ctx.wallet = &systems.add_component<bucks>();
     // A first start's wallet: enough Gleamstones for fifty wishes, no wishes yet.
     ctx.wallet->gleamstones = 8000;
@@ -97,6 +96,10 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();
+    // What was made beside the building, handed to the screens before any frame.
+    assets.finish_clips_and_sounds();
+    ctx.sounds->sounds = assets.interface_sounds;
+    give_wish_screen_its_clips(ctx);
 }
 
 }  // namespace gw
