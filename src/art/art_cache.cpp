@@ -80,12 +80,13 @@ void ArtCache::trouble(const std::string& kind, const std::string& line, bool tu
 std::shared_ptr<Bitmap> ArtCache::load(const std::string& key, int width, int height) {
     if (!enabled()) return nullptr;
     const std::filesystem::path file = file_for(key);
+    std::error_code ec;
+    const auto status = std::filesystem::status(file, ec);
+    // Not there yet is the usual case; there and unreadable is trouble.
+    if (!std::filesystem::exists(status)) return nullptr;
     std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        std::error_code ec;
-        // Not there yet is the usual case; there and unreadable is trouble.
-        if (std::filesystem::exists(file, ec))
-            trouble("read", "art cache: " + file.string() + " cannot be read; pictures are painted each run", true);
+    if (!in || !std::filesystem::is_regular_file(status)) {
+        trouble("read", "art cache: " + file.string() + " cannot be read; pictures are painted each run", true);
         return nullptr;
     }
     char magic[sizeof kMagic];
@@ -134,10 +135,26 @@ void ArtCache::store(const std::string& key, const Bitmap& picture) {
     }
     std::error_code ec;
     if (ok) std::filesystem::rename(temp, file, ec);
-    if (!ok || ec) {
+    if (ok && !ec) {
+        std::lock_guard lock(m_mutex);
+        ++m_stored;
+    } else {
         std::filesystem::remove(temp, ec);
         trouble("write", "art cache: " + file.string() + " cannot be written; pictures are painted each run", true);
     }
+}
+
+std::shared_ptr<const Bitmap> ArtCache::load_or_paint(const std::string& key, int width, int height,
+                                                      const std::function<std::shared_ptr<const Bitmap>()>& paint) {
+    if (auto done = load(key, width, height)) return done;
+    auto picture = paint();
+    store(key, *picture);
+    return picture;
+}
+
+size_t ArtCache::stored() const {
+    std::lock_guard lock(m_mutex);
+    return m_stored;
 }
 
 const char* ArtCache::art_version() { return GLEAMWISH_ART_VERSION; }

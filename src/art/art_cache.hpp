@@ -8,6 +8,7 @@
 // Safe to call from several threads.
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -33,6 +34,12 @@ public:
     // Keeps the picture for later runs (written beside and renamed, so a
     // reader never sees half a file).
     void store(const std::string& key, const Bitmap& picture);
+    // The stored picture, else `paint`'s, stored.
+    std::shared_ptr<const Bitmap> load_or_paint(const std::string& key, int width, int height,
+                                                const std::function<std::shared_ptr<const Bitmap>()>& paint);
+    // Pictures stored in this run: every picture painted is, so none on a
+    // start that found everything it showed.
+    size_t stored() const;
     bool enabled() const;
 
 private:
@@ -42,6 +49,7 @@ private:
     Log* m_log;
     mutable std::mutex m_mutex;
     bool m_enabled;
+    size_t m_stored = 0;
     std::set<std::string> m_told;
 };
 

@@ -25,11 +25,7 @@ SpritePtr CardArt::table_entry(SpritePtr& slot, const std::string& name, int w, 
     if (slot) return slot;
     if (!m_queue) return slot = paint();
     return slot = m_queue->lazy(name, w, h, [cache = m_cache, name, w, h, paint = std::move(paint)] {
-        const std::string key = "table\n" + name;
-        if (auto done = cache->load(key, w, h)) return PictureQueue::Made{done};
-        auto picture = paint()->bitmap;
-        cache->store(key, *picture);
-        return PictureQueue::Made{picture};
+        return PictureQueue::Made{cache->load_or_paint("table\n" + name, w, h, [&] { return paint()->bitmap; })};
     });
 }
 

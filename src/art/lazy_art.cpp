@@ -4,25 +4,21 @@ namespace gw {
 
 LazyArt::LazyArt(ArtCache& cache, TextRasterizer* text, unsigned workers) : m_cache(cache), m_text(text), m_queue(workers) {}
 
-std::shared_ptr<Bitmap> LazyArt::made(const std::string& key, int width, int height,
-                                      const std::function<std::shared_ptr<Bitmap>()>& paint) {
+std::shared_ptr<const Bitmap> LazyArt::made(const std::string& key, int width, int height,
+                                      const std::function<std::shared_ptr<const Bitmap>()>& paint) {
     std::unique_lock lock(m_mutex);
     if (auto it = m_in_hand.find(key); it != m_in_hand.end()) {
         auto pending = it->second;
         lock.unlock();
         return pending.get();
     }
-    std::promise<std::shared_ptr<Bitmap>> promise;
+    std::promise<std::shared_ptr<const Bitmap>> promise;
     m_in_hand[key] = promise.get_future().share();
     lock.unlock();
-    std::shared_ptr<Bitmap> picture;
+    std::shared_ptr<const Bitmap> picture;
     std::exception_ptr failed;
     try {
-        picture = m_cache.load(key, width, height);
-        if (!picture) {
-            picture = paint();
-            m_cache.store(key, *picture);
-        }
+        picture = m_cache.load_or_paint(key, width, height, paint);
         promise.set_value(picture);
     } catch (...) {
         failed = std::current_exception();
@@ -35,12 +31,12 @@ std::shared_ptr<Bitmap> LazyArt::made(const std::string& key, int width, int hei
     return picture;
 }
 
-std::shared_ptr<Bitmap> LazyArt::card(const ItemArtRecipe& recipe) {
+std::shared_ptr<const Bitmap> LazyArt::card(const ItemArtRecipe& recipe) {
     return made("card\n" + CardArt::key(recipe), CardArt::kArtWidth, CardArt::kArtHeight,
                 [&] { return CardArt::paint_card(recipe); });
 }
 
-std::shared_ptr<Bitmap> LazyArt::icon(const ItemArtRecipe& recipe) {
+std::shared_ptr<const Bitmap> LazyArt::icon(const ItemArtRecipe& recipe) {
     return made("icon\n" + CardArt::key(recipe), CardArt::kIconSize, CardArt::kIconSize, [&] {
         return CardArt::paint_icon(recipe, is_weapon_kind(recipe.kind) ? nullptr : card(recipe).get());
     });
@@ -65,7 +61,7 @@ std::string LazyArt::banner_key(const BannerArtRecipe& recipe) {
     return k;
 }
 
-std::shared_ptr<Bitmap> LazyArt::base(const BannerArtRecipe& recipe) {
+std::shared_ptr<const Bitmap> LazyArt::base(const BannerArtRecipe& recipe) {
     return made("banner base\n" + banner_key(recipe), BannerArt::kWidth, BannerArt::kHeight, [&] {
         return BannerArt::paint_base(recipe, [this](const ItemArtRecipe& item) {
             return ItemArt{make_sprite(item.name, card(item)), make_sprite(item.name + "_icon", icon(item))};

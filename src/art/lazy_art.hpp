@@ -34,10 +34,10 @@ public:
 private:
     // A picture from the cache, else painted and stored; one thread paints
     // it while others asking for it meanwhile wait for that one. Any thread.
-    std::shared_ptr<Bitmap> made(const std::string& key, int width, int height, const std::function<std::shared_ptr<Bitmap>()>& paint);
-    std::shared_ptr<Bitmap> card(const ItemArtRecipe& recipe);
-    std::shared_ptr<Bitmap> icon(const ItemArtRecipe& recipe);
-    std::shared_ptr<Bitmap> base(const BannerArtRecipe& recipe);
+    std::shared_ptr<const Bitmap> made(const std::string& key, int width, int height, const std::function<std::shared_ptr<const Bitmap>()>& paint);
+    std::shared_ptr<const Bitmap> card(const ItemArtRecipe& recipe);
+    std::shared_ptr<const Bitmap> icon(const ItemArtRecipe& recipe);
+    std::shared_ptr<const Bitmap> base(const BannerArtRecipe& recipe);
     static std::string banner_key(const BannerArtRecipe& recipe);
 
     ArtCache& m_cache;
@@ -46,7 +46,7 @@ private:
     std::map<std::string, ItemArt> m_items;
     std::map<std::string, BannerPictures> m_banners;
     std::mutex m_mutex;
-    std::map<std::string, std::shared_future<std::shared_ptr<Bitmap>>> m_in_hand;
+    std::map<std::string, std::shared_future<std::shared_ptr<const Bitmap>>> m_in_hand;
     PictureQueue m_queue;  // last: its workers stop before the rest goes
 };
 

@@ -30,12 +30,11 @@ SpritePtr UiArt::cached(const std::string& key, int w, int h, std::function<void
     SpritePtr sprite;
     if (m_queue) {
         sprite = m_queue->lazy(key, w, h, [cache = m_cache, key, w, h, paint = std::move(paint)] {
-            const std::string stored = "ui\n" + key;
-            if (auto done = cache->load(stored, w, h)) return PictureQueue::Made{done};
-            auto bitmap = std::make_shared<Bitmap>(w, h);
-            paint(*bitmap);
-            cache->store(stored, *bitmap);
-            return PictureQueue::Made{bitmap};
+            return PictureQueue::Made{cache->load_or_paint("ui\n" + key, w, h, [&] {
+                auto bitmap = std::make_shared<Bitmap>(w, h);
+                paint(*bitmap);
+                return bitmap;
+            })};
         });
     } else {
         auto bitmap = std::make_shared<Bitmap>(w, h);
