@@ -2,9 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
@@ -129,7 +131,9 @@ int GameApp::run() {
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
-    p.assets = std::make_unique<GameAssets>(&text);
+    // Art is painted on worker threads, leaving the main thread one core.
+    const unsigned art_workers = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    p.assets = std::make_unique<GameAssets>(&text, default_cache_dir(), &p.log, art_workers);
     IconArt icons;
     for (size_t i = 0; i < icons.elements.size(); ++i) icons.elements[i] = p.assets->cards.element_icon(int(i));
     for (size_t i = 0; i < icons.background_icon.size(); ++i) icons.background_icon[i] = p.assets->cards.card_background(int(i));
@@ -145,6 +149,7 @@ int GameApp::run() {
     scene.start();
 
     const bool headless = p.backend->headless();
+    bool presented = false;
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
@@ -152,14 +157,26 @@ int GameApp::run() {
         // own steps or the drawing might throw, so a quit still saves.
         scene.faults().run(
             [&] {
+                p.assets->interface_pictures.deliver();
+                p.assets->pictures.queue().deliver();
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
                 p.ads->advance(scene.time().delta_time);
                 if (headless) p.ads->wait_for_events();
                 // Headless frames are drawn only when a screenshot asks for one:
                 // nothing in the game depends on the raster.
                 if (headless) return;
-                if (Camera* camera = scene.main_camera()) camera->render();
+                Camera* camera = scene.main_camera();
+                if (camera) camera->render();
+                if (camera && !presented) {
+                    // The first picture shows the whole interface: it waits
+                    // for the pieces it drew, then the rest is made before
+                    // other screens need it. Items and banners come later.
+                    p.assets->interface_pictures.finish_wanted();
+                    camera->render();
+                    p.assets->interface_pictures.want_all();
+                }
                 p.backend->renderer().present();
+                presented = true;
             },
             [] { return std::string("a frame"); });
     };
@@ -167,6 +184,13 @@ int GameApp::run() {
     auto screenshot = [&](const std::string& file, std::string& why) {
         Camera* camera = scene.main_camera();
         Bitmap shot;
+        // A shot shows the art on screen, however far its painting has got:
+        // drawing asks for it, then the shot waits for it.
+        if (camera) {
+            camera->render();
+            p.assets->interface_pictures.finish_wanted();
+            p.assets->pictures.queue().finish_wanted();
+        }
         if (!camera || !camera->capture(shot)) {
             why = "no camera picture to save";
             return false;

@@ -58,7 +58,7 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
 void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, const ContentBanner& banner, int row,
                          SceneObject* double_choice) {
     WidgetFactory& w = ctx.widgets;
-    const BannerPictures& pictures = ctx.assets.banners.pictures(ctx.banner_recipe(banner));
+    const BannerPictures& pictures = ctx.assets.pictures.pictures(ctx.banner_recipe(banner));
     SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
                               {float(BannerArt::kButtonWidth), 100});
     b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};

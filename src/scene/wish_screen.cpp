@@ -103,6 +103,15 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
 }
 }  // namespace
 
+void give_wish_screen_its_clips(SceneContext& ctx) {
+    wish& w = *ctx.wishes;
+    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
+        w.fivefourthree[i] = ctx.assets.opening_clips[i];
+    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
+        w.dropeffect[i] = ctx.assets.card_effects[i];
+    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
+}
+
 void build_wish_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
     SceneObject& screen = f.full_screen(nullptr, "wish");
@@ -113,11 +122,6 @@ void build_wish_screen(SceneContext& ctx) {
     w.dl = ctx.drops;
     w.AllBanners = ctx.content.AllBanners;
     w.idbanner = ctx.content.banners.empty() ? 0 : ctx.content.banners.front().index;
-    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
-        w.fivefourthree[i] = ctx.assets.opening_clips[i];
-    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
-        w.dropeffect[i] = ctx.assets.card_effects[i];
-    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 
     const RenderTexture& opening_target = ctx.assets.opening_target;
     const RenderTexture& effect_target = ctx.assets.card_effect_target;
