@@ -129,9 +129,10 @@ int GameApp::run() {
         scene.faults().run(
             [&] {
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
-                // Headless frames are drawn only when a screenshot asks for one:
-                // nothing in the game depends on the raster.
-                if (headless) return;
+                // Headless frames are drawn only when a screenshot asks for one,
+                // a hidden window's not at all: nothing in the game depends on
+                // the raster.
+                if (headless || !p.backend->shown()) return;
                 if (Camera* camera = scene.main_camera()) camera->render();
                 p.backend->renderer().present();
             },

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 
+#include "platform/sdl/clipped_copy.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -220,8 +222,14 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
             SDL_RenderFillRect(m_sdl, &dst);
             return;
         }
+        // Only what shows goes to SDL: a picture hanging over the target
+        // costs its visible part, and one wholly outside costs nothing.
+        const auto copy = ClippedCopy::of(src, dst, item.flip_x, m_clip);
+        if (!copy) return;
         set_modulation(texture, c);
-        if (flip == SDL_FLIP_NONE)
+        if (copy->cut)
+            SDL_RenderCopyExF(m_sdl, texture, &copy->src, &copy->dst, 0, nullptr, flip);
+        else if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(m_sdl, texture, &src, &dst);
         else
             SDL_RenderCopyEx(m_sdl, texture, &src, &dst, 0, nullptr, flip);
@@ -231,6 +239,9 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     const float local_x = item.flip_x ? box.w / 2 - w / 2 : -box.w / 2 + w / 2;
     const Vec2 centre = box.centre + rotate({local_x, 0}, item.angle);
     const SDL_FRect dst{centre.x - w / 2, centre.y - box.h / 2, w, box.h};
+    // SDL turns the whole picture before clipping it: one that lands wholly
+    // outside is not drawn at all.
+    if (!ClippedCopy::rotated_touches({centre.x, centre.y}, w, box.h, double(item.angle), m_clip)) return;
     set_modulation(texture, c);
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
 }
