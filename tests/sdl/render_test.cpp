@@ -250,6 +250,44 @@ TEST_F(RenderTest, FadingScaledDrawGetsOneUntintedCopy) {
     EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
 }
 
+
+// A clip's target that a first opaque picture covers is copied to the
+// screen rather than blended: the same pixels as blending it, over
+// anything; one with see-through parts still lets what is below show.
+TEST_F(RenderTest, OpaqueRenderTextureShowsTheSameAsBlended) {
+    Bitmap sky(96, 54, {20, 30, 90, 255});
+    const RenderTexture video(192, 108);
+    struct Case {
+        const char* what;
+        bool sky_first;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"covered by an opaque sky, then a half-clear solid", true, {138, 15, 45, 255}},
+        {"only the half-clear solid: the blue below shows through", false, {64, 0, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        DrawList into;
+        into.clear = {0, 0, 0, 0};
+        if (c.sky_first) into.items.push_back(bitmap_item(sky, {960, 540}, {1920, 1080}));
+        into.items.push_back(solid_item({960, 540}, {200, 200}, {1, 0, 0, 0.5f}));
+        renderer().render(into, &video);
+        DrawList screen;
+        screen.clear = kBlue;
+        DrawItem shown;
+        shown.kind = DrawItem::Kind::Texture;
+        shown.texture = &video;
+        shown.centre = {960, 540};
+        shown.size = {1920, 1080};
+        shown.color = kWhite;
+        screen.items.push_back(shown);
+        const Bitmap f = draw(screen);
+        EXPECT_TRUE(near(f.pixel(100, 100), c.sky_first ? Color32{20, 30, 90, 255} : kBlue32)) << c.what;
+        EXPECT_TRUE(near(f.pixel(960, 540), c.expected, 3))
+            << c.what << ": " << int(f.pixel(960, 540).r) << "," << int(f.pixel(960, 540).g) << "," << int(f.pixel(960, 540).b);
+    }
+    renderer().release(video);
+}
 TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
     const RenderTexture video(192, 108);
     DrawList into;

@@ -87,9 +87,17 @@ SDL_Texture* SdlRenderer::target_texture(const RenderTexture& rt) {
 
 void SdlRenderer::release(const RenderTexture& target) {
     auto it = m_targets.find(target.id());
+    mark_opaque(target, false);
     if (it == m_targets.end()) return;
     if (it->second) SDL_DestroyTexture(it->second);
     m_targets.erase(it);
+}
+
+void SdlRenderer::mark_opaque(const RenderTexture& target, bool opaque) {
+    if (opaque)
+        m_opaque_targets.insert(target.id());
+    else
+        m_opaque_targets.erase(target.id());
 }
 
 void SdlRenderer::set_target(SDL_Texture* target) {
@@ -136,6 +144,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         SDL_RenderClear(m_sdl);
     }
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    // Whether every pixel of the target ends opaque: an opaque background,
+    // or a first item that copies an opaque picture over all of it. What
+    // follows only blends or adds over it, which keeps alpha at its full.
+    bool opaque = bg.a == 255;
 
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0 || !apply_clip(item, lb)) continue;
@@ -159,12 +171,23 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
                                                                   ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
                     draw_image(drawn, box, view.texture, view.width, view.height, false);
+                    const SDL_Rect& px = box.pixels;
+                    if (&item == &list.items.front() && view.texture && view.opaque && to_color32(drawn.color).a == 255 &&
+                        box.axis_aligned && item.clip.w <= 0 && item.fill >= 1 && px.x <= 0 && px.y <= 0 &&
+                        px.x + px.w >= int(tw) && px.y + px.h >= int(th))
+                        opaque = true;
                 }
                 break;
             case DrawItem::Kind::Texture:
                 // A target cannot be its own source.
-                if (item.texture && item.texture != target)
-                    draw_image(item, box, target_texture(*item.texture), item.texture->width(), item.texture->height(), false);
+                if (item.texture && item.texture != target) {
+                    SDL_Texture* t = target_texture(*item.texture);
+                    // A target known to be opaque is copied, not blended: the
+                    // same pixels for a fraction of the work in software.
+                    const bool copy = m_opaque_targets.count(item.texture->id()) && to_color32(item.color).a == 255;
+                    if (t) SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    draw_image(item, box, t, item.texture->width(), item.texture->height(), false);
+                }
                 break;
             case DrawItem::Kind::Text:
                 if (item.text) draw_text(item, box, lb.scale());
@@ -173,7 +196,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         if (item.glow.a > 0) draw_glow(item, box);
     }
     SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (target) set_target(nullptr);
+    if (target) {
+        set_target(nullptr);
+        mark_opaque(*target, opaque);
+    }
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
 
@@ -301,6 +327,7 @@ void SdlRenderer::clear(const RenderTexture& target, Color color) {
     SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_sdl);
     set_target(nullptr);
+    mark_opaque(target, c.a == 255);
 }
 
 bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
