@@ -274,13 +274,7 @@ TEST_F(RenderTest, OpaqueRenderTextureShowsTheSameAsBlended) {
         renderer().render(into, &video);
         DrawList screen;
         screen.clear = kBlue;
-        DrawItem shown;
-        shown.kind = DrawItem::Kind::Texture;
-        shown.texture = &video;
-        shown.centre = {960, 540};
-        shown.size = {1920, 1080};
-        shown.color = kWhite;
-        screen.items.push_back(shown);
+        screen.items.push_back(texture_item(video, {960, 540}, {1920, 1080}));
         const Bitmap f = draw(screen);
         EXPECT_TRUE(near(f.pixel(100, 100), c.sky_first ? Color32{20, 30, 90, 255} : kBlue32)) << c.what;
         EXPECT_TRUE(near(f.pixel(960, 540), c.expected, 3))
@@ -288,6 +282,7 @@ TEST_F(RenderTest, OpaqueRenderTextureShowsTheSameAsBlended) {
     }
     renderer().release(video);
 }
+
 TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
     const RenderTexture video(192, 108);
     DrawList into;
@@ -296,13 +291,7 @@ TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
 
     DrawList screen;
     screen.clear = kBlack;
-    DrawItem shown;
-    shown.kind = DrawItem::Kind::Texture;
-    shown.texture = &video;
-    shown.centre = {400, 300};
-    shown.size = {384, 216};
-    shown.color = kWhite;
-    screen.items.push_back(shown);
+    screen.items.push_back(texture_item(video, {400, 300}, {384, 216}));
     EXPECT_EQ(draw(screen).pixel(400, 300), kRed32);
 
     renderer().clear(video, {0, 0, 0, 0});
