@@ -162,9 +162,10 @@ int GameApp::run() {
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
                 p.ads->advance(scene.time().delta_time);
                 if (headless) p.ads->wait_for_events();
-                // Headless frames are drawn only when a screenshot asks for one:
-                // nothing in the game depends on the raster.
-                if (headless) return;
+                // Headless frames are drawn only when a screenshot asks for one,
+                // a hidden window's not at all: nothing in the game depends on
+                // the raster.
+                if (headless || !p.backend->shown()) return;
                 Camera* camera = scene.main_camera();
                 if (camera) camera->render();
                 if (camera && !presented) {
