@@ -1,5 +1,6 @@
 #include "platform/null_services.hpp"
 
+#include "platform/ad_service.hpp"
 #include "platform/audio_output.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -40,6 +41,18 @@ public:
     void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
 };
 
+// No ad ever loads; a show fails without a word.
+class EmptyAdService : public AdService {
+public:
+    void set_auto_cache(int, bool) override {}
+    void initialize(const std::string&, int, AdInitializationListener*) override {}
+    void set_rewarded_video_listener(RewardedVideoAdListener*) override {}
+    void set_interstitial_listener(InterstitialAdListener*) override {}
+    void clear_listeners() override {}
+    bool is_loaded(int) const override { return false; }
+    bool show(int) override { return false; }
+};
+
 class LowEndRandom : public Random {
 public:
     int Range(int min, int) override { return min; }
@@ -62,6 +75,7 @@ struct NullServices::Parts {
     SilentAudio audio;
     ClosedUrlOpener urls;
     NoImagePicker pictures;
+    EmptyAdService ads;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -78,6 +92,7 @@ Services NullServices::complete(Services s) const {
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
     if (!s.pictures) s.pictures = &p.pictures;
+    if (!s.ads) s.ads = &p.ads;
     return s;
 }
 

@@ -16,6 +16,7 @@ class SystemLanguage;
 class AudioOutput;
 class UrlOpener;
 class ImagePicker;
+class AdService;
 
 struct Services {
     Log* log = nullptr;
@@ -26,6 +27,7 @@ struct Services {
     SystemLanguage* language = nullptr;
     AudioOutput* audio = nullptr;
     UrlOpener* urls = nullptr;
+    AdService* ads = nullptr;
     ImagePicker* pictures = nullptr;
 };
 

@@ -4,6 +4,8 @@
 #include "persistence/aes.hpp"
 #include "persistence/new_savescript.hpp"
 #include "persistence/save_notice.hpp"
+#include "progress/missions_foreverday.hpp"
+#include "progress/statistics.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
@@ -47,6 +49,8 @@ void link_save_store(SceneContext& ctx) {
     store.dl = ctx.drops;
     store.mau = ctx.hub;
     store.collects = ctx.collection;
+    store.stat = ctx.stats;
+    store.MFD = ctx.missions;
     store.limits = RecordLimits::from_content(ctx.content);
     ctx.wishes->NSS = &store;
     ctx.hub->NewSaveManager = &store;

@@ -1,5 +1,6 @@
 #include "scene/user_banner_screen.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "custombanner/userbanner.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -130,7 +131,7 @@ void build_card(SceneContext& ctx, userbanner& ub) {
     SceneObject& root = f.full_screen(&card, "Root");
     root.add_component<Canvas>(5);
     root.add_component<CanvasGroup>();
-    SceneObject& effect = video_surface(ctx, root, "Effect", ctx.assets.card_effect_target, {0, 30});
+    SceneObject& effect = ctx.widgets.video_surface(root, "Effect", ctx.assets.card_effect_target, {0, 30});
     effect.get_component<VideoPlayer>()->play_on_enable = false;  // spawnuse starts it with the rarity's clip
     SceneObject& picture = f.image(root, "Picture", nullptr, {0, 0}, {0, 0});
     picture.add_component<Shadow>(Color{0, 0, 0, 0.6f}, Vec2{10, -12});
@@ -161,6 +162,7 @@ void build_user_banner(SceneContext& ctx) {
     ub.am = ctx.sounds;
     ub.wishscript = ctx.wishes;
     ub.NSS = ctx.store;
+    ub.ads = ctx.ads;
     for (int i = 0; i < k_elements; ++i) ub.elements.push_back(ctx.assets.cards.element_icon(i));
     ub.UI = m.bannerr;  // the banner picture, which the page takes the place of
 

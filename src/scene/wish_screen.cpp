@@ -59,7 +59,7 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     SceneObject& root = f.full_screen(&card, "Root");
     root.add_component<Canvas>(5);
     root.add_component<CanvasGroup>();
-    video_surface(ctx, root, "Effect", effect_target, {0, 30});
+    ctx.widgets.video_surface(root, "Effect", effect_target, {0, 30});
     const Vec2 face{480, 768};
     f.image(root, "Background", nullptr, {0, 30}, face);
     SceneObject& art = f.image(root, "Art", nullptr, {0, 30}, face);
@@ -80,18 +80,6 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     card.set_active(false);
     w.globalobj = &card;
 }
-}  // namespace
-
-SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target,
-                           Vec2 at) {
-    SceneObject& o = ctx.widgets.object(&parent, name, at, {float(target.width()), float(target.height())});
-    Image& image = o.add_component<Image>();
-    image.texture = &target;
-    image.raycast_target = false;
-    VideoPlayer& player = o.add_component<VideoPlayer>();
-    player.target_texture = &target;
-    return o;
-}
 
 AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour,
                           std::function<SceneObject&(SceneObject&)> star_row) {
@@ -110,11 +98,21 @@ AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color3
     };
     return clip;
 }
+}  // namespace
 
 void add_rarity_clips(SceneContext& ctx, Animation& animation, std::function<SceneObject&(SceneObject&)> star_row) {
     animation.add_clip(rarity_clip(ctx, "5starsanim", 5, {255, 206, 96, 255}, star_row));
     animation.add_clip(rarity_clip(ctx, "4starsanim", 4, {200, 150, 255, 255}, star_row));
     animation.add_clip(rarity_clip(ctx, "3starsanim", 3, {140, 190, 255, 255}, star_row));
+}
+
+void give_wish_screen_its_clips(SceneContext& ctx) {
+    wish& w = *ctx.wishes;
+    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
+        w.fivefourthree[i] = ctx.assets.opening_clips[i];
+    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
+        w.dropeffect[i] = ctx.assets.card_effects[i];
+    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 }
 
 void build_wish_screen(SceneContext& ctx) {
@@ -127,11 +125,6 @@ void build_wish_screen(SceneContext& ctx) {
     w.dl = ctx.drops;
     w.AllBanners = ctx.content.AllBanners;
     w.idbanner = ctx.content.banners.empty() ? 0 : ctx.content.banners.front().index;
-    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
-        w.fivefourthree[i] = ctx.assets.opening_clips[i];
-    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
-        w.dropeffect[i] = ctx.assets.card_effects[i];
-    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 
     const RenderTexture& opening_target = ctx.assets.opening_target;
     const RenderTexture& effect_target = ctx.assets.card_effect_target;
@@ -148,7 +141,7 @@ void build_wish_screen(SceneContext& ctx) {
 
     build_card(ctx, screen, w, effect_target);
 
-    SceneObject& open1 = video_surface(ctx, screen, "open1", opening_target, {0, 0});
+    SceneObject& open1 = ctx.widgets.video_surface(screen, "open1", opening_target, {0, 0});
     open1.get_component<Image>()->raycast_target = true;  // the hub stays untouchable under the clip
     open1.set_active(false);
     w.open1 = &open1;

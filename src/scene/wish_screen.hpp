@@ -9,15 +9,14 @@
 namespace gw {
 
 class Animation;
-class RenderTexture;
 class SceneObject;
 struct SceneContext;
 
 void build_wish_screen(SceneContext& ctx);
+// The opening clips, card effects and card sounds, once made
+// (GameAssets::finish_clips_and_sounds).
+void give_wish_screen_its_clips(SceneContext& ctx);
 
-// A picture the size of the render texture that shows what its video player draws.
-SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target,
-                           Vec2 at);
 // The rarity clips the card handlers play ("5starsanim", "4starsanim",
 // "3starsanim"): the star row found by `star_row` from the card fills in
 // star by star, in its rarity's colour.
