@@ -56,6 +56,7 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["uid"], "UID: 700");
         EXPECT_EQ(saved["gleamstones"], russian ? 21000 : 11000);
+        EXPECT_EQ(saved["othergleamsource"], russian ? 20000 : 10000) << "the gifts count among the other sources";
         const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("PM", 0), 1);
         EXPECT_EQ(prefs.contains("VKSubbed"), russian);
