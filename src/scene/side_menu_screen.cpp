@@ -83,6 +83,17 @@ void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     future.add_listener([&st](bool) { st.OnFutureBanners(); });
     st.FutureBanners = &future;
 
+    caption(ctx, s, "SoundCaption", "SettingsSound", -190);
+    Slider& volume = f.slider(s, "effectsVolume", {60, -190}, 420);
+    Text& percent = f.label(s, "VolumePercent", "", 28, {360, -190}, {120, 50}, palette::gold, TextAnchor::MiddleRight);
+    percent.block.set_rich(false);
+    volume.add_listener([&st](float) { st.seteffectsvolume(); });
+    st.effectsVolume = &volume;
+    st.volumeLabel = &percent;
+    Toggle& mute = localized_toggle(ctx, s, "mute", "SettingsMute", {130, -260});
+    mute.add_listener([&st](bool) { st.setmute(); });
+    st.mute = &mute;
+
     caption(ctx, s, "DeleteCaption", "SettingsProgress", -360);
     Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -360}, {560, 70}, ButtonStyle::Quiet);
     del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});

@@ -1,10 +1,14 @@
 #include "settings/settingss.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalogue/content_loader.hpp"
 #include "engine/bucks.hpp"
 #include "engine/pullsrates.hpp"
 #include "links/minigame_menu_link.hpp"
 #include "persistence/new_savescript.hpp"
+#include "platform/audio_output.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/input_field.hpp"
 #include "platform/log.hpp"
@@ -14,6 +18,7 @@
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
 #include "platform/shadow.hpp"
+#include "platform/slider.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
 #include "ui/audio_manager.hpp"
@@ -37,6 +42,30 @@ bool tagged(const SceneObject& o, const char* tag) { return o.tag() == tag; }
 
 void Settingss::play(int sound) {
     if (am) am->PlaySound(sound);
+}
+
+void Settingss::awake() {
+    const Preferences& prefs = *services().prefs;
+    const int percent = std::clamp(prefs.GetInt(k_volume_key, 100), 0, 100);
+    if (effectsVolume) effectsVolume->set_value(float(percent) / 100.f, false);
+    if (mute) mute->set_is_on(prefs.GetInt(k_mute_key, 0) != 0, false);
+    apply_volume();
+}
+
+void Settingss::apply_volume() {
+    const float volume = effectsVolume ? effectsVolume->value() : 1.f;
+    if (volumeLabel) volumeLabel->set_text(std::to_string(int(std::lround(volume * 100))) + " %");
+    services().audio->set_master_volume(mute && mute->is_on() ? 0.f : volume);
+}
+
+void Settingss::seteffectsvolume() {
+    if (effectsVolume) services().prefs->SetInt(k_volume_key, int(std::lround(effectsVolume->value() * 100)));
+    apply_volume();
+}
+
+void Settingss::setmute() {
+    if (mute) services().prefs->SetInt(k_mute_key, mute->is_on() ? 1 : 0);
+    apply_volume();
 }
 
 void Settingss::on_enable() {

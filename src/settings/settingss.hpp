@@ -23,6 +23,8 @@ class MinigameMenuLink;
 class new_savescript;
 class pullsrates;
 class SceneObject;
+class Slider;
+class Text;
 class Toggle;
 class wish;
 
@@ -33,6 +35,9 @@ public:
     static constexpr int32_t k_gift = 10000;
     static constexpr const char* k_group_gift_key = "VKSubbed";
     static constexpr const char* k_store_gift_key = "PM";
+    // The sound settings in the preferences: the effects volume in per cent, and the mute.
+    static constexpr const char* k_volume_key = "EffectsVolume";
+    static constexpr const char* k_mute_key = "Muted";
 
     bucks* bb = nullptr;
     Toggle* all5s = nullptr;
@@ -62,11 +67,17 @@ public:
     OutsidePages pages;
     // The marks beside the language buttons, by language number.
     std::array<SceneObject*, 2> languageMarks{};
+    // The sound settings' controls: the effects volume (0 to 1) and the mute.
+    Slider* effectsVolume = nullptr;
+    Text* volumeLabel = nullptr;  // the volume in per cent
+    Toggle* mute = nullptr;
     // Lays the banner list out again once the filters have hidden or shown
     // buttons, so no gap is left where one was hidden.
     std::function<void()> restack_banners;
 
     const char* class_name() const override { return "Settingss"; }
+    // The sound settings from the preferences, into the controls and the sound device.
+    void awake() override;
     // Each time the panel is shown: the gift buttons and the language mark.
     void on_enable() override;
 
@@ -90,6 +101,9 @@ public:
     void SubVK();
     void PM();
     void YeltoART();
+    // The sound settings' controls: applied at once and remembered.
+    void seteffectsvolume();
+    void setmute();
 
     bool all_actual() const override;
     bool future_banners() const override;
@@ -103,6 +117,7 @@ private:
     void pay_gift(const char* key, SceneObject* button);
     void open_page(OutsidePages::Page page);
     void play(int sound);
+    void apply_volume();
 };
 
 }  // namespace gw

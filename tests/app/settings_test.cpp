@@ -60,6 +60,9 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("PM", 0), 1);
         EXPECT_EQ(prefs.contains("VKSubbed"), russian);
+        EXPECT_LT(prefs.value("EffectsVolume", 100), 100);
+        EXPECT_EQ(prefs.value("Muted", 0), 1);
+        EXPECT_TRUE(shown(read_dump(dir / "sound.json"), "hub/menu/Sections/Settings/mute/Box/Checkmark"));
 
         const Outcome again = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/settings_restart.gwscript", lang, dir), env,
                                   "--seed 17");
@@ -69,6 +72,9 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/PM_"));
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/groupVK"));
         EXPECT_TRUE(shown(links, "hub/menu/Sections/Links/FanWiki"));
+        EXPECT_TRUE(shown(links, "hub/menu/Sections/Settings/mute/Box/Checkmark")) << "the mute is remembered";
+        EXPECT_EQ(text_at(links, "hub/menu/Sections/Settings/VolumePercent"),
+                  std::to_string(prefs.value("EffectsVolume", 100)) + " %");
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/input_field.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
+#include "platform/slider.hpp"
 #include "platform/sound_clip.hpp"
 #include "platform/test_services.hpp"
 #include "platform/text.hpp"
@@ -64,6 +65,8 @@ protected:
         st->isAllActual = &toggle("isAllActual");
         st->FutureBanners = &toggle("FutureBanners");
         st->inf = &menu.add_child("inf").add_component<InputField>();
+        st->effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
+        st->mute = &toggle("mute");
         for (const char* name : {"A", "B"}) {
             SceneObject& s = menu.add_child(std::string("Section") + name);
             s.add_component<CanvasGroup>();
@@ -263,6 +266,30 @@ TEST_F(SettingsPanel, TheGroupGiftIsOfferedInRussianUntilTaken) {
     ts.prefs.SetInt("PM", 1);
     st->on_enable();
     EXPECT_FALSE(st->PM_->active_self());
+}
+
+TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePreferences) {
+    EXPECT_EQ(ts.audio.master_volume(), 1) << "a first start plays at full volume";
+    st->effectsVolume->set_value(0.4f);
+    st->seteffectsvolume();
+    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    EXPECT_EQ(ts.prefs.GetInt("EffectsVolume"), 40);
+    st->mute->set_is_on(true, false);
+    st->setmute();
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_EQ(ts.prefs.GetInt("Muted"), 1);
+    // The next start takes both from the preferences.
+    st->effectsVolume->set_value(1, false);
+    st->mute->set_is_on(false, false);
+    st->awake();
+    EXPECT_NEAR(st->effectsVolume->value(), 0.4f, 1e-4);
+    EXPECT_TRUE(st->mute->is_on());
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    st->mute->set_is_on(false, false);
+    st->setmute();
+    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    st->settingsel(scene.find("menu/SectionB"));
+    EXPECT_NEAR(ts.audio.plays().back().volume, 0.4f, 1e-4) << "a sound is heard at the player's volume";
 }
 
 TEST(OutsidePagesFile, OnlyWebAddressesAreKept) {
