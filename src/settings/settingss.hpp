@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "links/side_menu_link.hpp"
 #include "links/store_links.hpp"
 #include "platform/behaviour.hpp"
+#include "persistence/save.hpp"
 #include "settings/outside_pages.hpp"
 
 namespace gw {
@@ -18,6 +20,7 @@ namespace gw {
 class audioManager;
 class bucks;
 class InputField;
+class LocalizedText;
 class menuandui;
 class MinigameMenuLink;
 class new_savescript;
@@ -71,6 +74,13 @@ public:
     Slider* effectsVolume = nullptr;
     Text* volumeLabel = nullptr;  // the volume in per cent
     Toggle* mute = nullptr;
+    // Export and import of progress: the line that tells how the last one
+    // went (its text key, and the file or the reason beside it), and the
+    // import's confirmation with what it would change.
+    LocalizedText* transferNote = nullptr;
+    Text* transferDetail = nullptr;
+    SceneObject* ImportDialog = nullptr;  // carries a CanvasGroup
+    std::array<Text*, 3> importChanges{};  // balance, wishes, copies owned: "now → then"
     // Lays the banner list out again once the filters have hidden or shown
     // buttons, so no gap is left where one was hidden.
     std::function<void()> restack_banners;
@@ -104,6 +114,10 @@ public:
     // The sound settings' controls: applied at once and remembered.
     void seteffectsvolume();
     void setmute();
+    // Progress out to a JSON file the player picks, and back in after a look at what changes.
+    void ExportProgress();
+    void ImportProgress();
+    void ConfirmImport(int buut);  // 0: replace the save; 1: keep it
 
     bool all_actual() const override;
     bool future_banners() const override;
@@ -118,6 +132,8 @@ private:
     void open_page(OutsidePages::Page page);
     void play(int sound);
     void apply_volume();
+    void tell_transfer(const char* key, const std::string& detail);
+    std::optional<Save> m_import;  // the checked record the confirmation waits on
 };
 
 }  // namespace gw

@@ -42,6 +42,7 @@ public:
         asked_mime = mime;
         callback(answer);
     }
+    void PickProgressFile(Picked callback, bool) override { callback(std::nullopt); }
     void LoadImageAtPath(const std::string& path, int max_size, bool, bool, bool, Loaded loaded) override {
         loads.push_back(path);
         asked_max = max_size;
