@@ -47,12 +47,19 @@ check_files() {
 check_runs() {
   local binary="$1" home="$scratch/home-$2"
   mkdir -p "$home/cwd"
-  run() { (cd "$home/cwd" && env XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_PICTURES_DIR="$home/pictures" \
+  run() { (cd "$home/cwd" && env XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
+             XDG_PICTURES_DIR="$home/pictures" \
              LANG=en_US.UTF-8 LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$binary" "$@"); }
-  run --version | grep -q "^gleamwish [0-9]" || fail "$binary --version"
-  run --help | grep -q "usage: gleamwish" || fail "$binary --help"
-  run sim odds --kind 0 | grep -q "next five-star" || fail "$binary sim odds --kind 0"
-  run sim simulate --banner 1 --wishes 100000 | grep -q "^banner 1 (kind 0), 100000 wishes" || fail "$binary sim simulate"
+  # Each answer is read whole before it is searched.
+  expect() {
+    local says="$1" out; shift
+    out="$(run "$@")" || fail "$binary $* failed: $out"
+    grep -q "$says" <<<"$out" || fail "$binary $* does not say \"$says\": $out"
+  }
+  expect "^gleamwish [0-9]" --version
+  expect "usage: gleamwish" --help
+  expect "next five-star" sim odds --kind 0
+  expect "^banner 1 (kind 0), 100000 wishes" sim simulate --banner 1 --wishes 100000
   # The hub's texts come from the language file, the banner's title from the
   # banners and the catalogue.
   cat >"$home/cwd/check.gwscript" <<'SCRIPT'
@@ -82,6 +89,7 @@ check_window() {
   printf 'wait 4\nquit\n' >"$home/quit.gwscript"
   # A real window: the test suites' dummy video driver is put aside.
   env -u SDL_VIDEODRIVER DISPLAY="$display" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+    XDG_CACHE_HOME="$home/cache" XDG_PICTURES_DIR="$home/pictures" \
     SDL_AUDIODRIVER=dummy "$binary" --script "$home/quit.gwscript" >"$home/log" 2>&1 &
   local game=$! props=""
   for _ in $(seq 60); do
