@@ -149,7 +149,7 @@ int GameApp::run() {
         return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
     };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -160,7 +160,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

@@ -1,10 +1,13 @@
 #include "app/scene_dump.hpp"
 
+#include <cmath>
+
 #include "platform/button.hpp"
 #include "platform/image.hpp"
 #include "platform/rich_text.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
+#include "platform/text_rasterizer.hpp"
 
 namespace gw {
 
@@ -33,6 +36,35 @@ nlohmann::json dump_scene(Scene& scene) {
     nlohmann::json roots = nlohmann::json::array();
     for (size_t i = 0; i < scene.root_count(); ++i) roots.push_back(dump_object(scene.root(i)));
     return {{"frame", scene.time().frame_count}, {"time", scene.time().time}, {"objects", roots}};
+}
+
+namespace {
+void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json& out) {
+    if (!o.active_in_hierarchy()) return;
+    if (const Text* t = o.get_component<Text>(); t && !strip_rich_text(t->text()).empty()) {
+        const WorldBox& b = o.world_box();
+        const TextLayout laid = text.layout(t->block, int(std::lround(b.width())), int(std::lround(b.height())));
+        out.push_back({{"path", o.path()},
+                       {"text", strip_rich_text(t->text())},
+                       {"box", {std::round(b.width() * 10) / 10, std::round(b.height() * 10) / 10}},
+                       {"font_size", t->font_size()},
+                       {"wrap", t->block.wrap()},
+                       {"layout",
+                        {{"lines", laid.lines},
+                         {"width", laid.width},
+                         {"height", laid.height},
+                         {"font_size", laid.font_size},
+                         {"complete", laid.complete}}}});
+    }
+    for (size_t i = 0; i < o.child_count(); ++i) add_text_layouts(o.child(i), text, out);
+}
+}  // namespace
+
+nlohmann::json dump_text_layout(Scene& scene, TextRasterizer& text) {
+    scene.layout();
+    nlohmann::json labels = nlohmann::json::array();
+    for (size_t i = 0; i < scene.root_count(); ++i) add_text_layouts(scene.root(i), text, labels);
+    return {{"frame", scene.time().frame_count}, {"labels", labels}};
 }
 
 }  // namespace gw

@@ -10,6 +10,7 @@
 //   frames N              run N frames
 //   dump [FILE]           the object tree as JSON (standard output if no file):
 //                         names, active flags, boxes, label texts, sprite names
+//   layout FILE           every shown label's path, text, box and laid-out lines as JSON
 //   screenshot FILE       a PNG of the main camera
 //   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
 //   expect-log TEXT       some log line so far contains TEXT
@@ -20,6 +21,8 @@
 // read fails the parse (exit code 2); a failed expectation stops the run
 // (exit code 1). Both messages name the line.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -35,6 +38,7 @@ namespace gw {
 class Scene;
 class SceneObject;
 class RecordingLog;
+class TextRasterizer;
 
 struct ScriptCommand {
     enum class Verb {
@@ -48,6 +52,7 @@ struct ScriptCommand {
         Wait,
         Frames,
         Dump,
+        Layout,
         Screenshot,
         ExpectText,
         ExpectLog,
@@ -66,6 +71,7 @@ public:
     struct Hooks {
         std::function<void()> frame;  // one whole frame of the game
         std::function<bool(const std::string& file, std::string& error)> screenshot;
+        TextRasterizer* text = nullptr;  // lays out the labels for the layout command
     };
     static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
 
@@ -80,6 +86,8 @@ private:
     // The pointer's events at the centre of that object, then one frame.
     bool point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error);
     bool wheel(const ScriptCommand& c, std::string& error);
+    // Into the file, or onto out when the name is empty.
+    static bool write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;

@@ -36,7 +36,7 @@ void build_detail_view(SceneContext& ctx, std::function<void()> close) {
     // The behaviour's object stays shown so that the view has its instance
     // from the scene's start; the view itself is its hidden child.
     SceneObject& root = f.full_screen(nullptr, "detail");
-    root.add_component<Canvas>(9);
+    root.add_component<Canvas>(13);  // over the results panel, which opens it too
     Item_Detail& d = root.add_component<Item_Detail>();
     ctx.detail = &d;
 

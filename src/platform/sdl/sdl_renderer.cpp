@@ -258,11 +258,11 @@ void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
 
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
     const TextBlock& block = *item.text;
-    // A label wraps at its box; one that does not wrap may stand out of its
-    // box, but not past the target. Lines below the box are left out.
+    // A label shrinks and wraps to its box; one that does not wrap and fits
+    // not even at its floor stands out of its box, but not past the target.
+    // Lines below the box are left out.
     const int box_w = std::max(1, round_px(box.w));
-    const int width = block.wrap() ? box_w : std::max(box_w, m_target_width);
-    const TextCache::Entry& e = m_text.get(block, scale, width, std::max(1, round_px(box.h)), m_pass);
+    const TextCache::Entry& e = m_text.get(block, scale, box_w, std::max(1, round_px(box.h)), std::max(box_w, m_target_width), m_pass);
     if (!e.texture) return;
     const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
     float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;
