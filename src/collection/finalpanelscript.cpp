@@ -19,6 +19,7 @@
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
 #include "wishing/drawn_item.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -97,6 +98,7 @@ void finalpanelscript::closefinalpanel() {
         show(mau->UI, true);
         show(mau->bganim, true);
         if (mau->watermark) mau->watermark->object().set_active(false);
+        if (mau->featuredChoice) mau->featuredChoice->show_badge(false);
     }
     dl->clear_drop_lists();
     wishscript->idobj = {};
