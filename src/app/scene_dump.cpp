@@ -39,22 +39,29 @@ nlohmann::json dump_scene(Scene& scene) {
 }
 
 namespace {
+// The canvas scale, and that of a 1280x720 window, the smallest the game opens in.
+constexpr float kLayoutScales[] = {1.f, 720.f / 1080.f};
+
 void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json& out) {
     if (!o.active_in_hierarchy()) return;
     if (const Text* t = o.get_component<Text>(); t && !strip_rich_text(t->text()).empty()) {
         const WorldBox& b = o.world_box();
-        const TextLayout laid = text.layout(t->block, int(std::lround(b.width())), int(std::lround(b.height())));
+        nlohmann::json layouts = nlohmann::json::array();
+        for (const float scale : kLayoutScales) {
+            const TextLayout laid = text.layout(t->block, int(std::lround(b.width())), int(std::lround(b.height())), scale);
+            layouts.push_back({{"scale", scale},
+                               {"lines", laid.lines},
+                               {"width", std::round(laid.width * 10) / 10},
+                               {"height", std::round(laid.height * 10) / 10},
+                               {"font_size", laid.font_size},
+                               {"complete", laid.complete}});
+        }
         out.push_back({{"path", o.path()},
                        {"text", strip_rich_text(t->text())},
                        {"box", {std::round(b.width() * 10) / 10, std::round(b.height() * 10) / 10}},
                        {"font_size", t->font_size()},
                        {"wrap", t->block.wrap()},
-                       {"layout",
-                        {{"lines", laid.lines},
-                         {"width", laid.width},
-                         {"height", laid.height},
-                         {"font_size", laid.font_size},
-                         {"complete", laid.complete}}}});
+                       {"layouts", layouts}});
     }
     for (size_t i = 0; i < o.child_count(); ++i) add_text_layouts(o.child(i), text, out);
 }

@@ -50,17 +50,17 @@ std::vector<std::vector<uint32_t>> BlockTextRasterizer::lines(const TextBlock& b
     return out;
 }
 
-TextLayout BlockTextRasterizer::layout(const TextBlock& block, int max_width, int max_height) {
+TextLayout BlockTextRasterizer::layout(const TextBlock& block, int max_width, int max_height, float /*scale*/) {
     TextLayout out;
     const int size = std::max(4, block.font_size());
     const auto laid = lines(block, max_width, max_height, out.complete);
     for (const auto& l : laid) {
         std::string text;
         for (const uint32_t cp : l) text += cp < 0x80 ? char(cp) : '?';  // only the extent matters here
-        out.width = std::max(out.width, int(l.size()) * (size * 3 / 5));
+        out.width = std::max(out.width, float(l.size()) * float(size * 3 / 5));
         out.lines.push_back(std::move(text));
     }
-    out.height = int(laid.size()) * size;
+    out.height = float(laid.size()) * float(size);
     out.font_size = block.font_size();
     return out;
 }

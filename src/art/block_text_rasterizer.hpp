@@ -12,7 +12,8 @@ namespace gw {
 class BlockTextRasterizer : public TextRasterizer {
 public:
     bool rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) override;
-    TextLayout layout(const TextBlock& block, int max_width, int max_height) override;
+    // At any scale the blocks keep their canvas size.
+    TextLayout layout(const TextBlock& block, int max_width, int max_height, float scale = 1) override;
 
 private:
     // The code points of each line that shows; complete is false when some are left out.

@@ -3,6 +3,7 @@
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
+#include "platform/camera.hpp"
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -17,6 +18,16 @@
 namespace gw {
 
 namespace {
+Color32 darkest(const Bitmap& b) {
+    Color32 out{255, 255, 255, 255};
+    for (int y = 0; y < b.height(); y += 4)
+        for (int x = 0; x < b.width(); x += 4) {
+            const Color32 c = b.pixel(x, y);
+            if (c.r + c.g + c.b < out.r + out.g + out.b) out = {c.r, c.g, c.b, 255};
+        }
+    return out;
+}
+
 constexpr Color32 kWishIconColour{255, 214, 120, 255};
 constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
 constexpr float kInfoLine = 30;  // the line height of 26-pixel text
@@ -68,7 +79,10 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     sprites.on = pictures.on;
     sprites.off = pictures.off;
     sprites.banners = {pictures.banners[0], pictures.banners[1]};
-    ctx.localized_label(b, "Title", banner.title, 18, {0, -33}, {228, 28}, palette::text_light);
+    // A shade at the foot of the picture keeps the title readable on any art.
+    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 0}, {10, 8, 24, 215}, {0, 0, 0, 0}),
+            {0, -27}, {float(BannerArt::kButtonWidth), 46});
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {228, 40}, palette::text_light);
     Button& button = b.add_component<Button>();
     const int index = banner.index, kind = banner.kind;
     const bool is_double =
@@ -229,7 +243,11 @@ void build_hub_screen(SceneContext& ctx) {
     ctx.language->mau = &m;
 
     SceneObject& backdrop = w.full_screen(&hub, "Backdrop");
-    backdrop.add_component<Image>(w.art().backdrop(1920, 1080)).raycast_target = false;
+    const SpritePtr sky = w.art().backdrop(1920, 1080);
+    backdrop.add_component<Image>(sky).raycast_target = false;
+    // The window's letterbox bars continue the sky in its darkest colour.
+    if (SceneObject* camera = ctx.scene.find("Main Camera"); camera && sky && sky->bitmap)
+        if (Camera* c = camera->get_component<Camera>()) c->bars = to_color(darkest(*sky->bitmap));
     build_bganim(ctx, hub, m);
 
     SceneObject& ui = w.full_screen(&hub, "UI");

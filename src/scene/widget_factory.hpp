@@ -41,7 +41,8 @@ public:
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
                             Vec2 size, int limit);
 
-    // The frame-time display, top left over everything. Its text is black;
+    // The frame-time display, in the bottom left corner under every
+    // control, over everything; F3 shows and hides it. Its text is black;
     // a pale plate keeps it readable on the night sky.
     SceneObject& frame_time_display();
 

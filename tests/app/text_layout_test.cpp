@@ -37,19 +37,21 @@ size_t code_points(std::string_view s) {
     return n;
 }
 
-// What is wrong with one label's layout, empty when nothing is. The lines
-// are matched against the text: each break must fall on a space or a line
-// break of the text, or end in a hyphen the text does not have there.
-std::vector<std::string> faults(const nlohmann::json& label) {
+// What is wrong with one label's layout at one scale, empty when nothing
+// is. The lines are matched against the text: each break must fall on a
+// space or a line break of the text, or end in a hyphen the text does not
+// have there. The size drawn must stay readable: the floor at the canvas's
+// scale is as many window pixels at 1280x720 as 16 are at 1920x1080, so
+// a label may not be drawn below it at either.
+std::vector<std::string> faults(const std::string& text, const nlohmann::json& box, const nlohmann::json& laid) {
     std::vector<std::string> out;
-    const auto& laid = label["layout"];
-    const float box_w = label["box"][0], box_h = label["box"][1];
-    if (laid.value("width", 0) > box_w + 1) out.push_back("is " + std::to_string(laid.value("width", 0)) + " px wide");
-    if (laid.value("height", 0) > box_h + 1) out.push_back("is " + std::to_string(laid.value("height", 0)) + " px tall");
+    const float box_w = box[0], box_h = box[1];
+    const float width = laid.value("width", 0.f), height = laid.value("height", 0.f);
+    if (width > box_w + 1) out.push_back("is " + std::to_string(width) + " px wide");
+    if (height > box_h + 1) out.push_back("is " + std::to_string(height) + " px tall");
     if (!laid.value("complete", false)) out.push_back("is cut");
     if (laid.value("font_size", 0) < TextBlock::kReadableFloor)
         out.push_back("is drawn at " + std::to_string(laid.value("font_size", 0)) + " px");
-    const std::string text = label["text"];
     const auto& lines = laid["lines"];
     size_t pos = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -98,9 +100,12 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             ASSERT_FALSE(dump["labels"].empty()) << file;
             for (const auto& label : dump["labels"]) {
                 ++labels;
-                for (const std::string& fault : faults(label))
-                    ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
-                                  << ", \"" << label["text"].get<std::string>() << "\") " << fault;
+                ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
+                for (const auto& laid : label["layouts"])
+                    for (const std::string& fault : faults(label["text"], label["box"], laid))
+                        ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
+                                      << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
+                                      << "\") " << fault;
             }
             fs::remove(dir / file);
         }
@@ -111,36 +116,37 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
 // The checks themselves, on layouts made up for them: each fault is found,
 // and a good layout passes.
 TEST(TextLayoutFaults, FindWhatLeavesTheBoxOrBreaksAWord) {
-    auto label = [](const std::string& text, std::vector<std::string> lines, int width, bool complete = true, int size = 24) {
-        return nlohmann::json{{"text", text},
-                              {"box", {200, 60}},
-                              {"layout", {{"lines", lines}, {"width", width}, {"height", 28 * int(lines.size())},
-                                          {"font_size", size}, {"complete", complete}}}};
-    };
     struct Case {
-        nlohmann::json label;
+        std::string text;
+        std::vector<std::string> lines;
+        float width;
         const char* fault;  // null: none
+        bool complete = true;
+        int size = 24;
     };
     const Case cases[] = {
-        {label("Wish ten times", {"Wish ten", "times"}, 150), nullptr},
-        {label("Звездопад", {"Звездо-", "пад"}, 150), nullptr},
-        {label("a\nb", {"a", "b"}, 20), nullptr},
-        {label("Wish ten times", {"Wish ten times"}, 230), "wide"},
-        {label("Wish ten times", {"Wish", "ten", "times"}, 150), "tall"},
-        {label("Wish ten times", {"Wish ten"}, 150, false), "cut"},
-        {label("Wish", {"Wish"}, 50, true, 12), "drawn at"},
-        {label("блуждающего", {"блуждающе", "го"}, 150), "inside a word"},
-        {label("Идите в лес", {"Идите в", "лес"}, 150), "hanging"},
-        {label("Wish", {"Wash"}, 50), "not the text's"},
+        {"Wish ten times", {"Wish ten", "times"}, 150, nullptr},
+        {"Звездопад", {"Звездо-", "пад"}, 150, nullptr},
+        {"a\nb", {"a", "b"}, 20, nullptr},
+        {"Wish ten times", {"Wish ten times"}, 230, "wide"},
+        {"Wish ten times", {"Wish", "ten", "times"}, 150, "tall"},
+        {"Wish ten times", {"Wish ten"}, 150, "cut", false},
+        {"Wish", {"Wish"}, 50, "drawn at", true, 12},
+        {"блуждающего", {"блуждающе", "го"}, 150, "inside a word"},
+        {"Идите в лес", {"Идите в", "лес"}, 150, "hanging"},
+        {"Wish", {"Wash"}, 50, "not the text's"},
     };
     for (const Case& c : cases) {
-        const std::vector<std::string> found = faults(c.label);
+        const nlohmann::json laid = {{"lines", c.lines},          {"width", c.width},
+                                     {"height", 28 * int(c.lines.size())}, {"font_size", c.size},
+                                     {"complete", c.complete}};
+        const std::vector<std::string> found = faults(c.text, {200, 60}, laid);
         std::ostringstream all;
         for (const auto& f : found) all << f << "; ";
         if (!c.fault)
-            EXPECT_TRUE(found.empty()) << c.label.dump() << ": " << all.str();
+            EXPECT_TRUE(found.empty()) << c.text << ": " << all.str();
         else
-            EXPECT_NE(all.str().find(c.fault), std::string::npos) << c.label.dump() << ": " << all.str();
+            EXPECT_NE(all.str().find(c.fault), std::string::npos) << c.text << ": " << all.str();
     }
 }
 

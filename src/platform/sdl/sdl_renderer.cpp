@@ -124,8 +124,9 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     const Color32 bg = to_color32(list.clear);
     const bool bars = m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
     if (bars) {
-        // The bars are black; a transparent background keeps them transparent.
-        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, bg.a);
+        // The bars take the list's bar colour; a transparent background keeps them transparent.
+        const Color32 bars = to_color32(list.bars);
+        SDL_SetRenderDrawColor(m_sdl, bars.r, bars.g, bars.b, bg.a);
         SDL_RenderClear(m_sdl);
         SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(m_sdl, &m_canvas_clip);

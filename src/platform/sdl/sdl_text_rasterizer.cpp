@@ -421,18 +421,20 @@ TextRaster SdlTextRasterizer::rasterize(const TextBlock& block, float scale, int
     return result;
 }
 
-TextLayout SdlTextRasterizer::layout(const TextBlock& block, int max_width, int max_height) {
-    max_width = std::clamp(max_width, 1, kMaxExtent);
-    max_height = std::clamp(max_height, 1, kMaxExtent);
-    const Layout laid = fit(block, 1.f, max_width, max_height, max_width);
+TextLayout SdlTextRasterizer::layout(const TextBlock& block, int max_width, int max_height, float scale) {
+    scale = std::clamp(scale, 0.05f, 8.f);
+    // The box in target pixels, rounded as the renderer rounds it.
+    max_width = std::clamp(int(std::lround(float(max_width) * scale)), 1, kMaxExtent);
+    max_height = std::clamp(int(std::lround(float(max_height) * scale)), 1, kMaxExtent);
+    const Layout laid = fit(block, scale, max_width, max_height, max_width);
     TextLayout out;
     for (const Line& line : laid.lines) {
         std::string text;
         for (const auto& seg : line.segments) text += seg.text;
         out.lines.push_back(std::move(text));
     }
-    out.width = laid.width;
-    out.height = laid.height;
+    out.width = float(laid.width) / scale;
+    out.height = float(laid.height) / scale;
     out.font_size = laid.font_size;
     out.complete = !laid.cut && !laid.cut_at_width;
     return out;

@@ -34,7 +34,7 @@ public:
     TextRaster rasterize(const TextBlock& block, float scale, int max_width, int max_height, int spill_width);
     // At the canvas scale.
     bool rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) override;
-    TextLayout layout(const TextBlock& block, int max_width, int max_height) override;
+    TextLayout layout(const TextBlock& block, int max_width, int max_height, float scale = 1) override;
     // Where an anchor sits in a box: 0, 0.5 or 1 across and down.
     static Vec2 anchor_point(TextAnchor anchor);
 
