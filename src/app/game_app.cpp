@@ -2,8 +2,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <iostream>
 #include <random>
+#include <thread>
 
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
@@ -16,6 +19,7 @@
 #include "platform/clock.hpp"
 #include "platform/file_preferences.hpp"
 #include "platform/files.hpp"
+#include "platform/local_ad_service.hpp"
 #include "platform/recording_log.hpp"
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
@@ -37,13 +41,31 @@ struct GameApp::Parts {
     std::unique_ptr<FilePreferences> prefs;
     std::unique_ptr<Files> files;
     SystemClock clock;
+    FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
     SpawnUrlOpener urls;
+    std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameAssets> assets;
     LoadedContent content;
 };
+
+namespace {
+// GLEAMWISH_ADS chooses how the game's own ad service behaves; scripted
+// (headless) runs default to instant ads, so a script is never held up.
+std::unique_ptr<LocalAdService> make_ad_service(bool headless, std::optional<uint64_t> seed, Log& log) {
+    AdBehaviour behaviour = headless ? AdBehaviour::Instant : AdBehaviour::Normal;
+    if (const char* name = std::getenv("GLEAMWISH_ADS"); name && *name) {
+        if (auto chosen = LocalAdService::behaviour_named(name))
+            behaviour = *chosen;
+        else
+            log.write(std::string("GLEAMWISH_ADS=") + name +
+                      " is none of normal, instant, never, failing: the ads behave as without it");
+    }
+    return std::make_unique<LocalAdService>(behaviour, seed ? *seed : std::random_device{}(), log);
+}
+}  // namespace
 
 GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
     : m_options(std::move(options)), m_binary_dir(std::move(binary_dir)), m_parts(std::make_unique<Parts>()) {}
@@ -100,12 +122,18 @@ int GameApp::run() {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
     }
-    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.urls};
+    p.ads = make_ad_service(p.backend->headless(), m_options.seed, p.log);
+    if (m_options.date) p.set_clock.set(*m_options.date);
+    Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
+    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(),
+                      &p.urls, p.ads.get()};
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
-    p.assets = std::make_unique<GameAssets>(&text);
+    // Art is painted on worker threads, leaving the main thread one core.
+    const unsigned art_workers = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    p.assets = std::make_unique<GameAssets>(&text, default_cache_dir(), &p.log, art_workers);
     IconArt icons;
     for (size_t i = 0; i < icons.elements.size(); ++i) icons.elements[i] = p.assets->cards.element_icon(int(i));
     for (size_t i = 0; i < icons.background_icon.size(); ++i) icons.background_icon[i] = p.assets->cards.card_background(int(i));
@@ -121,6 +149,7 @@ int GameApp::run() {
     scene.start();
 
     const bool headless = p.backend->headless();
+    bool presented = false;
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
@@ -128,12 +157,27 @@ int GameApp::run() {
         // own steps or the drawing might throw, so a quit still saves.
         scene.faults().run(
             [&] {
+                p.assets->interface_pictures.deliver();
+                p.assets->pictures.queue().deliver();
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
-                // Headless frames are drawn only when a screenshot asks for one:
-                // nothing in the game depends on the raster.
-                if (headless) return;
-                if (Camera* camera = scene.main_camera()) camera->render();
+                p.ads->advance(scene.time().delta_time);
+                if (headless) p.ads->wait_for_events();
+                // Headless frames are drawn only when a screenshot asks for one,
+                // a hidden window's not at all: nothing in the game depends on
+                // the raster.
+                if (headless || !p.backend->shown()) return;
+                Camera* camera = scene.main_camera();
+                if (camera) camera->render();
+                if (camera && !presented) {
+                    // The first picture shows the whole interface: it waits
+                    // for the pieces it drew, then the rest is made before
+                    // other screens need it. Items and banners come later.
+                    p.assets->interface_pictures.finish_wanted();
+                    camera->render();
+                    p.assets->interface_pictures.want_all();
+                }
                 p.backend->renderer().present();
+                presented = true;
             },
             [] { return std::string("a frame"); });
     };
@@ -141,6 +185,13 @@ int GameApp::run() {
     auto screenshot = [&](const std::string& file, std::string& why) {
         Camera* camera = scene.main_camera();
         Bitmap shot;
+        // A shot shows the art on screen, however far its painting has got:
+        // drawing asks for it, then the shot waits for it.
+        if (camera) {
+            camera->render();
+            p.assets->interface_pictures.finish_wanted();
+            p.assets->pictures.queue().finish_wanted();
+        }
         if (!camera || !camera->capture(shot)) {
             why = "no camera picture to save";
             return false;

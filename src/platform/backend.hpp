@@ -23,6 +23,9 @@ public:
     // frames to the target rate here. Headless: exactly 1/60 s.
     virtual double next_step(int target_frame_rate) = 0;
     virtual bool headless() const = 0;
+    // False while nobody can see the frames (a minimised or hidden window):
+    // then the game steps on but draws nothing.
+    virtual bool shown() const { return true; }
     // The pause changes seen by the last pump_events, in order: true when
     // the window was minimised or lost focus, false when it came back.
     virtual std::vector<bool> take_pause_changes() { return {}; }

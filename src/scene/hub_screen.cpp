@@ -70,7 +70,7 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
 void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, const ContentBanner& banner, int row,
                          SceneObject* double_choice) {
     WidgetFactory& w = ctx.widgets;
-    const BannerPictures& pictures = ctx.assets.banners.pictures(ctx.banner_recipe(banner));
+    const BannerPictures& pictures = ctx.assets.pictures.pictures(ctx.banner_recipe(banner));
     SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
                               {float(BannerArt::kButtonWidth), 100});
     b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};
@@ -205,21 +205,24 @@ SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& 
     return choice;
 }
 
-// Buttons to screens that come later: present, and visibly not yet live.
+// The buttons to the other screens; the screens built later make their
+// doors live, and the own-banner door is visibly not yet live.
 void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     Button& menu = w.button(ui, "MenuButton", "≡", {-890, 488}, {80, 64}, ButtonStyle::Quiet);
     menu.add_listener([&m] { m.openandclosemenu(m.menu); });
-    const char* later[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
+    const char* doors[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
     for (int i = 0; i < 4; ++i) {
-        Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        if (std::string_view(later[i]) == "HubHistory")
+        Button& b = w.button(ui, doors[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
+        ctx.localized_label(b.object(), "Caption", doors[i], 24, {0, 0}, {160, 50});
+        if (std::string_view(doors[i]) == "HubHistory")
             b.add_listener([&m] { m.openstory(); });
-        else if (std::string_view(later[i]) == "HubCollection")
+        else if (std::string_view(doors[i]) == "HubCollection")
             ctx.collection_door = &b;
+        else if (std::string_view(doors[i]) == "HubStatistics")
+            ctx.statistics_door = &b;
         else
-            WidgetFactory::not_yet(b);
+            ctx.missions_door = &b;
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});

@@ -7,6 +7,8 @@
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
+#include "progress/missions_foreverday.hpp"
+#include "progress/statistics.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
@@ -53,6 +55,8 @@ void link_save_store(SceneContext& ctx) {
     store.dl = ctx.drops;
     store.mau = ctx.hub;
     store.collects = ctx.collection;
+    store.stat = ctx.stats;
+    store.MFD = ctx.missions;
     store.limits = RecordLimits::from_content(ctx.content);
     ctx.wishes->NSS = &store;
     ctx.hub->NewSaveManager = &store;

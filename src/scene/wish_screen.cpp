@@ -27,18 +27,6 @@ float ease_out(float t) {
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
-// A full-screen picture that shows a video player's render texture.
-SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target,
-                           Vec2 at) {
-    SceneObject& o = ctx.widgets.object(&parent, name, at, {float(target.width()), float(target.height())});
-    Image& image = o.add_component<Image>();
-    image.texture = &target;
-    image.raycast_target = false;
-    VideoPlayer& player = o.add_component<VideoPlayer>();
-    player.target_texture = &target;
-    return o;
-}
-
 // The clip that brings a card in: it grows into place and fades in, the
 // flash layer fades away, the sparkle layer comes up, and the card's
 // handlers run at their moments.
@@ -97,7 +85,7 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     SceneObject& root = f.full_screen(&card, "Root");
     root.add_component<Canvas>(5);
     root.add_component<CanvasGroup>();
-    video_surface(ctx, root, "Effect", effect_target, {0, 30});
+    ctx.widgets.video_surface(root, "Effect", effect_target, {0, 30});
     const Vec2 face{480, 768};
     f.image(root, "Background", nullptr, {0, 30}, face);
     SceneObject& art = f.image(root, "Art", nullptr, {0, 30}, face);
@@ -128,6 +116,15 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
 }
 }  // namespace
 
+void give_wish_screen_its_clips(SceneContext& ctx) {
+    wish& w = *ctx.wishes;
+    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
+        w.fivefourthree[i] = ctx.assets.opening_clips[i];
+    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
+        w.dropeffect[i] = ctx.assets.card_effects[i];
+    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
+}
+
 void build_wish_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
     SceneObject& screen = f.full_screen(nullptr, "wish");
@@ -138,11 +135,6 @@ void build_wish_screen(SceneContext& ctx) {
     w.dl = ctx.drops;
     w.AllBanners = ctx.content.AllBanners;
     w.idbanner = ctx.content.banners.empty() ? 0 : ctx.content.banners.front().index;
-    for (size_t i = 0; i < w.fivefourthree.size() && i < ctx.assets.opening_clips.size(); ++i)
-        w.fivefourthree[i] = ctx.assets.opening_clips[i];
-    for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
-        w.dropeffect[i] = ctx.assets.card_effects[i];
-    for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 
     const RenderTexture& opening_target = ctx.assets.opening_target;
     const RenderTexture& effect_target = ctx.assets.card_effect_target;
@@ -159,7 +151,7 @@ void build_wish_screen(SceneContext& ctx) {
 
     build_card(ctx, screen, w, effect_target);
 
-    SceneObject& open1 = video_surface(ctx, screen, "open1", opening_target, {0, 0});
+    SceneObject& open1 = ctx.widgets.video_surface(screen, "open1", opening_target, {0, 0});
     open1.get_component<Image>()->raycast_target = true;  // the hub stays untouchable under the clip
     open1.set_active(false);
     w.open1 = &open1;

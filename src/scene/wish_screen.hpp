@@ -7,5 +7,8 @@ namespace gw {
 struct SceneContext;
 
 void build_wish_screen(SceneContext& ctx);
+// The opening clips, card effects and card sounds, once made
+// (GameAssets::finish_clips_and_sounds).
+void give_wish_screen_its_clips(SceneContext& ctx);
 
 }  // namespace gw
