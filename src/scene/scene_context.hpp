@@ -13,6 +13,7 @@
 
 namespace gw {
 
+class AdsManager;
 class audioManager;
 class bucks;
 class droplogic;
@@ -55,6 +56,7 @@ struct SceneContext {
     statistics* stats = nullptr;
     missions_foreverday* missions = nullptr;
     Item_Detail* detail = nullptr;
+    AdsManager* ads = nullptr;  // also the interstitial link of every request point
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.
