@@ -1,8 +1,10 @@
 #include "platform/null_services.hpp"
 
+#include "platform/ad_service.hpp"
 #include "platform/audio_output.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/image_picker.hpp"
 #include "platform/log.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/random.hpp"
@@ -32,6 +34,25 @@ public:
     bool open(const std::string&) override { return false; }
 };
 
+// No ad ever loads; a show fails without a word.
+class EmptyAdService : public AdService {
+public:
+    void set_auto_cache(int, bool) override {}
+    void initialize(const std::string&, int, AdInitializationListener*) override {}
+    void set_rewarded_video_listener(RewardedVideoAdListener*) override {}
+    void set_interstitial_listener(InterstitialAdListener*) override {}
+    void clear_listeners() override {}
+    bool is_loaded(int) const override { return false; }
+    bool show(int) override { return false; }
+};
+
+// No chooser: every pick is cancelled, every load gives nothing.
+class NoImagePicker : public ImagePicker {
+public:
+    void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
+    void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
+};
+
 class LowEndRandom : public Random {
 public:
     int Range(int min, int) override { return min; }
@@ -53,6 +74,8 @@ struct NullServices::Parts {
     FixedLanguage language{"en_US"};
     SilentAudio audio;
     ClosedUrlOpener urls;
+    EmptyAdService ads;
+    NoImagePicker pictures;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -68,6 +91,8 @@ Services NullServices::complete(Services s) const {
     if (!s.language) s.language = &p.language;
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
+    if (!s.ads) s.ads = &p.ads;
+    if (!s.pictures) s.pictures = &p.pictures;
     return s;
 }
 
