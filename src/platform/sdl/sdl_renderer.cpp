@@ -203,6 +203,7 @@ bool SdlRenderer::draw_item(const DrawItem& item, const Letterbox& lb, const Ren
             draw_image(item, box, m_white, 1, 1, true);
             break;
         case DrawItem::Kind::Bitmap:
+            if (item.bitmap && draw_part(item, box)) break;
             if (item.bitmap) {
                 const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
                 const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
@@ -351,6 +352,22 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     if (!ClippedCopy::rotated_touches({centre.x, centre.y}, w, box.h, double(item.angle), m_clip)) return;
     set_modulation(texture, c);
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
+}
+
+bool SdlRenderer::draw_part(const DrawItem& item, const Box& box) {
+    const Bitmap& bitmap = *item.bitmap;
+    if (!box.axis_aligned || item.fill < 1) return false;
+    const auto cut = ClippedCopy::of({0, 0, bitmap.width(), bitmap.height()}, box.pixels, item.flip_x, m_clip);
+    if (!cut || !cut->cut) return false;
+    const SDL_Rect dst = snap(cut->dst.x, cut->dst.y, cut->dst.x + cut->dst.w, cut->dst.y + cut->dst.h);
+    const auto view = m_bitmaps.get_part(bitmap, cut->src, dst.w, dst.h, m_pass);
+    if (!view.part) return false;
+    // The part at its drawn size: an unscaled blit that SDL clips as it goes.
+    const Color32 c = to_color32(item.color);
+    SDL_SetTextureBlendMode(view.texture, view.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    set_modulation(view.texture, c);
+    SDL_RenderCopyEx(m_sdl, view.texture, nullptr, &dst, 0, nullptr, item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
 }
 
 void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {

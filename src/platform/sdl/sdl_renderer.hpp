@@ -77,6 +77,9 @@ private:
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
+    // A picture hanging over the target from a copy of the part that shows,
+    // once there is one; false when it is to be drawn the usual way.
+    bool draw_part(const DrawItem& item, const Box& box);
     // The item's glow, added over what it drew (pictures and solids).
     void draw_glow(const DrawItem& item, const Box& box);
     void evict_unused();
