@@ -114,6 +114,10 @@ TEST_F(MissionsTest, RewardPaidOnceAndKnownAfterARestartInEnglishAndRussian) {
         size_t paid = 0;
         for (size_t at = 0; (at = taken.output.find("GG, man", at)) != std::string::npos; ++at) ++paid;
         EXPECT_EQ(paid, 1u) << lang;
+        // The paying press asked for an interstitial; the second asked for none.
+        size_t breaks = 0;
+        for (size_t at = 0; (at = taken.output.find("Interstitial shown", at)) != std::string::npos; ++at) ++breaks;
+        EXPECT_EQ(breaks, 1u) << lang;
         json r = record();
         EXPECT_EQ(r.at("gleamstones"), 50100) << lang;
         EXPECT_EQ(r.at("othergleamsource"), 50000) << lang;
