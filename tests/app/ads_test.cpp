@@ -1,8 +1,9 @@
 // The game's own ads played as a player meets them, in either language:
 // free Gleamstones from a rewarded video (closed early: nothing; watched
 // to the end: 14400 and a 5% bonus), the house break on the results
-// panel's fifth close with the 30 s ban after it, the instant ads of a
-// scripted run, and quitting while a video plays.
+// panel's fifth close with the 30 s ban after it, the one the own banner's
+// creation asks for, the instant ads of a scripted run, and quitting while
+// a video plays.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -90,6 +91,37 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 100000 - 15 * 1600) << "a house break pays nothing";
         for (const char* png : {"ads_house_break_wait.png", "ads_house_break.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+// Creating the player's own banner (its unlock, its wish, the tap that
+// ends the card) asks for an interstitial, once.
+TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
+        ASSERT_EQ(command("save encode start.json").code, 0);
+        const Outcome r = run(write_script("wait 4.5\n"
+                                           "click hub/disclaimer/Panel/closediscl\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/HubOwnBanner\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/polzgo/Locked/buybanner\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/polzgo/Editor/buttonwish\n"
+                                           "wait 5\n"
+                                           "dump card.json\n"
+                                           "click wish/userdrop/Root/userBannerBg\n"
+                                           "wait 0.5\n"
+                                           "quit\n"),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(count(r.output, "Interstitial shown"), 1u) << r.output;
+        EXPECT_TRUE(shown(read_dump(dir / "card.json"), "wish/userdrop"));
+        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["gleamstones"], 100000 - 32000 - 3200);
     }
 }
 
