@@ -14,7 +14,15 @@
 namespace gw::test {
 namespace {
 
-using AdsTest = BinaryTest;
+class AdsTest : public BinaryTest {
+protected:
+    // A first start but for a save of 100000 Gleamstones.
+    bool rich_player() {
+        fresh_player();
+        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
+        return command("save encode start.json").code == 0;
+    }
+};
 
 size_t count(const std::string& text, const std::string& what) {
     size_t n = 0;
@@ -65,9 +73,7 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
-        ASSERT_EQ(command("save encode start.json").code, 0);
+        ASSERT_TRUE(rich_player());
         const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/ads_interstitial.gwscript", lang, dir),
                               "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
@@ -99,9 +105,7 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
 TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
-        ASSERT_EQ(command("save encode start.json").code, 0);
+        ASSERT_TRUE(rich_player());
         const Outcome r = run(write_script("wait 4.5\n"
                                            "click hub/disclaimer/Panel/closediscl\n"
                                            "wait 0.5\n"
