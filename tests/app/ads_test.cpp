@@ -24,12 +24,6 @@ protected:
     }
 };
 
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
-
 TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
@@ -38,9 +32,9 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
                               "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
         // One early close, one video to its end, one more opened from the other dialog.
-        EXPECT_EQ(count(r.output, "RewardedVideo shown"), 3u);
-        EXPECT_EQ(count(r.output, "RewardedVideo finished"), 1u);
-        EXPECT_EQ(count(r.output, "RewardedVideo closed"), 2u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo shown"), 3u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 1u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo closed"), 2u);
 
         const auto video = read_dump(dir / "video.json");
         EXPECT_TRUE(shown(video, "ads/rewarded"));
@@ -78,9 +72,9 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
                               "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
         // Closes 5 and 15 show one each; close 10 falls in the ban.
-        EXPECT_EQ(count(r.output, "Interstitial shown"), 2u);
-        EXPECT_EQ(count(r.output, "Interstitial closed"), 2u);
-        EXPECT_EQ(count(r.output, "Interstitial clicked"), 1u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 2u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial closed"), 2u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial clicked"), 1u);
         const struct {
             const char* dump;
             bool overlay;
@@ -121,7 +115,7 @@ TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
                                            "quit\n"),
                               "LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
-        EXPECT_EQ(count(r.output, "Interstitial shown"), 1u) << r.output;
+        EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 1u) << r.output;
         EXPECT_TRUE(shown(read_dump(dir / "card.json"), "wish/userdrop"));
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
         ASSERT_TRUE(saved.is_object());
@@ -146,7 +140,7 @@ TEST_F(AdsTest, ScriptedRunsHaveInstantAds) {
                                        "quit\n"),
                           "LANG=en_US.UTF-8", "--seed 3");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(count(r.output, "RewardedVideo finished"), 2u);
+    EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 2u);
 }
 
 TEST_F(AdsTest, AServiceThatNeverLoadsOrAlwaysFailsShowsNothing) {
@@ -170,8 +164,8 @@ TEST_F(AdsTest, AServiceThatNeverLoadsOrAlwaysFailsShowsNothing) {
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
         const bool shows = std::string(c.behaviour) == "nonsense";  // falls back to the headless default
-        EXPECT_EQ(count(r.output, "RewardedVideo finished"), shows ? 1u : 0u);
-        EXPECT_EQ(count(r.output, "RewardedVideo loaded"), shows ? 2u : 0u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), shows ? 1u : 0u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo loaded"), shows ? 2u : 0u);
         EXPECT_FALSE(shown(read_dump(dir / "after.json"), "ads"));
     }
 }
@@ -190,7 +184,7 @@ TEST_F(AdsTest, QuittingWhileAVideoPlays) {
                                        "quit\n"),
                           "GLEAMWISH_ADS=normal LANG=en_US.UTF-8", "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(count(r.output, "RewardedVideo finished"), 0u);
+    EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 0u);
     const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["gleamstones"], 8000);
