@@ -281,6 +281,9 @@ void wish::spawninstory(int droppedRarity) {
         raise_counter(since_five);
         SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
         if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
+            // Its card and results pictures are made while the opening plays.
+            want_picture(d->charact);
+            want_picture(d->gachaicon);
             if (story)
                 story->record(b, DroppedItemProp(std::string(d->type()), d->key(),
                                                  std::to_string(dl->countpulls[size_t(b)]),
