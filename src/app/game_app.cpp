@@ -11,6 +11,7 @@
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
+#include "art/app_icon.hpp"
 #include "catalogue/content_loader.hpp"
 #include "persistence/record_limits.hpp"
 #include "platform/atomic_file.hpp"
@@ -35,6 +36,10 @@
 
 namespace gw {
 
+namespace {
+constexpr int k_window_icon_size = 64;  // window managers scale it to what they show
+}  // namespace
+
 struct GameApp::Parts {
     StderrLog stderr_log;
     RecordingLog log{&stderr_log};  // kept for the script runner's expect-log
@@ -44,7 +49,7 @@ struct GameApp::Parts {
     SystemClock clock;
     FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
-    SpawnUrlOpener urls;
+    SpawnUrlOpener browser;
     std::unique_ptr<LoggingUrlOpener> logged_urls;  // headless: no browser
     std::unique_ptr<SdlImagePicker> pictures;
     std::unique_ptr<LocalAdService> ads;
@@ -122,7 +127,8 @@ int GameApp::run() {
     p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
     p.files = std::make_unique<Files>(default_data_dir(), content);
     std::string error;
-    p.backend = m_options.headless ? make_headless_backend(p.log, error) : make_window_backend(*p.prefs, p.log, error);
+    p.backend = m_options.headless ? make_headless_backend(p.log, error)
+                                   : make_window_backend(*p.prefs, p.log, AppIcon::paint(k_window_icon_size), error);
     if (!p.backend) {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
@@ -131,7 +137,7 @@ int GameApp::run() {
     if (m_options.date) p.set_clock.set(*m_options.date);
     Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
     Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(),
-                      &p.urls, p.ads.get()};
+                      &p.browser, p.ads.get()};
     if (m_options.headless) {
         p.logged_urls = std::make_unique<LoggingUrlOpener>(p.log);
         services.urls = p.logged_urls.get();
@@ -218,7 +224,7 @@ int GameApp::run() {
     auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
     auto pictures_loading = [&p] { return p.pictures->loading(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -229,7 +235,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

@@ -34,14 +34,6 @@ public:
     bool open(const std::string&) override { return false; }
 };
 
-// No chooser: every pick is cancelled, every load gives nothing.
-class NoImagePicker : public ImagePicker {
-public:
-    void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
-    void PickProgressFile(Picked callback, bool) override { callback(std::nullopt); }
-    void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
-};
-
 // No ad ever loads; a show fails without a word.
 class EmptyAdService : public AdService {
 public:
@@ -52,6 +44,14 @@ public:
     void clear_listeners() override {}
     bool is_loaded(int) const override { return false; }
     bool show(int) override { return false; }
+};
+
+// No chooser: every pick is cancelled, every load gives nothing.
+class NoImagePicker : public ImagePicker {
+public:
+    void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
+    void PickProgressFile(Picked callback, bool) override { callback(std::nullopt); }
+    void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
 };
 
 class LowEndRandom : public Random {
@@ -75,8 +75,8 @@ struct NullServices::Parts {
     FixedLanguage language{"en_US"};
     SilentAudio audio;
     ClosedUrlOpener urls;
-    NoImagePicker pictures;
     EmptyAdService ads;
+    NoImagePicker pictures;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -92,8 +92,8 @@ Services NullServices::complete(Services s) const {
     if (!s.language) s.language = &p.language;
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
-    if (!s.pictures) s.pictures = &p.pictures;
     if (!s.ads) s.ads = &p.ads;
+    if (!s.pictures) s.pictures = &p.pictures;
     return s;
 }
 

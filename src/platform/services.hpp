@@ -15,8 +15,8 @@ class Clock;
 class SystemLanguage;
 class AudioOutput;
 class UrlOpener;
-class ImagePicker;
 class AdService;
+class ImagePicker;
 
 struct Services {
     Log* log = nullptr;

@@ -26,8 +26,8 @@ class menuandui;
 class missions_foreverday;
 class new_savescript;
 class pullsrates;
-class Settingss;
 class statistics;
+class Settingss;
 class wish;
 class WeaponWay;
 class TextRasterizer;
@@ -57,8 +57,8 @@ struct SceneContext {
     statistics* stats = nullptr;
     missions_foreverday* missions = nullptr;
     Item_Detail* detail = nullptr;
-    Settingss* settings = nullptr;  // the side menu
     AdsManager* ads = nullptr;  // also the interstitial link of every request point
+    Settingss* settings = nullptr;  // the side menu
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.

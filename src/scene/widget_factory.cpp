@@ -6,6 +6,7 @@
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
 #include "ui/fpsmeter.hpp"
+#include "ui/frame_time_toggle.hpp"
 
 namespace gw {
 
@@ -68,6 +69,13 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
     return b;
 }
 
+SpritePtr WidgetFactory::button_art(Vec2 size, ButtonStyle style) {
+    const bool gold = style == ButtonStyle::Gold;
+    return m_art.panel(int(size.x), int(size.y), int(size.y / 2), gold ? palette::button_top : palette::quiet_top,
+                       gold ? palette::button_bottom : palette::quiet_bottom,
+                       gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70});
+}
+
 SceneObject& WidgetFactory::modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size) {
     SceneObject& d = full_screen(&parent, name);
     d.add_component<Canvas>(canvas_order);
@@ -76,20 +84,15 @@ SceneObject& WidgetFactory::modal(SceneObject& parent, const std::string& name, 
     return panel(d, "Panel", {0, 0}, panel_size, 36);
 }
 
-SpritePtr WidgetFactory::button_art(Vec2 size, ButtonStyle style) {
-    const bool gold = style == ButtonStyle::Gold;
-    return m_art.panel(int(size.x), int(size.y), int(size.y / 2), gold ? palette::button_top : palette::quiet_top,
-                       gold ? palette::button_bottom : palette::quiet_bottom,
-                       gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70});
-}
-
 SceneObject& WidgetFactory::frame_time_display() {
     SceneObject& root = full_screen(nullptr, "FrameTime");
     root.add_component<Canvas>(50);
-    SceneObject& plate = object(&root, "Plate", {0, 0}, {300, 30});
-    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 1};
+    SceneObject& readout = full_screen(&root, "Readout");
+    SceneObject& plate = object(&readout, "Plate", {0, 0}, {232, 24});
+    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 0};
     plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
-    root.add_component<fpsmeter>();
+    readout.add_component<fpsmeter>();
+    root.add_component<FrameTimeToggle>().readout = &readout;
     return root;
 }
 
