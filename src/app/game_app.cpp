@@ -218,7 +218,7 @@ int GameApp::run() {
     auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
     auto pictures_loading = [&p] { return p.pictures->loading(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -229,7 +229,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

@@ -160,7 +160,7 @@ void build_collection_screen(SceneContext& ctx) {
 
     build_hint(ctx, root, c);
 
-    build_detail_view(ctx, [&c] { c.close_detail(); });
+    build_detail_view(ctx, [&c] { return c.close_detail(); });
     hub.clect = &c.link();
     if (ctx.collection_door) ctx.collection_door->add_listener([&hub, &root] { hub.openandcloseinvent(&root); });
 }

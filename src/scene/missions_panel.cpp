@@ -5,6 +5,7 @@
 #include "platform/canvas.hpp"
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
+#include "ads/ads_manager.hpp"
 #include "progress/missions_foreverday.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
@@ -42,6 +43,7 @@ void build_missions_panel(SceneContext& ctx) {
     m.NSS = ctx.store;
     m.am = ctx.sounds;
     m.stat = ctx.stats;
+    m.ads = ctx.ads;
     ctx.missions = &m;
 
     ctx.localized_label(window, "Title", "MissionsTitle", 42, {0, 315}, {780, 64}, palette::gold);

@@ -66,9 +66,12 @@ struct Span {
     }
 };
 
+// The bands never share storage, which lets the compiler vectorise the loop.
 void add_into(Band& out, const Band& in, double scale, int shift) {
-    double* to = out.v.data() + (in.lo + shift - out.lo);
-    for (size_t i = 0; i < in.v.size(); ++i) to[i] += scale * in.v[i];
+    double* __restrict to = out.v.data() + (in.lo + shift - out.lo);
+    const double* __restrict from = in.v.data();
+    const size_t n = in.v.size();
+    for (size_t i = 0; i < n; ++i) to[i] += scale * from[i];
 }
 
 // Counts whose chance is below this are dropped from a band's ends: over

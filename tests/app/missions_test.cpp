@@ -38,6 +38,12 @@ protected:
 
 std::string text_at(const json& dump, const std::string& path) { return at(dump, path).at("text").get<std::string>(); }
 
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+}
+
 // A banner array with `value` at `banner` and 0 before it.
 json at_banner(int banner, int value) {
     json a = json::array();
@@ -111,9 +117,10 @@ TEST_F(MissionsTest, RewardPaidOnceAndKnownAfterARestartInEnglishAndRussian) {
         EXPECT_EQ(text_at(read_dump(dir / "statistics.json"), "statistics/Totals/OutTotal"),
                   "50\n8000\n0\n0\n50000\n50000\n1\n1\n0\n0\n0\n0\n0")
             << lang;
-        size_t paid = 0;
-        for (size_t at = 0; (at = taken.output.find("GG, man", at)) != std::string::npos; ++at) ++paid;
-        EXPECT_EQ(paid, 1u) << lang;
+        EXPECT_EQ(occurrences(taken.output, "GG, man"), 1u) << lang;
+        // The reward, and only the reward, asks for an interstitial, which the
+        // headless ad service shows at once.
+        EXPECT_EQ(occurrences(taken.output, "Interstitial shown"), 1u) << taken.output;
         json r = record();
         EXPECT_EQ(r.at("gleamstones"), 50100) << lang;
         EXPECT_EQ(r.at("othergleamsource"), 50000) << lang;

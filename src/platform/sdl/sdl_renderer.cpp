@@ -182,8 +182,9 @@ void SdlRenderer::clear_target(Color32 bg, float tw, float th) {
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
     const bool bars = m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
     if (bars) {
-        // The bars are black; a transparent background keeps them transparent.
-        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, bg.a);
+        // The bars take the list's bar colour; a transparent background keeps them transparent.
+        const Color32 bars = to_color32(list.bars);
+        SDL_SetRenderDrawColor(m_sdl, bars.r, bars.g, bars.b, bg.a);
         SDL_RenderClear(m_sdl);
         SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(m_sdl, &m_canvas_clip);
@@ -393,11 +394,11 @@ void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
 
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
     const TextBlock& block = *item.text;
-    // A label wraps at its box; one that does not wrap may stand out of its
-    // box, but not past the target. Lines below the box are left out.
+    // A label shrinks and wraps to its box; one that does not wrap and fits
+    // not even at its floor stands out of its box, but not past the target.
+    // Lines below the box are left out.
     const int box_w = std::max(1, round_px(box.w));
-    const int width = block.wrap() ? box_w : std::max(box_w, m_target_width);
-    const TextCache::Entry& e = m_text.get(block, scale, width, std::max(1, round_px(box.h)), m_pass);
+    const TextCache::Entry& e = m_text.get(block, scale, box_w, std::max(1, round_px(box.h)), std::max(box_w, m_target_width), m_pass);
     if (!e.texture) return;
     const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
     float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;
