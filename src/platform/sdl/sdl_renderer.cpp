@@ -150,7 +150,8 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     }
     const bool base_layer = !runs.empty() && runs.front().begin == 0;
     const Color32 bg = to_color32(list.clear);
-    if (!base_layer) clear_target(bg, tw, th);
+    const Color32 bars = to_color32(list.bars);
+    if (!base_layer) clear_target(bg, bars, tw, th);
     // Whether every pixel of the target ends opaque: an opaque background,
     // or a first item that copies an opaque picture over all of it. What
     // follows only blends or adds over it, which keeps alpha at its full.
@@ -176,14 +177,14 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
 
-void SdlRenderer::clear_target(Color32 bg, float tw, float th) {
+void SdlRenderer::clear_target(Color32 bg, Color32 bars, float tw, float th) {
     SDL_RenderSetClipRect(m_sdl, nullptr);
     m_clip_known = false;
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
-    const bool bars = m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
-    if (bars) {
+    const bool letterboxed =
+        m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
+    if (letterboxed) {
         // The bars take the list's bar colour; a transparent background keeps them transparent.
-        const Color32 bars = to_color32(list.bars);
         SDL_SetRenderDrawColor(m_sdl, bars.r, bars.g, bars.b, bg.a);
         SDL_RenderClear(m_sdl);
         SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
@@ -267,7 +268,7 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
         ++m_layers_built;
         set_target(layer->texture);
         // The base holds the background; a layer over other things starts clear.
-        clear_target(base ? bg : Color32{0, 0, 0, 0}, tw, th);
+        clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
         for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
         set_target(nullptr);
     }

@@ -66,7 +66,7 @@ private:
     static constexpr size_t kMaxLayers = 3;
 
     SDL_Texture* target_texture(const RenderTexture& rt);
-    void clear_target(Color32 bg, float tw, float th);
+    void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
     bool draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th);
     void draw_layer(const DrawList& list, LayerPlanner::Run run, const Letterbox& lb, Color32 bg, float tw, float th);
