@@ -6,8 +6,8 @@
 # every icon size is there), then starts the installed binary from another
 # folder, without GLEAMWISH_CONTENT: the simulator, and a headless script
 # that reads texts of the shipped content in English and Russian. Under
-# Xvfb the installed game's
-# window must carry the icon and the desktop file's class.
+# Xvfb the installed game's window must carry the icon and the desktop
+# file's class.
 #   tests/package/check_package.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
