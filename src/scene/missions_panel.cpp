@@ -1,11 +1,11 @@
 #include "scene/missions_panel.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/button.hpp"
 #include "platform/canvas.hpp"
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
-#include "ads/ads_manager.hpp"
 #include "progress/missions_foreverday.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"

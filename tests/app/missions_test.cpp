@@ -38,12 +38,6 @@ protected:
 
 std::string text_at(const json& dump, const std::string& path) { return at(dump, path).at("text").get<std::string>(); }
 
-size_t occurrences(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
-    return n;
-}
-
 // A banner array with `value` at `banner` and 0 before it.
 json at_banner(int banner, int value) {
     json a = json::array();
