@@ -24,6 +24,7 @@
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
 #include "platform/sdl/backends.hpp"
+#include "platform/sdl/sdl_image_picker.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/stderr_log.hpp"
 #include "platform/system_language.hpp"
@@ -43,7 +44,9 @@ struct GameApp::Parts {
     SystemClock clock;
     FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
-    SpawnUrlOpener urls;
+    SpawnUrlOpener browser;
+    std::unique_ptr<LoggingUrlOpener> logged_urls;  // headless: no browser
+    std::unique_ptr<SdlImagePicker> pictures;
     std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
@@ -71,7 +74,9 @@ GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
     : m_options(std::move(options)), m_binary_dir(std::move(binary_dir)), m_parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
-    // The scene goes before the services it uses.
+    // The picker's workers end first (they post to the scene), then the
+    // scene goes before the services it uses.
+    if (m_parts && m_parts->pictures) m_parts->pictures->shutdown();
     if (m_parts) m_parts->scene.reset();
 }
 
@@ -126,9 +131,19 @@ int GameApp::run() {
     if (m_options.date) p.set_clock.set(*m_options.date);
     Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
     Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(),
-                      &p.urls, p.ads.get()};
+                      &p.browser, p.ads.get()};
+    if (m_options.headless) {
+        p.logged_urls = std::make_unique<LoggingUrlOpener>(p.log);
+        services.urls = p.logged_urls.get();
+    }
+    // A script (and the monkey) answers the picks itself; a player gets the desktop's chooser.
+    const bool scripted = m_options.monkey || !script.empty();
+    p.pictures = std::make_unique<SdlImagePicker>(p.log, scripted ? SdlImagePicker::Chooser::Script
+                                                                  : SdlImagePicker::Chooser::Desktop);
+    services.pictures = p.pictures.get();
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
+    p.pictures->attach(scene.dispatcher());
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
     // Art is painted on worker threads, leaving the main thread one core.
@@ -153,6 +168,7 @@ int GameApp::run() {
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
+        for (const std::string& file : p.backend->take_dropped_files()) p.pictures->dropped(file);
         // The scene guards every call into game code; this catches what its
         // own steps or the drawing might throw, so a quit still saves.
         scene.faults().run(
@@ -199,8 +215,10 @@ int GameApp::run() {
         const std::vector<uint8_t> png = encode_png(shot);
         return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
     };
+    auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
+    auto pictures_loading = [&p] { return p.pictures->loading(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, &text});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -211,7 +229,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, &text});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

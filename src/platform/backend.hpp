@@ -2,6 +2,7 @@
 // back end is what players run; the headless one (no window, no audio
 // device, exact 1/60 s steps) runs tests, scripts and benchmarks.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace gw {
@@ -29,6 +30,8 @@ public:
     // The pause changes seen by the last pump_events, in order: true when
     // the window was minimised or lost focus, false when it came back.
     virtual std::vector<bool> take_pause_changes() { return {}; }
+    // The files dropped on the window since the last call, in order.
+    virtual std::vector<std::string> take_dropped_files() { return {}; }
     // Lays out text into pictures outside the frame (banner art).
     virtual TextRasterizer& text_rasterizer() = 0;
 };

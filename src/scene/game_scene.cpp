@@ -23,6 +23,8 @@
 #include "scene/save_store_setup.hpp"
 #include "scene/scene_context.hpp"
 #include "scene/statistics_screen.hpp"
+#include "scene/side_menu_screen.hpp"
+#include "scene/user_banner_screen.hpp"
 #include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
@@ -95,6 +97,8 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_ad_screens(ctx);
+    build_side_menu(ctx);
+    build_user_banner(ctx);
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);

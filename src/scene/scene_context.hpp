@@ -27,6 +27,7 @@ class missions_foreverday;
 class new_savescript;
 class pullsrates;
 class statistics;
+class Settingss;
 class wish;
 class WeaponWay;
 class TextRasterizer;
@@ -57,6 +58,7 @@ struct SceneContext {
     missions_foreverday* missions = nullptr;
     Item_Detail* detail = nullptr;
     AdsManager* ads = nullptr;  // also the interstitial link of every request point
+    Settingss* settings = nullptr;  // the side menu
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.

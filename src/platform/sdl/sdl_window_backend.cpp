@@ -195,6 +195,11 @@ bool SdlWindowBackend::pump_events(Input& input) {
             }
             update_view();
         }
+        if (e.type == SDL_DROPFILE && e.drop.file) {
+            m_dropped.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+            continue;
+        }
         switch (m_events.translate(e, input)) {
             case EventTranslator::Action::Quit:
                 m_open = false;

@@ -35,6 +35,7 @@ public:
     bool headless() const override { return false; }
     bool shown() const override { return !m_hidden; }
     std::vector<bool> take_pause_changes() override { return std::exchange(m_pause_changes, {}); }
+    std::vector<std::string> take_dropped_files() override { return std::exchange(m_dropped, {}); }
 
     // Where the window opens: the saved size and place (x and y may be
     // SDL_WINDOWPOS_CENTERED), fitted into the usable area of the display
@@ -68,6 +69,7 @@ private:
     bool m_hidden = false;  // minimised or hidden: nothing to draw for
     std::vector<bool> m_pause_changes;
     FramePacer m_pacer;
+    std::vector<std::string> m_dropped;
 };
 
 }  // namespace gw
