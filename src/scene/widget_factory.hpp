@@ -57,7 +57,8 @@ public:
     // a pale plate keeps it readable on the night sky.
     SceneObject& frame_time_display();
 
-    // A door to a screen that comes later: shown, faded, and not clickable.
+    // A door to a screen that comes later: shown, faded, not clickable, and
+    // marked "soon" until a click handler is added to it.
     static void not_yet(Button& button);
 
     UiArt& art() { return m_art; }
