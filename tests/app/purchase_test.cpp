@@ -38,7 +38,8 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
         }
 
         // The Gleamstone dialog offers only ways that work: no door to a screen that does not exist yet.
-        const nlohmann::json& ways = at(read_dump(dir / "no_gleam.json"), "hub/buygleamstones/Panel");
+        const nlohmann::json no_gleam = read_dump(dir / "no_gleam.json");
+        const nlohmann::json& ways = at(no_gleam, "hub/buygleamstones/Panel");
         int buttons = 0;
         for (const auto& child : ways["children"])
             if (child.contains("interactable")) {
@@ -46,7 +47,7 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
                 EXPECT_TRUE(child["interactable"].get<bool>()) << child["name"];
             }
         EXPECT_GE(buttons, 1);
-        EXPECT_EQ(object_at(read_dump(dir / "no_gleam.json"), "hub/buygleamstones/Panel/Earn"), nullptr);
+        EXPECT_EQ(object_at(no_gleam, "hub/buygleamstones/Panel/Earn"), nullptr);
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 0);
