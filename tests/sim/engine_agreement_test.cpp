@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <sstream>
 
 #include "catalogue/content_loader.hpp"
@@ -103,7 +104,10 @@ std::string describe(const BannerState& s) {
 
 TEST(SimAgreement, TheSimulatorDrawsExactlyAsTheWishFlowOnEveryShippedBanner) {
     const LoadedContent& content = shipped();
-    ASSERT_GE(content.banners.size(), 14u);  // every kind, current, past and future
+    std::set<int> kinds;
+    for (const ContentBanner& banner : content.banners) kinds.insert(banner.kind);
+    ASSERT_EQ(kinds, (std::set<int>{0, 1, 2, 3})) << "every banner kind is shipped";
+    ASSERT_FALSE(content.doubleBanners.empty()) << "a double banner is shipped";
     for (const ContentBanner& banner : content.banners) {
         SCOPED_TRACE("banner " + std::to_string(banner.index) + " kind " + std::to_string(banner.kind));
         const uint64_t seed = chunk_seed(k_seed, 0);
