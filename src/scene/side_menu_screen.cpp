@@ -14,6 +14,7 @@
 #include "platform/shadow.hpp"
 #include "scene/scene_context.hpp"
 #include "settings/settingss.hpp"
+#include "settings/sound_settings.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -307,6 +308,7 @@ void build_side_menu(SceneContext& ctx) {
     st.restack_banners = [&list] { restack(list); };
     restack(list);
     ctx.store->sett = &st;
+    ctx.scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
 
     SceneObject& protect = f.full_screen(&hub, "protect");
     protect.add_component<Canvas>(35);

@@ -65,7 +65,7 @@ void Settingss::play(int sound) {
     if (am) am->PlaySound(sound);
 }
 
-void Settingss::awake() {
+void Settingss::load_sound_settings() {
     const Preferences& prefs = *services().prefs;
     const int percent = std::clamp(prefs.GetInt(k_volume_key, 100), 0, 100);
     if (effectsVolume) effectsVolume->set_value(float(percent) / 100.f, false);

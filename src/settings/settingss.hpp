@@ -86,8 +86,9 @@ public:
     std::function<void()> restack_banners;
 
     const char* class_name() const override { return "Settingss"; }
-    // The sound settings from the preferences, into the controls and the sound device.
-    void awake() override;
+    // The sound settings from the preferences, into the controls and the
+    // sound device; run at start-up (SoundSettings), the panel being hidden then.
+    void load_sound_settings();
     // Each time the panel is shown: the gift buttons and the language mark.
     void on_enable() override;
 

@@ -18,6 +18,7 @@
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
 #include "settings/settingss.hpp"
+#include "settings/sound_settings.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
@@ -281,7 +282,7 @@ TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePrefere
     // The next start takes both from the preferences.
     st->effectsVolume->set_value(1, false);
     st->mute->set_is_on(false, false);
-    st->awake();
+    st->load_sound_settings();
     EXPECT_NEAR(st->effectsVolume->value(), 0.4f, 1e-4);
     EXPECT_TRUE(st->mute->is_on());
     EXPECT_EQ(ts.audio.master_volume(), 0);
@@ -290,6 +291,23 @@ TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePrefere
     EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
     st->settingsel(scene.find("menu/SectionB"));
     EXPECT_NEAR(ts.audio.plays().back().volume, 0.4f, 1e-4) << "a sound is heard at the player's volume";
+}
+
+TEST(SoundSettingsAtStart, TheSavedVolumeAndMuteHoldBeforeThePanelIsFirstShown) {
+    TestServices ts;
+    ts.prefs.SetInt("EffectsVolume", 30);
+    ts.prefs.SetInt("Muted", 1);
+    Scene scene{ts.services()};
+    SceneObject& menu = scene.create("menu");
+    Settingss& st = menu.add_component<Settingss>();
+    st.effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
+    st.mute = &menu.add_child("mute").add_component<Toggle>();
+    menu.set_active(false);  // as the side menu is at start-up
+    scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
+    scene.start();
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_TRUE(st.mute->is_on());
+    EXPECT_NEAR(st.effectsVolume->value(), 0.3f, 1e-4);
 }
 
 TEST(OutsidePagesFile, OnlyWebAddressesAreKept) {
