@@ -7,6 +7,7 @@
 
 #include "engine/bucks.hpp"
 #include "engine/pullsrates.hpp"
+#include "links/minigame_menu_link.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/input_field.hpp"
@@ -22,6 +23,7 @@
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
 
 namespace gw::test {
 namespace {
@@ -291,6 +293,31 @@ TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePrefere
     EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
     st->settingsel(scene.find("menu/SectionB"));
     EXPECT_NEAR(ts.audio.plays().back().volume, 0.4f, 1e-4) << "a sound is heard at the player's volume";
+}
+
+struct FakeMinigame : MinigameMenuLink {
+    SceneObject* egame() const override { return screen; }
+    SceneObject* screen = nullptr;
+};
+
+TEST_F(SettingsPanel, AMinigameDoorOpensItsScreenOnceTheGameIsIn) {
+    SceneObject& wish_host = scene.create("wish");
+    wish& w = wish_host.add_component<wish>();
+    w.scr = &wish_host.add_child("scr");
+    w.bgeff = &wish_host.add_child("bgeff");
+    st->wsh = &w;
+    st->LoadThirdGame();
+    EXPECT_TRUE(ts.log.contains("That minigame is not in the game yet"));
+    EXPECT_TRUE(w.scr->active_self()) << "a door without its game opens nothing";
+    FakeMinigame memory;
+    memory.screen = &scene.create("egame");
+    memory.screen->set_active(false);
+    st->TG = &memory;
+    st->LoadThirdGame();
+    EXPECT_TRUE(memory.screen->active_self());
+    EXPECT_FALSE(w.scr->active_self());
+    EXPECT_FALSE(w.bgeff->active_self());
+    EXPECT_EQ(last_sound(), "ui3");
 }
 
 TEST(SoundSettingsAtStart, TheSavedVolumeAndMuteHoldBeforeThePanelIsFirstShown) {
