@@ -16,6 +16,7 @@
 #include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
+#include "scene/minigames_setup.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
 #include "scene/save_store_setup.hpp"
@@ -99,6 +100,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);
+    build_minigames(ctx);
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();

@@ -59,12 +59,14 @@ void build_side_menu(SceneContext& ctx, SceneObject& hub, menuandui& m) {
             m.selectlanguage(number);
         });
     }
-    // Settings, minigames and links come later: shown, not yet live.
+    // Settings and links come later: shown, not yet live. The minigames
+    // make their door live.
     const char* later[] = {"MenuUid", "MenuAllFive", "MenuMinigames", "MenuLinks", "MenuDeleteSaves"};
     for (int i = 0; i < 5; ++i) {
         Button& b = f.button(menu, later[i], "", {0, 120.f - 100.f * float(i)}, {560, 76}, ButtonStyle::Quiet);
         ctx.localized_label(b.object(), "Caption", later[i], 28, {0, 0}, {520, 66});
-        WidgetFactory::not_yet(b);
+        if (std::string(later[i]) == "MenuMinigames") ctx.minigames_door = &b;
+        else WidgetFactory::not_yet(b);
     }
     Button& close = f.button(menu, "Close", "", {0, -440}, {300, 76});
     ctx.localized_label(close.object(), "Caption", "DialogClose", 30, {0, 0}, {280, 66}, palette::text_dark);

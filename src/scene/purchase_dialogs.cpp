@@ -49,9 +49,8 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
     ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
     dialog_button(ctx, panel, "Close", "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
-    // Minigames come later: the way there is shown, not yet live.
-    Button& earn = dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
-    WidgetFactory::not_yet(earn);
+    // Made live by the minigames: it opens their section of the side menu.
+    ctx.earn_door = &dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
     m.buygleamstones = &d;
 }
 

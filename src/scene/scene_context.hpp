@@ -46,6 +46,8 @@ struct SceneContext {
     new_savescript* store = nullptr;  // the save store, made before everything else
     WeaponWay* path = nullptr;  // the weapon path section
     Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
+    Button* minigames_door = nullptr;   // the side menu's door, made live by the minigames
+    Button* earn_door = nullptr;        // the not-enough-Gleamstones dialog's way to the minigames
     Collection* collection = nullptr;
     Item_Detail* detail = nullptr;
 

@@ -1,8 +1,9 @@
 // The purchase dialogs pressed by their script in either language: each
 // dialog closes by the control that should close it, the Gleamstone
-// dialog opens over the bulk dialog and closes back to it, and what the
-// dialogs sold is in the save: every Gleamstone spent on event wishes, one
-// of them wished with.
+// dialog opens over the bulk dialog and closes back to it, its way to earn
+// more opens the side menu on the minigames, and what the dialogs sold is
+// in the save: every Gleamstone spent on event wishes, one of them wished
+// with.
 #include <nlohmann/json.hpp>
 
 #include "binary_test.hpp"
@@ -22,19 +23,21 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
 
         const struct {
             const char* dump;
-            bool missing, bulk, no_gleam;
+            bool missing, bulk, no_gleam, side_menu;
         } states[] = {
-            {"missing_closed.json", false, false, false},
-            {"no_gleam.json", false, true, true},  // the minigames' way opened nothing
-            {"back_to_bulk.json", false, true, false},
-            {"end.json", false, false, false},
+            {"missing_closed.json", false, false, false, false},
+            {"no_gleam.json", false, true, true, false},
+            {"back_to_bulk.json", false, true, false, false},
+            {"earn.json", false, false, false, true},
+            {"end.json", false, false, false, false},
         };
         for (const auto& s : states) {
             const nlohmann::json dump = read_dump(dir / s.dump);
             EXPECT_EQ(shown(dump, "hub/buywishes"), s.missing) << s.dump;
             EXPECT_EQ(shown(dump, "hub/tobuywishes"), s.bulk) << s.dump;
             EXPECT_EQ(shown(dump, "hub/buygleamstones"), s.no_gleam) << s.dump;
-            EXPECT_FALSE(shown(dump, "hub/menu")) << s.dump;
+            EXPECT_EQ(shown(dump, "hub/menu"), s.side_menu) << s.dump;
+            EXPECT_EQ(shown(dump, "hub/menu/Minigames"), s.side_menu) << s.dump;
         }
 
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);

@@ -1,5 +1,6 @@
 // The side menu pressed by its script, started in either language: the
-// buttons of later things open nothing, each language button brings the
+// buttons of later things open nothing, the minigames' door opens their
+// section, each language button brings the
 // banner picture of its language, the close button closes the menu, the
 // screenshot key leaves a picture in the screenshot folder, and the
 // language chosen last is the one of the next start, whatever the
@@ -28,6 +29,10 @@ TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
         // The first banner is the one shown; its picture follows the language.
         EXPECT_EQ(at(read_dump(dir / "russian.json"), "hub/UI/bannerr").value("sprite", ""), "WanderlightPromise_0");
         EXPECT_EQ(at(read_dump(dir / "english.json"), "hub/UI/bannerr").value("sprite", ""), "WanderlightPromise_1");
+        const nlohmann::json section = read_dump(dir / "minigames.json");
+        EXPECT_TRUE(shown(section, "hub/menu/Minigames"));
+        EXPECT_FALSE(shown(later, "hub/menu/Minigames"));
+        for (const char* game : {"foodcatcher", "cardmemory"}) EXPECT_FALSE(shown(section, game)) << game;
         const nlohmann::json closed = read_dump(dir / "closed.json");
         EXPECT_FALSE(shown(closed, "hub/menu"));
         EXPECT_TRUE(shown(closed, "hub/UI"));
