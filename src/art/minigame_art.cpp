@@ -1,5 +1,6 @@
 #include "art/minigame_art.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -167,6 +168,23 @@ void mascot(Painter& p, bool delighted) {
     p.circle({112, 106}, 8, {255, 150, 150, 160});
 }
 
+// Everything below the curve y = top(x), its edge smoothed over a pixel:
+// a column at a time, far cheaper than a polygon's distance per pixel.
+template <class Top>
+void hill(Painter& p, Top&& top, Color32 c) {
+    Bitmap& b = p.bitmap();
+    for (int x = 0; x < b.width(); ++x) {
+        const float edge = top(float(x) + 0.5f);
+        const int first = std::max(0, int(std::ceil(edge)));
+        if (first > 0 && first - 1 < b.height()) {
+            Color32 soft = c;
+            soft.a = uint8_t(c.a * (float(first) - edge));
+            p.blend_pixel(x, first - 1, soft);
+        }
+        for (int y = first; y < b.height(); ++y) b.set_pixel(x, y, c);
+    }
+}
+
 // A sunny meadow by a kitchen window: sky, hills, a fence and the grass the
 // cook walks on.
 void meadow(Painter& p) {
@@ -175,16 +193,8 @@ void meadow(Painter& p) {
     p.circle({760, 110}, 56, {255, 236, 150, 255});
     const Vec3 clouds[] = {{180, 120, 40}, {230, 110, 50}, {280, 125, 36}, {520, 70, 30}, {560, 62, 38}, {600, 74, 28}};
     for (Vec3 c : clouds) p.circle({c.x, c.y}, c.z, {255, 255, 255, 220});
-    std::vector<Vec2> far{{0, 540}};
-    std::vector<Vec2> near{{0, 540}};
-    for (int x = 0; x <= 960; x += 20) {
-        far.push_back({float(x), 330 - 50 * std::sin(float(x) / 160) - 20 * std::sin(float(x) / 47)});
-        near.push_back({float(x), 390 - 30 * std::sin(float(x) / 110 + 1)});
-    }
-    far.push_back({960, 540});
-    near.push_back({960, 540});
-    p.polygon(far, {130, 190, 120, 255});
-    p.polygon(near, {100, 170, 90, 255});
+    hill(p, [](float x) { return 330 - 50 * std::sin(x / 160) - 20 * std::sin(x / 47); }, {130, 190, 120, 255});
+    hill(p, [](float x) { return 390 - 30 * std::sin(x / 110 + 1); }, {100, 170, 90, 255});
     for (int x = 10; x < 960; x += 48) {
         p.rounded_rect({float(x), 400, 14, 70}, 4, {230, 210, 170, 255});
     }

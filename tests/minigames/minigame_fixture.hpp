@@ -1,0 +1,69 @@
+// The two minigames as the game builds them, in a small scene of their own:
+// the save store, the wallet, the interface sounds, both screens, and the
+// missions', statistics' and advertising seams as plain test objects. The
+// random numbers are seeded unless a test scripts them; frames are 1/60 s.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "catalogue/content_loader.hpp"
+#include "links/interstitial_link.hpp"
+#include "links/rewarded_link.hpp"
+#include "links/store_links.hpp"
+#include "minigames/first_game.hpp"
+#include "minigames/first_game_logic.hpp"
+#include "minigames/physics_world.hpp"
+#include "minigames/tg_logic.hpp"
+#include "minigames/tg_menu.hpp"
+#include "persistence/new_savescript.hpp"
+#include "platform/scene.hpp"
+#include "platform/seeded_random.hpp"
+#include "platform/test_services.hpp"
+#include "scene/game_assets.hpp"
+#include "scene/scene_context.hpp"
+
+namespace gw::test {
+
+struct FakeAdverts : InterstitialLink, RewardedLink {
+    void ShowInterstitial() override { ++interstitials; }
+    void ShowRewarded(int32_t reward) override { rewarded.push_back(reward); }
+    int interstitials = 0;
+    std::vector<int32_t> rewarded;
+};
+
+class MinigameScene {
+public:
+    // scripted: the random numbers come from ts.random, pushed by the test.
+    explicit MinigameScene(uint64_t seed = 17, bool scripted = false);
+    ~MinigameScene();
+
+    void frames(int n);
+    void seconds(double s) { frames(int(s * 60 + 0.5)); }
+    // Objects in the scene, and bodies in the physics world.
+    size_t object_count() const;
+    int body_count() const { return physics->body_count(); }
+    // Save-file writes so far.
+    size_t writes() const;
+    bool shown(const SceneObject* o) const { return o && o->active_in_hierarchy(); }
+    // The text of child `i` of a panel.
+    static std::string child_text(const SceneObject* panel, size_t i);
+
+    TestServices ts;
+    SeededRandom seeded;
+    Scene scene;
+    GameAssets assets{nullptr};
+    LoadedContent content;
+    SceneContext ctx{scene, assets, content};
+    FirstGame* food = nullptr;
+    FirstGameLogic* fc = nullptr;
+    TG_Menu* cards = nullptr;
+    TG_Logic* tg = nullptr;
+    PhysicsWorld* physics = nullptr;
+    new_savescript* store = nullptr;
+    MissionDay missions;
+    StatisticsTotals stats;
+    FakeAdverts adverts;
+};
+
+}  // namespace gw::test
