@@ -10,6 +10,7 @@
 #include "minigames/rigid_body.hpp"
 #include "minigames/walk_cycle.hpp"
 #include "platform/animator.hpp"
+#include "platform/canvas_group.hpp"
 #include "platform/hold_button.hpp"
 #include "platform/image.hpp"
 #include "scene/minigame_shell_screen.hpp"
@@ -114,14 +115,16 @@ FirstGame& build_food_catcher_screen(SceneContext& ctx) {
         const char* name;
         Icon icon;
         float x, direction;
-    } arrows[] = {{"Left", Icon::ArrowLeft, -800, -1}, {"Right", Icon::ArrowRight, 800, 1}};
+    } arrows[] = {{"Left", Icon::ArrowLeft, -820, -1}, {"Right", Icon::ArrowRight, 820, 1}};
+    // Above the cook's path, so the cook is never hidden under them.
     for (const auto& a : arrows) {
-        SceneObject& o = f.object(&play, a.name, {a.x, -380}, {200, 200});
-        o.add_component<Image>(f.art().panel(200, 200, 100, palette::quiet_top, palette::quiet_bottom));
+        SceneObject& o = f.object(&play, a.name, {a.x, -190}, {180, 180});
+        o.add_component<Image>(f.art().panel(180, 180, 90, palette::quiet_top, palette::quiet_bottom));
+        o.add_component<CanvasGroup>(0.85f);
         HoldButton& b = o.add_component<HoldButton>();
         b.on_press = [&control, d = a.direction] { control.run(d); };
         b.on_release = [&control] { control.run(0); };
-        f.image(o, "Arrow", f.art().icon(a.icon, 110, {255, 255, 255, 255}), {0, 0}, {110, 110});
+        f.image(o, "Arrow", f.art().icon(a.icon, 100, {255, 255, 255, 255}), {0, 0}, {100, 100});
     }
     return menu;
 }
