@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <iostream>
 #include <random>
 
@@ -16,6 +17,7 @@
 #include "platform/clock.hpp"
 #include "platform/file_preferences.hpp"
 #include "platform/files.hpp"
+#include "platform/local_ad_service.hpp"
 #include "platform/recording_log.hpp"
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
@@ -39,11 +41,28 @@ struct GameApp::Parts {
     SystemClock clock;
     EnvironmentLanguage language;
     SpawnUrlOpener urls;
+    std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
     std::unique_ptr<GameAssets> assets;
     LoadedContent content;
 };
+
+namespace {
+// GLEAMWISH_ADS chooses how the game's own ad service behaves; scripted
+// (headless) runs default to instant ads, so a script is never held up.
+std::unique_ptr<LocalAdService> make_ad_service(bool headless, std::optional<uint64_t> seed, Log& log) {
+    AdBehaviour behaviour = headless ? AdBehaviour::Instant : AdBehaviour::Normal;
+    if (const char* name = std::getenv("GLEAMWISH_ADS"); name && *name) {
+        if (auto chosen = LocalAdService::behaviour_named(name))
+            behaviour = *chosen;
+        else
+            log.write(std::string("GLEAMWISH_ADS=") + name +
+                      " is none of normal, instant, never, failing: the ads behave as without it");
+    }
+    return std::make_unique<LocalAdService>(behaviour, seed ? *seed : std::random_device{}(), log);
+}
+}  // namespace
 
 GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
     : m_options(std::move(options)), m_binary_dir(std::move(binary_dir)), m_parts(std::make_unique<Parts>()) {}
@@ -100,7 +119,9 @@ int GameApp::run() {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
     }
-    Services services{&p.log, &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(), &p.urls};
+    p.ads = make_ad_service(p.backend->headless(), m_options.seed, p.log);
+    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(),
+                      &p.urls, p.ads.get()};
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
     scene.set_renderer(&p.backend->renderer());
@@ -129,6 +150,8 @@ int GameApp::run() {
         scene.faults().run(
             [&] {
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
+                p.ads->advance(scene.time().delta_time);
+                if (headless) p.ads->wait_for_events();
                 // Headless frames are drawn only when a screenshot asks for one:
                 // nothing in the game depends on the raster.
                 if (headless) return;

@@ -4,13 +4,14 @@
 #include <cmath>
 #include <memory>
 
+#include "art/clip_items.hpp"
 #include "art/painter.hpp"
 #include "art/procedural_clip.hpp"
 
 namespace gw {
 
 namespace {
-constexpr float kPi = 3.14159265f;
+constexpr float kPi = clip::pi;
 
 struct Palette {
     Color core, tail, flash;
@@ -52,22 +53,9 @@ struct Sprites {
     std::vector<std::shared_ptr<const Bitmap>> all() const { return {glow, streak, sparkle, sky}; }
 };
 
-DrawItem sprite(const Bitmap* b, Vec2 centre, Vec2 size, Color c, float angle = 0) {
-    DrawItem i;
-    i.kind = DrawItem::Kind::Bitmap;
-    i.bitmap = b;
-    i.centre = centre;
-    i.size = size;
-    i.color = c;
-    i.angle = angle;
-    return i;
-}
-
-Color with_alpha(Color c, float a) { return {c.r, c.g, c.b, std::clamp(a, 0.f, 1.f)}; }
-float smooth(float a, float b, float t) {
-    t = std::clamp((t - a) / (b - a), 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
+using clip::smooth;
+using clip::sprite;
+using clip::with_alpha;
 
 struct Meteor {
     Vec2 from, to;

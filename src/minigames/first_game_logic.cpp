@@ -18,7 +18,6 @@ MinigameLogic::Rules food_catcher_rules() {
     using S = new_savescript;
     // Every end writes the file, once, as its very last step.
     return {.game = "Food catcher",
-            .reward = 1,
             .outcomes = {O::Win, O::Loss, O::Quit},
             .win_saves = {&S::SaveFGL, &S::SaveCountGames, &S::SaveBucks, &S::SaveStatistics},
             .loss_saves = {&S::SaveFGL, &S::SaveCountGames, &S::SaveStatistics},
@@ -32,10 +31,6 @@ MinigameLogic::Rules food_catcher_rules() {
 FirstGameLogic::FirstGameLogic() : MinigameLogic(food_catcher_rules()) {}
 
 MinigameMenu* FirstGameLogic::shell_menu() const { return fg; }
-
-std::string FirstGameLogic::formula_line(int32_t p, int32_t mult) const {
-    return std::to_string(p) + " * " + std::to_string(mult) + " = " + std::to_string(int64_t(p) * mult);
-}
 
 void FirstGameLogic::StartGame() {
     begin_game();

@@ -41,11 +41,11 @@ public:
 
     void on_gui() override;
     MinigameMenu* shell_menu() const override;
+    std::string bonus_points_text() const override { return std::to_string(score); }
 
 protected:
     void stop_own_parts() override;
     int32_t points() const override { return score; }
-    std::string formula_line(int32_t points, int32_t mult) const override;
 
 private:
     Routine TimeToEnd();

@@ -5,7 +5,6 @@
 
 #include "engine/bucks.hpp"
 #include "links/interstitial_link.hpp"
-#include "links/rewarded_link.hpp"
 #include "minigames/minigame_menu.hpp"
 #include "persistence/new_savescript.hpp"
 #include "platform/log.hpp"
@@ -36,8 +35,9 @@ int32_t MinigameLogic::multiplier(int32_t total) {
     return total / 75 + 75;
 }
 
-void MinigameLogic::ask_ad_bonus() {
-    if (rewarded) rewarded->ShowRewarded(m_rules.reward);
+SceneObject* MinigameLogic::win_panel() const {
+    const MinigameMenu* m = shell_menu();
+    return m ? m->youwin : nullptr;
 }
 
 void MinigameLogic::begin_game() {
@@ -95,7 +95,8 @@ void MinigameLogic::win(int32_t p) {
     if (m) m->play(10);
     const int32_t mult = Mult();
     set_child_text(m ? m->youwin : nullptr, 1, "Score: " + std::to_string(p));
-    set_child_text(m ? m->youwin : nullptr, 2, formula_line(p, mult));
+    set_child_text(m ? m->youwin : nullptr, 2,
+                   bonus_points_text() + " * " + std::to_string(mult) + " = " + std::to_string(int64_t(p) * mult));
     m_last_payout = payout_of(p, mult);
     if (m && m->bb) m->bb->AddGleamstones(m_last_payout);
     if (MFD) raise_counter(MFD->minigames_complete);

@@ -9,25 +9,24 @@
 #include <string>
 #include <vector>
 
+#include "links/minigame_bonus_link.hpp"
 #include "links/store_links.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {
 
 class InterstitialLink;
-class RewardedLink;
 class MinigameMenu;
 class new_savescript;
 class SceneObject;
 
-class MinigameLogic : public Behaviour, public MinigameScores {
+class MinigameLogic : public Behaviour, public MinigameScores, public MinigameBonusLink {
 public:
     enum class Outcome { Win, Loss, Quit };
     using SaveStep = void (new_savescript::*)();
     // A game's part of the shared end, as data.
     struct Rules {
         const char* game;                 // names the game in log lines
-        int32_t reward;                   // the ad bonus's reward value
         std::vector<Outcome> outcomes;    // by outcome code
         std::vector<SaveStep> win_saves;  // copied into the record, in order
         std::vector<SaveStep> loss_saves{};
@@ -52,7 +51,6 @@ public:
     StatisticsTotals* stat = nullptr;    // null until the statistics are
     new_savescript* NSS = nullptr;
     InterstitialLink* ads = nullptr;     // null: no interstitial is asked for
-    RewardedLink* rewarded = nullptr;    // null: the ad bonus button shows no video
 
     static int32_t multiplier(int32_t total);
     int32_t Mult() const { return multiplier(totalscore); }
@@ -61,22 +59,25 @@ public:
     // game (a bomb in the frame the clock runs out) is logged and ignored.
     void StopGame(int code);
     bool playing() const { return m_playing; }
-    // The win panel's ad bonus button: a rewarded video with the game's reward value.
-    void ask_ad_bonus();
     // What the last win paid, for the ad bonus.
     int32_t last_payout() const { return m_last_payout; }
 
     virtual MinigameMenu* shell_menu() const = 0;
+
+    // What the ad bonus reads of the win on the panel.
+    int32_t bonus_points() const override { return points(); }
+    int32_t bonus_multiplier() const override { return Mult(); }
+    SceneObject* win_panel() const override;
+    SceneObject* ad_button() const override { return AdButton; }
 
 protected:
     // Called by a game's start: from here a game end counts.
     void begin_game();
     // Step 1: stop the game's own routines, objects and clocks.
     virtual void stop_own_parts() = 0;
-    // The points that the multiplier multiplies.
+    // The points that the multiplier multiplies; the formula line writes
+    // them as bonus_points_text says.
     virtual int32_t points() const = 0;
-    // The win panel's calculation line, M being the multiplier that pays.
-    virtual std::string formula_line(int32_t points, int32_t mult) const = 0;
     // The best result, for the games that keep one.
     virtual void update_record() {}
 

@@ -21,7 +21,6 @@ MinigameLogic::Rules card_memory_rules() {
     using O = MinigameLogic::Outcome;
     using S = new_savescript;
     return {.game = "Card memory",
-            .reward = 3,
             .outcomes = {O::Win, O::Quit},
             .win_saves = {&S::SaveStatistics, &S::SaveTGL, &S::SaveCountGames, &S::SaveBucks},
             .writes = {true, false, false},
@@ -46,9 +45,8 @@ TG_Logic::TG_Logic() : MinigameLogic(card_memory_rules()) {}
 
 MinigameMenu* TG_Logic::shell_menu() const { return TGM; }
 
-std::string TG_Logic::formula_line(int32_t, int32_t mult) const {
-    return "(" + std::to_string(score) + " + " + std::to_string(times) + ") * " + std::to_string(mult) + " = " +
-           std::to_string(int64_t(mult) * (int64_t(score) + times));
+std::string TG_Logic::bonus_points_text() const {
+    return "(" + std::to_string(score) + " + " + std::to_string(times) + ")";
 }
 
 void TG_Logic::awake() { register_handler("CheckCompare", [this] { CheckCompare(); }); }

@@ -51,11 +51,11 @@ public:
     void isClick(SceneObject* card);
     void CheckCompare();
     MinigameMenu* shell_menu() const override;
+    std::string bonus_points_text() const override;
 
 protected:
     void stop_own_parts() override;
     int32_t points() const override { return score + times; }
-    std::string formula_line(int32_t points, int32_t mult) const override;
 
 private:
     Routine BonusTime();

@@ -1,5 +1,6 @@
 #include "platform/null_services.hpp"
 
+#include "platform/ad_service.hpp"
 #include "platform/audio_output.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
@@ -32,6 +33,18 @@ public:
     bool open(const std::string&) override { return false; }
 };
 
+// No ad ever loads; a show fails without a word.
+class EmptyAdService : public AdService {
+public:
+    void set_auto_cache(int, bool) override {}
+    void initialize(const std::string&, int, AdInitializationListener*) override {}
+    void set_rewarded_video_listener(RewardedVideoAdListener*) override {}
+    void set_interstitial_listener(InterstitialAdListener*) override {}
+    void clear_listeners() override {}
+    bool is_loaded(int) const override { return false; }
+    bool show(int) override { return false; }
+};
+
 class LowEndRandom : public Random {
 public:
     int Range(int min, int) override { return min; }
@@ -53,6 +66,7 @@ struct NullServices::Parts {
     FixedLanguage language{"en_US"};
     SilentAudio audio;
     ClosedUrlOpener urls;
+    EmptyAdService ads;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -68,6 +82,7 @@ Services NullServices::complete(Services s) const {
     if (!s.language) s.language = &p.language;
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
+    if (!s.ads) s.ads = &p.ads;
     return s;
 }
 

@@ -15,6 +15,7 @@ class Clock;
 class SystemLanguage;
 class AudioOutput;
 class UrlOpener;
+class AdService;
 
 struct Services {
     Log* log = nullptr;
@@ -25,6 +26,7 @@ struct Services {
     SystemLanguage* language = nullptr;
     AudioOutput* audio = nullptr;
     UrlOpener* urls = nullptr;
+    AdService* ads = nullptr;
 };
 
 }  // namespace gw

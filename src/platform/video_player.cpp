@@ -32,7 +32,7 @@ void VideoPlayer::Stop() {
 }
 
 void VideoPlayer::update() {
-    if (!m_playing || !clip) return;
+    if (!m_playing || paused || !clip) return;
     m_time += scene().time().unscaled_delta_time;
     if (m_time < clip->duration()) return;
     if (loop) {

@@ -35,6 +35,7 @@ public:
     const RenderTexture* target_texture = nullptr;
     bool play_on_enable = true;
     bool loop = false;
+    bool paused = false;  // holds the picture where it is until cleared
 
 private:
     bool m_playing = false;

@@ -25,7 +25,7 @@ TG_Menu& build_card_memory_screen(SceneContext& ctx) {
     SceneObject& play = f.full_screen(nullptr, "CardMemoryPlay");
     play.set_active(false);
     TG_Logic& logic = play.add_component<TG_Logic>();
-    build_minigame_shell(ctx, {"cardmemory", "CmTitle", "CmAbout", f.art().backdrop(1920, 1080), false}, menu, logic);
+    build_minigame_shell(ctx, {"cardmemory", "CmTitle", "CmAbout", f.art().backdrop(1920, 1080), false, 3}, menu, logic);
     play.set_parent(menu.egame);
     play.set_sibling_index(0);
     menu.gamee = &play;

@@ -68,7 +68,7 @@ FirstGame& build_food_catcher_screen(SceneContext& ctx) {
     PhysicsWorld& physics = host.add_component<PhysicsWorld>();
     SceneObject& play = f.full_screen(nullptr, "FoodCatcherPlay");
     FirstGameLogic& logic = play.add_component<FirstGameLogic>();
-    build_minigame_shell(ctx, {"foodcatcher", "FcTitle", "FcAbout", art.backdrop, true}, menu, logic);
+    build_minigame_shell(ctx, {"foodcatcher", "FcTitle", "FcAbout", art.backdrop, true, 1}, menu, logic);
     // The play area lies over the menu's backdrop, under the menu's panels.
     play.set_parent(menu.egame);
     play.set_sibling_index(0);

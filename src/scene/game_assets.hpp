@@ -28,6 +28,7 @@ struct GameAssets {
     std::vector<SoundClipPtr> card_sounds;       // first card by rarity, then the following cards
     RenderTexture opening_target{1920, 1080};    // what the opening clips play into
     RenderTexture card_effect_target{840, 900};  // the card's effect, around the card only
+    RenderTexture ad_video_target{1280, 720};    // the rewarded video
 };
 
 }  // namespace gw

@@ -12,6 +12,7 @@
 #include "platform/files.hpp"
 #include "platform/log.hpp"
 #include "platform/recording_log.hpp"
+#include "scene/ads_screen.hpp"
 #include "scene/collection_screen.hpp"
 #include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
@@ -92,11 +93,13 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     give_items_their_art(ctx);
     build_save_store(ctx);
     build_systems(ctx);
+    build_ads_manager(ctx);
     build_hub_screen(ctx);
     build_wish_screen(ctx);
     ctx.drops->wsh = ctx.wishes;
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
+    build_ad_screens(ctx);
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);

@@ -1,5 +1,6 @@
 #include "scene/minigame_shell_screen.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "minigames/minigame_logic.hpp"
 #include "minigames/minigame_menu.hpp"
 #include "platform/canvas.hpp"
@@ -76,7 +77,8 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     m.youwin = &win;
     Button& ad = ctx.localized_button(win, "AdButton", "MgAdBonus", {0, -70}, {560, 90}, ButtonStyle::Quiet);
     logic.AdButton = &ad.object();
-    ad.add_listener([&logic] { logic.ask_ad_bonus(); });
+    if (AdsManager* ads = ctx.ads) ad.add_listener([ads, reward = spec.reward] { ads->ShowRewarded(reward); });
+    logic.ads = ctx.ads;
     Button& again = ctx.localized_button(win, "Again", "MgAgain", {-200, -210}, {340, 90}, ButtonStyle::Gold);
     Button& close_win = ctx.localized_button(win, "Close", "MgClose", {200, -210}, {340, 90}, ButtonStyle::Quiet);
 

@@ -21,6 +21,7 @@ struct MinigameShellSpec {
     std::string about_key;  // its rules, a few lines
     SpritePtr backdrop;
     bool can_lose = false;
+    int reward = 0;  // what the ad bonus button asks a rewarded video for
 };
 
 // Fills the menu's scene links; `logic` gets its ad bonus button.

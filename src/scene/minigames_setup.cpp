@@ -1,5 +1,6 @@
 #include "scene/minigames_setup.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "minigames/first_game.hpp"
 #include "minigames/first_game_logic.hpp"
 #include "minigames/minigames_section.hpp"
@@ -25,6 +26,10 @@ void build_minigames(SceneContext& ctx) {
     if (ctx.store) {
         ctx.store->FGL = food.FGL;
         ctx.store->TGL = cards.TGL;
+    }
+    if (ctx.ads) {
+        ctx.ads->FGL = food.FGL;
+        ctx.ads->TGL = cards.TGL;
     }
 
     SceneObject& section = f.object(hub.menu, "Minigames", {0, 0}, {0, 0});

@@ -1,5 +1,8 @@
 #include "scene/purchase_dialogs.hpp"
 
+#include <algorithm>
+#include <vector>
+
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -9,6 +12,9 @@
 namespace gw {
 
 namespace {
+// The not-enough-Gleamstones dialog's one gold button; its other ways are quiet.
+constexpr const char* k_no_gleam_dismiss = "Close";
+
 // A dialog's root: the full-screen dim that also catches every click
 // under the dialog.
 SceneObject& dialog_root(SceneContext& ctx, SceneObject& parent, const std::string& name, int order) {
@@ -48,7 +54,7 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     f.image(panel, "Gem", f.art().icon(Icon::Gem, 96, {120, 190, 255, 255}), {0, 130}, {96, 96});
     ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
     ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
-    dialog_button(ctx, panel, "Close", "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
+    dialog_button(ctx, panel, k_no_gleam_dismiss, "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
     // Made live by the minigames: it opens their section of the side menu.
     ctx.earn_door = &dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
     m.buygleamstones = &d;
@@ -103,6 +109,29 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     m.tobuywishes = &d;
 }
 }  // namespace
+
+Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std::string& key) {
+    SceneObject& panel = ctx.hub->buygleamstones->child(0);
+    Button& way = ctx.localized_button(panel, name, key, {0, -160}, {300, 80}, ButtonStyle::Quiet);
+    std::vector<SceneObject*> row;
+    for (size_t i = 0; i < panel.child_count(); ++i)
+        if (panel.child(i).get_component<Button>()) row.push_back(&panel.child(i));
+    // The panel's width, less its margins, shared out with a gap between.
+    constexpr float width = 780, gap = 24;
+    const float each = std::min(300.f, (width - gap * float(row.size() - 1)) / float(row.size()));
+    for (size_t i = 0; i < row.size(); ++i) {
+        SceneObject& b = *row[i];
+        b.rect().size.x = each;
+        SceneObject& caption = b.child(0);
+        caption.rect().size.x = each - 24;
+        // Narrower buttons, smaller captions, alike along the row.
+        if (each < 300) caption.get_component<Text>()->set_font_size(24);
+        b.rect().local_position.x = (float(i) - float(row.size() - 1) / 2) * (each + gap);
+        const ButtonStyle style = b.name() == k_no_gleam_dismiss ? ButtonStyle::Gold : ButtonStyle::Quiet;
+        b.get_component<Image>()->sprite = ctx.widgets.button_art(b.rect().size, style);
+    }
+    return way;
+}
 
 void build_purchase_dialogs(SceneContext& ctx) {
     SceneObject& hub = ctx.hub->object();

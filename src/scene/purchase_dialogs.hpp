@@ -1,11 +1,16 @@
 // The wallet's dialogs on the hub: the missing-wishes offer, the bulk
 // purchase with its slider, and the not-enough-Gleamstones note.
 #pragma once
+#include <string>
 
 namespace gw {
 
+class Button;
 struct SceneContext;
 
 void build_purchase_dialogs(SceneContext& ctx);
+// Adds a way to more Gleamstones to the not-enough-Gleamstones dialog: a
+// button in its row, which is spaced evenly again.
+Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std::string& key);
 
 }  // namespace gw

@@ -12,6 +12,7 @@
 
 namespace gw {
 
+class AdsManager;
 class audioManager;
 class bucks;
 class droplogic;
@@ -50,6 +51,7 @@ struct SceneContext {
     Button* earn_door = nullptr;        // the not-enough-Gleamstones dialog's way to the minigames
     Collection* collection = nullptr;
     Item_Detail* detail = nullptr;
+    AdsManager* ads = nullptr;  // also the interstitial link of every request point
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.

@@ -4,6 +4,7 @@
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
 #include "platform/shadow.hpp"
+#include "platform/video_player.hpp"
 #include "ui/fpsmeter.hpp"
 
 namespace gw {
@@ -18,6 +19,17 @@ SceneObject& WidgetFactory::object(SceneObject* parent, const std::string& name,
 SceneObject& WidgetFactory::full_screen(SceneObject* parent, const std::string& name) {
     SceneObject& o = m_scene.create(name, parent);
     o.rect().stretch();
+    return o;
+}
+
+SceneObject& WidgetFactory::video_surface(SceneObject& parent, const std::string& name, const RenderTexture& target,
+                                          Vec2 at) {
+    SceneObject& o = object(&parent, name, at, {float(target.width()), float(target.height())});
+    Image& image = o.add_component<Image>();
+    image.texture = &target;
+    image.raycast_target = false;
+    VideoPlayer& player = o.add_component<VideoPlayer>();
+    player.target_texture = &target;
     return o;
 }
 
@@ -47,15 +59,20 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
                               Vec2 size, ButtonStyle style) {
     SceneObject& o = object(&parent, name, pos, size);
     const bool gold = style == ButtonStyle::Gold;
-    o.add_component<Image>(m_art.panel(int(size.x), int(size.y), int(size.y / 2), gold ? palette::button_top : palette::quiet_top,
-                                       gold ? palette::button_bottom : palette::quiet_bottom,
-                                       gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70}));
+    o.add_component<Image>(button_art(size, style));
     o.add_component<Shadow>(Color{0, 0, 0, 0.35f}, Vec2{0, -5});
     Button& b = o.add_component<Button>();
     if (!caption.empty())
         label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {size.x - 24, size.y},
               gold ? palette::text_dark : palette::text_light);
     return b;
+}
+
+SpritePtr WidgetFactory::button_art(Vec2 size, ButtonStyle style) {
+    const bool gold = style == ButtonStyle::Gold;
+    return m_art.panel(int(size.x), int(size.y), int(size.y / 2), gold ? palette::button_top : palette::quiet_top,
+                       gold ? palette::button_bottom : palette::quiet_bottom,
+                       gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70});
 }
 
 SceneObject& WidgetFactory::frame_time_display() {

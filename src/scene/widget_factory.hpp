@@ -7,6 +7,7 @@
 #include "art/ui_art.hpp"
 #include "platform/button.hpp"
 #include "platform/input_field.hpp"
+#include "platform/render_texture.hpp"
 #include "platform/scene.hpp"
 #include "platform/slider.hpp"
 #include "platform/text.hpp"
@@ -40,6 +41,12 @@ public:
     Slider& slider(SceneObject& parent, const std::string& name, Vec2 pos, float width);
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,
                             Vec2 size, int limit);
+
+    // A button's picture at its size.
+    SpritePtr button_art(Vec2 size, ButtonStyle style);
+    // A picture of the target's size that shows what a video player on it
+    // plays into the target.
+    SceneObject& video_surface(SceneObject& parent, const std::string& name, const RenderTexture& target, Vec2 at);
 
     // The frame-time display, top left over everything. Its text is black;
     // a pale plate keeps it readable on the night sky.

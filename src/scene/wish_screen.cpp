@@ -23,18 +23,6 @@ float ease_out(float t) {
     return 1 - (1 - t) * (1 - t) * (1 - t);
 }
 
-// A full-screen picture that shows a video player's render texture.
-SceneObject& video_surface(SceneContext& ctx, SceneObject& parent, const std::string& name, const RenderTexture& target,
-                           Vec2 at) {
-    SceneObject& o = ctx.widgets.object(&parent, name, at, {float(target.width()), float(target.height())});
-    Image& image = o.add_component<Image>();
-    image.texture = &target;
-    image.raycast_target = false;
-    VideoPlayer& player = o.add_component<VideoPlayer>();
-    player.target_texture = &target;
-    return o;
-}
-
 // The clip that brings a card in: it grows into place and fades in, the
 // flash layer fades away, the sparkle layer comes up, and the card's
 // handlers run at their moments.
@@ -92,7 +80,7 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     SceneObject& root = f.full_screen(&card, "Root");
     root.add_component<Canvas>(5);
     root.add_component<CanvasGroup>();
-    video_surface(ctx, root, "Effect", effect_target, {0, 30});
+    ctx.widgets.video_surface(root, "Effect", effect_target, {0, 30});
     const Vec2 face{480, 768};
     f.image(root, "Background", nullptr, {0, 30}, face);
     SceneObject& art = f.image(root, "Art", nullptr, {0, 30}, face);
@@ -146,7 +134,7 @@ void build_wish_screen(SceneContext& ctx) {
 
     build_card(ctx, screen, w, effect_target);
 
-    SceneObject& open1 = video_surface(ctx, screen, "open1", opening_target, {0, 0});
+    SceneObject& open1 = ctx.widgets.video_surface(screen, "open1", opening_target, {0, 0});
     open1.get_component<Image>()->raycast_target = true;  // the hub stays untouchable under the clip
     open1.set_active(false);
     w.open1 = &open1;

@@ -29,6 +29,8 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     ctx.wallet = &systems.add_component<bucks>();
     ctx.wallet->gleamstones = 8000;
     store->bucks = ctx.wallet;
+    ctx.ads = manager = &scene.create("Ads").add_component<AdsManager>();
+    manager->NSS = store;
     food = &build_food_catcher_screen(ctx);
     cards = &build_card_memory_screen(ctx);
     fc = food->FGL;
@@ -38,6 +40,8 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     store->TGL = tg;
     store->MFD = &missions;
     store->stat = &stats;
+    manager->FGL = fc;
+    manager->TGL = tg;
     // Nine pictures and one to spare, named for the tests to read.
     tg->allsprites.clear();
     for (int i = 0; i < 10; ++i) tg->allsprites.push_back(make_sprite("pic" + std::to_string(i), std::make_shared<Bitmap>(4, 4)));
@@ -45,7 +49,6 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
         logic->MFD = &missions;
         logic->stat = &stats;
         logic->ads = &adverts;
-        logic->rewarded = &adverts;
     }
     scene.start();
     food->egame->set_active(true);

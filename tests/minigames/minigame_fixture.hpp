@@ -1,15 +1,16 @@
 // The two minigames as the game builds them, in a small scene of their own:
-// the save store, the wallet, the interface sounds, both screens, and the
-// missions', statistics' and advertising seams as plain test objects. The
+// the save store, the wallet, the interface sounds, the advertising
+// manager (on the stand-in ad service) for the bonus, both screens, and the
+// missions', statistics' and interstitial seams as plain test objects. The
 // random numbers are seeded unless a test scripts them; frames are 1/60 s.
 #pragma once
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "ads/ads_manager.hpp"
 #include "catalogue/content_loader.hpp"
 #include "links/interstitial_link.hpp"
-#include "links/rewarded_link.hpp"
 #include "links/store_links.hpp"
 #include "minigames/first_game.hpp"
 #include "minigames/first_game_logic.hpp"
@@ -25,11 +26,10 @@
 
 namespace gw::test {
 
-struct FakeAdverts : InterstitialLink, RewardedLink {
+// Counts the interstitials the games ask for.
+struct FakeAdverts : InterstitialLink {
     void ShowInterstitial() override { ++interstitials; }
-    void ShowRewarded(int32_t reward) override { rewarded.push_back(reward); }
     int interstitials = 0;
-    std::vector<int32_t> rewarded;
 };
 
 class MinigameScene {
@@ -61,6 +61,7 @@ public:
     TG_Logic* tg = nullptr;
     PhysicsWorld* physics = nullptr;
     new_savescript* store = nullptr;
+    AdsManager* manager = nullptr;
     MissionDay missions;
     StatisticsTotals stats;
     FakeAdverts adverts;

@@ -210,7 +210,7 @@ TEST(MinigameEnd, ACountNeverStoredStartsOver) {
     EXPECT_TRUE(g.ts.log.contains("\"gamescount\" holds 57, not 0 to 2"));
 }
 
-TEST(MinigameMenuHandlers, PanelsButtonsAndTheAdBonus) {
+TEST(MinigameMenuHandlers, PanelsAndExit) {
     MinigameScene g;
     SceneObject* mult = g.food->menu->find("MultPanel");
     ASSERT_NE(mult, nullptr);
@@ -223,14 +223,34 @@ TEST(MinigameMenuHandlers, PanelsButtonsAndTheAdBonus) {
     g.food->close(mult);
     EXPECT_FALSE(g.shown(mult));
     EXPECT_TRUE(g.shown(g.food->mainm));
-    // The win panel's button asks for the food catcher's bonus.
-    g.food->StartGames();
-    g.fc->StopGame(0);
-    g.fc->ask_ad_bonus();
-    g.tg->ask_ad_bonus();
-    EXPECT_EQ(g.adverts.rewarded, (std::vector<int32_t>{1, 3}));
     g.food->ExitFromGame();
     EXPECT_FALSE(g.shown(g.food->egame));
+}
+
+// The advertising manager's bonus reads the win on the panel: half the
+// payout again, the formula line at 1.5, the button gone.
+TEST(MinigameEnd, TheAdBonusPaysHalfTheWinAgain) {
+    MinigameScene g;
+    g.cards->egame->set_active(true);
+    g.food->StartGames();
+    g.fc->score = 31;
+    g.fc->StopGame(0);
+    EXPECT_EQ(g.fc->bonus_points_text(), "31");
+    EXPECT_EQ(g.fc->win_panel(), g.food->youwin);
+    g.manager->Reward(StarveilReward::FirstMiniGameBonus);
+    EXPECT_EQ(g.ctx.wallet->gleamstones, 8000 + 2325 + 1162);
+    EXPECT_EQ(MinigameScene::child_text(g.food->youwin, 2), "31 * 75 * 1.5 = 3487");
+    EXPECT_FALSE(g.shown(g.fc->AdButton));
+
+    g.cards->StartGames();
+    g.tg->score = 72;
+    g.tg->times = 40;
+    g.tg->totalscore = 0;  // the win makes it 112: M = 76
+    g.tg->StopGame(0);
+    EXPECT_EQ(g.tg->bonus_points_text(), "(72 + 40)");
+    g.manager->Reward(StarveilReward::ThirdMiniGameBonus);
+    EXPECT_EQ(MinigameScene::child_text(g.cards->youwin, 2), "(72 + 40) * 76 * 1.5 = 12768");
+    EXPECT_FALSE(g.shown(g.tg->AdButton));
 }
 
 }  // namespace
