@@ -1,6 +1,7 @@
 // The two minigames played from the side menu by their scripts, in either
 // language, with --seed 17. The food catcher: a game won on the clock with
-// catches steered by held keys, then one lost to a bomb, then one quit;
+// catches steered by held keys and its video bonus, then one lost to a
+// bomb, then one quit, which asks for an interstitial;
 // the card memory: played to its end from the faces of a dump of its
 // deal, a mismatch closing on the frames it should. What each pays is in
 // the wallet and the save.
@@ -59,13 +60,21 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
                   std::to_string(p) + " * " + std::to_string(m) + " = " + std::to_string(p * m));
         EXPECT_EQ(at(won, "hub/UI/gleam/Balance").value("text", ""), std::to_string(8000 + p * m));
 
+        // The video bonus: half the payout again, shown on the formula line.
+        const nlohmann::json bonus = read_dump(dir / "fc_bonus.json");
+        const int paid = p * m + p * m / 2;
+        EXPECT_EQ(at(bonus, "foodcatcher/menu/youwin/Formula").value("text", ""),
+                  std::to_string(p) + " * " + std::to_string(m) + " * 1.5 = " + std::to_string(paid));
+        EXPECT_FALSE(shown(bonus, "foodcatcher/menu/youwin/AdButton"));
+        EXPECT_EQ(at(bonus, "hub/UI/gleam/Balance").value("text", ""), std::to_string(8000 + paid));
+
         // The loss pays nothing; its points count toward the total.
         const nlohmann::json lost = read_dump(dir / "fc_lose.json");
         EXPECT_TRUE(shown(lost, "foodcatcher/menu/youlose"));
         EXPECT_FALSE(shown(lost, "foodcatcher/menu/youwin"));
         const int p2 = score_of(at(lost, "foodcatcher/FoodCatcherPlay/Hud/Score").value("text", ""));
         ASSERT_GE(p2, 0);
-        EXPECT_EQ(at(lost, "hub/UI/gleam/Balance").value("text", ""), std::to_string(8000 + p * m));
+        EXPECT_EQ(at(lost, "hub/UI/gleam/Balance").value("text", ""), std::to_string(8000 + paid));
 
         // The quit: back to the menu's buttons, nothing counted.
         const nlohmann::json quit = read_dump(dir / "fc_quit.json");
@@ -83,7 +92,7 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         const nlohmann::json sv = saved();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["totalscore"], p + p2);
-        EXPECT_EQ(sv["gleamstones"], 8000 + p * m);
+        EXPECT_EQ(sv["gleamstones"], 8000 + paid);
         EXPECT_EQ(sv["surp"], false);
         // Three ends: the third asked for an interstitial and the count started over.
         EXPECT_EQ(stored_count(dir), 0);
