@@ -100,6 +100,15 @@ struct BareWorld {
     std::vector<b2Body*> falling;
 };
 
+// Both sides' totals over the iterations, as the counters.
+void report(benchmark::State& state, double ours, double bare_ms, const DrawList& ours_list) {
+    const double n = double(state.iterations());
+    state.counters["ratio"] = ours / bare_ms;
+    state.counters["ours_ms"] = ours / n;
+    state.counters["bare_ms"] = bare_ms / n;
+    state.counters["draw_items"] = double(ours_list.items.size());
+}
+
 void BM_food_catcher_frame(benchmark::State& state) {
     Game game;
     FirstGame& menu = game.open<FirstGame>("FoodCatcherSystems");
@@ -133,11 +142,7 @@ void BM_food_catcher_frame(benchmark::State& state) {
         benchmark::DoNotOptimize(bare_list.items.data());
         bare_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
-    const double n = double(state.iterations());
-    state.counters["ratio"] = ours / bare_ms;
-    state.counters["ours_ms"] = ours / n;
-    state.counters["bare_ms"] = bare_ms / n;
-    state.counters["draw_items"] = double(ours_list.items.size());
+    report(state, ours, bare_ms, ours_list);
     menu.closeingame();
     state.counters["menu_ms"] = game.idle_ms(ours_list);
 }
@@ -154,7 +159,6 @@ void BM_card_memory_frame_during_a_flip(benchmark::State& state) {
     while (logic.cards[b]->get_component<card_set>()->card_id == logic.cards[a]->get_component<card_set>()->card_id) ++b;
     const auto turning = [&] { return game.scene->scheduler().running_count(&logic) > 1; };
     double ours = 0, bare_ms = 0;
-    size_t flip_frames = 0;
     const std::vector<DrawItem> items = ours_list.items;
     for (auto _ : state) {
         state.PauseTiming();
@@ -168,19 +172,13 @@ void BM_card_memory_frame_during_a_flip(benchmark::State& state) {
         }
         state.ResumeTiming();
         ours += game.frame_ms(ours_list);
-        ++flip_frames;
         const auto t0 = Clock::now();
         bare_list.items.assign(items.begin(), items.end());
         for (size_t i = 0; i < bare_list.items.size(); ++i) bare_list.items[i].fill = float(i % 19) / 18;
         benchmark::DoNotOptimize(bare_list.items.data());
         bare_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
     }
-    const double n = double(state.iterations());
-    state.counters["ratio"] = ours / bare_ms;
-    state.counters["ours_ms"] = ours / n;
-    state.counters["bare_ms"] = bare_ms / n;
-    state.counters["draw_items"] = double(ours_list.items.size());
-    state.counters["flip_frames"] = double(flip_frames);
+    report(state, ours, bare_ms, ours_list);
 }
 
 BENCHMARK(BM_food_catcher_frame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
