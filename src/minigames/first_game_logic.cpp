@@ -34,6 +34,7 @@ MinigameMenu* FirstGameLogic::shell_menu() const { return fg; }
 
 void FirstGameLogic::StartGame() {
     begin_game();
+    score = 0;
     if (fg) {
         MinigameMenu::show(fg->menu, false);
         MinigameMenu::show(fg->gamee, true);

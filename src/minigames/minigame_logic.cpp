@@ -40,10 +40,7 @@ SceneObject* MinigameLogic::win_panel() const {
     return m ? m->youwin : nullptr;
 }
 
-void MinigameLogic::begin_game() {
-    m_playing = true;
-    score = 0;
-}
+void MinigameLogic::begin_game() { m_playing = true; }
 
 void MinigameLogic::StopGame(int code) {
     if (!m_playing) {

@@ -23,6 +23,13 @@ void MinigameMenu::StartGames() {
     start_game();
 }
 
+void MinigameMenu::show_play_area() {
+    show(youwin, false);
+    show(mainm, false);
+    show(menu, false);
+    show(gamee, true);
+}
+
 void MinigameMenu::ExitFromGame() {
     play(7);
     show(scr, true);

@@ -34,6 +34,8 @@ public:
     void closeingame();
 
     virtual MinigameLogic* logic() const = 0;
+    // Each time the menu panel is shown (MenuShown calls it).
+    virtual void shown() {}
 
     // Shows and hides what may be missing from a test's scene.
     static void show(SceneObject* o, bool on);
@@ -46,6 +48,9 @@ protected:
     virtual int quit_code() const = 0;
     // Whether a quit also shows the menu panel (the logic has shown it already for the others).
     virtual bool menu_after_quit() const { return false; }
+    // The start of the games whose logic starts when its play area shows:
+    // the panels and buttons hidden, the play area shown.
+    void show_play_area();
 };
 
 }  // namespace gw

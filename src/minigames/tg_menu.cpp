@@ -6,11 +6,6 @@ namespace gw {
 
 MinigameLogic* TG_Menu::logic() const { return TGL; }
 
-void TG_Menu::start_game() {
-    show(youwin, false);
-    show(mainm, false);
-    show(menu, false);
-    show(gamee, true);
-}
+void TG_Menu::start_game() { show_play_area(); }
 
 }  // namespace gw

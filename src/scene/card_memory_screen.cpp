@@ -20,18 +20,10 @@ constexpr Vec2 k_pitch{240, 300};
 
 TG_Menu& build_card_memory_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
-    SceneObject& host = ctx.scene.create("CardMemorySystems");
-    TG_Menu& menu = host.add_component<TG_Menu>();
-    SceneObject& play = f.full_screen(nullptr, "CardMemoryPlay");
-    play.set_active(false);
-    TG_Logic& logic = play.add_component<TG_Logic>();
-    build_minigame_shell(ctx, {"cardmemory", "CmTitle", "CmAbout", f.art().backdrop(1920, 1080), false, 3}, menu, logic);
-    play.set_parent(menu.egame);
-    play.set_sibling_index(0);
-    menu.gamee = &play;
+    auto [menu, logic, play] = build_game_parts<TG_Menu, TG_Logic>(
+        ctx, "CardMemorySystems", "CardMemoryPlay", {"cardmemory", "CmTitle", "CmAbout", f.art().backdrop(1920, 1080), false, 3});
     menu.TGL = &logic;
     logic.TGM = &menu;
-    logic.NSS = ctx.store;
 
     // The catalogue's portraits and weapon pictures: every item, at least nine.
     for (SceneObject* item : ctx.content.catalogue)

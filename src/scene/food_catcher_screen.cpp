@@ -63,21 +63,12 @@ FirstGame& build_food_catcher_screen(SceneContext& ctx) {
     const FoodCatcherArt art = MinigameArt::food_catcher();
     ctx.sounds->firstgamesounds = make_food_catcher_sounds();
 
-    SceneObject& host = ctx.scene.create("FoodCatcherSystems");
-    FirstGame& menu = host.add_component<FirstGame>();
-    PhysicsWorld& physics = host.add_component<PhysicsWorld>();
-    SceneObject& play = f.full_screen(nullptr, "FoodCatcherPlay");
-    FirstGameLogic& logic = play.add_component<FirstGameLogic>();
-    build_minigame_shell(ctx, {"foodcatcher", "FcTitle", "FcAbout", art.backdrop, true, 1}, menu, logic);
-    // The play area lies over the menu's backdrop, under the menu's panels.
-    play.set_parent(menu.egame);
-    play.set_sibling_index(0);
-    play.set_active(false);
-    menu.gamee = &play;
+    auto [menu, logic, play] = build_game_parts<FirstGame, FirstGameLogic>(
+        ctx, "FoodCatcherSystems", "FoodCatcherPlay", {"foodcatcher", "FcTitle", "FcAbout", art.backdrop, true, 1});
+    PhysicsWorld& physics = menu.object().add_component<PhysicsWorld>();
     menu.FGL = &logic;
     logic.fg = &menu;
     logic.physics = &physics;
-    logic.NSS = ctx.store;
     logic.foods3 = art.foods3;
     logic.foods4 = art.foods4;
     logic.foods5 = art.foods5;

@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.hpp"
 #include "minigames/minigame_logic.hpp"
+#include "minigames/menu_shown.hpp"
 #include "minigames/minigame_menu.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
@@ -40,6 +41,7 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     m.am = ctx.sounds;
 
     SceneObject& menu = f.full_screen(&screen, "menu");
+    menu.add_component<MenuShown>(m);
     m.menu = &menu;
     SceneObject& mainm = f.panel(menu, "mainm", {0, 0}, {760, 700}, 40);
     m.mainm = &mainm;
@@ -105,6 +107,13 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     made[3]->add_listener([&m] { m.ExitFromGame(); });
     for (auto [button, panel] : closes) button->add_listener([&m, panel = panel] { m.close(panel); });
     screen.set_active(false);
+}
+
+void place_play_area(SceneContext& ctx, MinigameMenu& menu, MinigameLogic& logic, SceneObject& play) {
+    play.set_parent(menu.egame);
+    play.set_sibling_index(0);
+    menu.gamee = &play;
+    logic.NSS = ctx.store;
 }
 
 PlayHud build_play_hud(SceneContext& ctx, SceneObject& play, MinigameMenu& menu, const std::string& clock_start) {

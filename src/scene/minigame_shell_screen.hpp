@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/bitmap.hpp"
+#include "scene/scene_context.hpp"
 
 namespace gw {
 
@@ -13,7 +14,6 @@ class MinigameLogic;
 class MinigameMenu;
 class SceneObject;
 class Text;
-struct SceneContext;
 
 struct MinigameShellSpec {
     std::string name;       // the screen's root object
@@ -26,6 +26,29 @@ struct MinigameShellSpec {
 
 // Fills the menu's scene links; `logic` gets its ad bonus button.
 void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, MinigameMenu& menu, MinigameLogic& logic);
+// The play area under the game's screen, behind its panels; the logic saves
+// through the store.
+void place_play_area(SceneContext& ctx, MinigameMenu& menu, MinigameLogic& logic, SceneObject& play);
+
+// A game's menu on an object of its own, its logic on its hidden play area,
+// the shared panels built and the play area placed.
+template <class Menu, class Logic>
+struct GameParts {
+    Menu& menu;
+    Logic& logic;
+    SceneObject& play;
+};
+template <class Menu, class Logic>
+GameParts<Menu, Logic> build_game_parts(SceneContext& ctx, const std::string& host, const std::string& play_name,
+                                        const MinigameShellSpec& spec) {
+    Menu& menu = ctx.scene.create(host).template add_component<Menu>();
+    SceneObject& play = ctx.widgets.full_screen(nullptr, play_name);
+    play.set_active(false);
+    Logic& logic = play.template add_component<Logic>();
+    build_minigame_shell(ctx, spec, menu, logic);
+    place_play_area(ctx, menu, logic, play);
+    return {menu, logic, play};
+}
 
 // The play area's top bar: the score and clock labels, and the quit button.
 struct PlayHud {

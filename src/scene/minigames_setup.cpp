@@ -3,6 +3,8 @@
 #include "ads/ads_manager.hpp"
 #include "minigames/first_game.hpp"
 #include "minigames/first_game_logic.hpp"
+#include "minigames/fog_logic.hpp"
+#include "minigames/fog_menu.hpp"
 #include "minigames/minigames_section.hpp"
 #include "minigames/tg_logic.hpp"
 #include "minigames/tg_menu.hpp"
@@ -10,6 +12,7 @@
 #include "platform/image.hpp"
 #include "scene/card_memory_screen.hpp"
 #include "scene/food_catcher_screen.hpp"
+#include "scene/guess_game_screen.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
@@ -23,13 +26,16 @@ void build_minigames(SceneContext& ctx) {
     ctx.wishes->scr = &hub.object();
     FirstGame& food = build_food_catcher_screen(ctx);
     TG_Menu& cards = build_card_memory_screen(ctx);
+    FoG_Menu& guess = build_guess_game_screen(ctx);
     if (ctx.store) {
         ctx.store->FGL = food.FGL;
         ctx.store->TGL = cards.TGL;
+        ctx.store->FoGL = guess.FoGL;
     }
     if (ctx.ads) {
         ctx.ads->FGL = food.FGL;
         ctx.ads->TGL = cards.TGL;
+        ctx.ads->FoGL = guess.FoGL;
     }
 
     SceneObject& section = f.object(hub.menu, "Minigames", {0, 0}, {0, 0});
@@ -45,7 +51,7 @@ void build_minigames(SceneContext& ctx) {
         const char* key;
         MinigameMenu* game;
     } games[] = {{"FoodCatcher", "FcTitle", &food}, {"CardMemory", "CmTitle", &cards},
-                 {"GuessGame", "GgTitle", nullptr}, {"Runner", "RnTitle", nullptr}};
+                 {"GuessGame", "GgTitle", &guess}, {"Runner", "RnTitle", nullptr}};
     for (int i = 0; i < 4; ++i) {
         const float y = 300.f - 130.f * float(i);
         Button& b = ctx.localized_button(section, games[i].name, games[i].key, {0, y}, {560, 100},

@@ -3,8 +3,9 @@
 // catches steered by held keys and its video bonus, then one lost to a
 // bomb, then one quit, which asks for an interstitial;
 // the card memory: played to its end from the faces of a dump of its
-// deal, a mismatch closing on the frames it should. What each pays is in
-// the wallet and the save.
+// deal, a mismatch closing on the frames it should; the guess game: three
+// right answers read from the dumps of its questions, then a wrong one.
+// What each pays is in the wallet and the save.
 #include <map>
 #include <regex>
 
@@ -176,6 +177,72 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
         EXPECT_EQ(sv["gleamstones"], 8000 + points * m);
         EXPECT_EQ(stored_count(dir), 1);
         for (const char* png : {"cm_menu.png", "cm_mid.png", "cm_win.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+// The button that holds the name of the item pictured in a question's dump,
+// by the language file's names; -1 when none does.
+int right_button(const nlohmann::json& question, const std::map<std::string, std::string>& names) {
+    const std::string item = at(question, "guessgame/GuessGamePlay/Picture/Item").value("sprite", "");
+    if (!names.count(item)) return -1;
+    for (int b = 0; b < 4; ++b)
+        if (at(question, "guessgame/GuessGamePlay/Answers/Answer" + std::to_string(b) + "/Caption").value("text", "") ==
+            names.at(item))
+            return b;
+    return -1;
+}
+
+TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
+    const fs::path base = GLEAMWISH_SOURCE_DIR "/tests/scripts/guess_game.gwscript";
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        std::map<std::string, std::string> names;
+        const nlohmann::json texts = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (lang + ".json"));
+        for (const auto& item : texts.at("items")) names[item.at("key")] = item.at("value");
+        const std::string env = "LANG=" + lang + ".UTF-8";
+        std::ifstream in(base);
+        const std::string opening(std::istreambuf_iterator<char>(in), {});
+        // Each run of the same seed answers what the runs before it read.
+        std::string answers;
+        int right = -1;
+        for (int q = 1; q <= 4; ++q) {
+            const fs::path script = dir / ("guess_" + std::to_string(q) + ".gwscript");
+            std::ofstream(script) << opening << answers;
+            fresh_player();
+            const Outcome r = run(localised_script(script, lang, dir), env, "--seed 17");
+            ASSERT_EQ(r.code, 0) << r.output;
+            const nlohmann::json question = read_dump(dir / ("q" + std::to_string(q) + ".json"));
+            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Level").value("text", ""), "lvl: " + std::to_string(q));
+            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Score").value("text", ""), "Score: " + std::to_string(11 * (q - 1)));
+            right = right_button(question, names);
+            ASSERT_GE(right, 0) << "no button names the picture of question " << q;
+            const std::string pick = "click guessgame/GuessGamePlay/Answers/Answer" + std::to_string(q < 4 ? right : (right + 1) % 4);
+            answers += pick + "\nwait 0.3\n";
+            if (q == 2) answers += "screenshot gg_reveal.png\n";
+            answers += "wait 0.8\n" + std::string(q < 4 ? "dump q" + std::to_string(q + 1) + ".json\n" : "");
+            if (q == 3) answers += "screenshot gg_mid.png\n";
+        }
+        // The wrong fourth pick ends the game: a win of 3 x 11, level 4 the record.
+        const fs::path last = dir / "guess_end.gwscript";
+        std::ofstream(last) << opening << answers
+                            << "expect-text guessgame/menu/youwin/Title {{MgWin}}\ndump gg_win.json\nscreenshot gg_win.png\n"
+                               "click guessgame/menu/youwin/Close\nclick guessgame/menu/mainm/Exit\nwait 0.3\n"
+                               "click hub/menu/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n";
+        fresh_player();
+        const Outcome r = run(localised_script(last, lang, dir), env, "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+        const nlohmann::json won = read_dump(dir / "gg_win.json");
+        EXPECT_EQ(at(won, "guessgame/menu/youwin/Score").value("text", ""), "Score: 33");
+        EXPECT_EQ(at(won, "guessgame/menu/youwin/Formula").value("text", ""), "33 * 75 = 2475");
+        EXPECT_EQ(at(won, "guessgame/GuessGamePlay/Picked").value("text", ""),
+                  at(won, "guessgame/GuessGamePlay/Answers/Answer" + std::to_string((right + 1) % 4) + "/Caption").value("text", ""));
+        const nlohmann::json sv = saved();
+        ASSERT_TRUE(sv.is_object());
+        EXPECT_EQ(sv["fogl_record"], 4);
+        EXPECT_EQ(sv["fogl_totalscore"], 33);
+        EXPECT_EQ(sv["gleamstones"], 8000 + 2475);
+        for (const char* png : {"gg_menu.png", "gg_reveal.png", "gg_mid.png", "gg_win.png"})
+            EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 

@@ -6,6 +6,8 @@
 #include "platform/text.hpp"
 #include "scene/card_memory_screen.hpp"
 #include "scene/food_catcher_screen.hpp"
+#include "scene/guess_game_screen.hpp"
+#include "catalogue/object_sprites.hpp"
 #include "scene/save_store_setup.hpp"
 #include "ui/audio_manager.hpp"
 
@@ -33,8 +35,16 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     manager->NSS = store;
     food = &build_food_catcher_screen(ctx);
     cards = &build_card_memory_screen(ctx);
+    guess = &build_guess_game_screen(ctx);
     fc = food->FGL;
     tg = cards->TGL;
+    fog = guess->FoGL;
+    for (int i = 0; i < 6; ++i) {
+        SceneObject& item = scene.create("Item" + std::to_string(i));
+        item.add_component<ObjectSprites>().charact = make_sprite("Item" + std::to_string(i), std::make_shared<Bitmap>(4, 4));
+        fog->tObj.push_back(&item);
+    }
+    store->FoGL = fog;
     physics = fc->physics;
     store->FGL = fc;
     store->TGL = tg;
@@ -45,7 +55,7 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     // Nine pictures and one to spare, named for the tests to read.
     tg->allsprites.clear();
     for (int i = 0; i < 10; ++i) tg->allsprites.push_back(make_sprite("pic" + std::to_string(i), std::make_shared<Bitmap>(4, 4)));
-    for (MinigameLogic* logic : {static_cast<MinigameLogic*>(fc), static_cast<MinigameLogic*>(tg)}) {
+    for (MinigameLogic* logic : {static_cast<MinigameLogic*>(fc), static_cast<MinigameLogic*>(tg), static_cast<MinigameLogic*>(fog)}) {
         logic->MFD = &missions;
         logic->stat = &stats;
         logic->ads = &adverts;
@@ -53,6 +63,7 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     scene.start();
     food->egame->set_active(true);
     cards->egame->set_active(false);
+    guess->egame->set_active(false);
     frames(1);
 }
 

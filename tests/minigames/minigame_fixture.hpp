@@ -1,6 +1,7 @@
-// The two minigames as the game builds them, in a small scene of their own:
+// The minigames as the game builds them, in a small scene of their own:
 // the save store, the wallet, the interface sounds, the advertising
-// manager (on the stand-in ad service) for the bonus, both screens, and the
+// manager (on the stand-in ad service) for the bonus, the three screens
+// (the guess game on six items of its own), and the
 // missions', statistics' and interstitial seams as plain test objects. The
 // random numbers are seeded unless a test scripts them; frames are 1/60 s.
 #pragma once
@@ -14,6 +15,8 @@
 #include "links/store_links.hpp"
 #include "minigames/first_game.hpp"
 #include "minigames/first_game_logic.hpp"
+#include "minigames/fog_logic.hpp"
+#include "minigames/fog_menu.hpp"
 #include "minigames/physics_world.hpp"
 #include "minigames/tg_logic.hpp"
 #include "minigames/tg_menu.hpp"
@@ -59,6 +62,8 @@ public:
     FirstGameLogic* fc = nullptr;
     TG_Menu* cards = nullptr;
     TG_Logic* tg = nullptr;
+    FoG_Menu* guess = nullptr;
+    FoG_Logic* fog = nullptr;
     PhysicsWorld* physics = nullptr;
     new_savescript* store = nullptr;
     AdsManager* manager = nullptr;

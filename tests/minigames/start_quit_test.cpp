@@ -2,6 +2,7 @@
 // leave it in: nothing outlives a game, neither scene objects, nor bodies,
 // nor routines or delayed calls.
 #include "minigame_fixture.hpp"
+#include "platform/animator.hpp"
 
 namespace gw::test {
 namespace {
@@ -9,13 +10,14 @@ namespace {
 TEST(StartAndQuit, TwoHundredGamesOfEachLeaveNothingBehind) {
     MinigameScene g;
     g.cards->egame->set_active(true);
+    g.guess->egame->set_active(true);
     g.frames(1);
     const size_t objects = g.object_count();
     const int bodies = g.body_count();
     const size_t routines = g.scene.scheduler().running_count();
     for (int i = 0; i < 200; ++i) {
         g.food->StartGames();
-        g.frames(1 + i % 7);
+        g.frames(1 + i % 3);
         switch (i % 3) {
             case 0:  // playing
                 g.food->closeingame();
@@ -30,13 +32,24 @@ TEST(StartAndQuit, TwoHundredGamesOfEachLeaveNothingBehind) {
                 g.food->closeingame();
         }
         g.cards->StartGames();
-        g.frames(1 + i % 5);
+        g.frames(1 + i % 3);
         if (i % 2) {  // while two cards are compared
             g.tg->isClick(g.tg->cards[0]);
             g.tg->isClick(g.tg->cards[1]);
             g.frames(2);
         }
         g.cards->closeingame();
+        g.guess->StartGames();
+        g.frames(1 + i % 3);
+        if (i % 3 == 1) {  // during the reveal
+            g.fog->SelectButt(g.fog->currentID);
+            g.frames(3);
+        } else if (i % 3 == 2) {  // a wrong pick's win, then play again
+            g.fog->SelectButt((g.fog->currentID + 1) % 4);
+            g.seconds(1);
+            g.guess->StartGames();
+        }
+        g.guess->closeingame();
         g.frames(1);
         ASSERT_EQ(g.object_count(), objects) << i;
         ASSERT_EQ(g.body_count(), bodies) << i;
@@ -45,6 +58,7 @@ TEST(StartAndQuit, TwoHundredGamesOfEachLeaveNothingBehind) {
     g.seconds(1);
     EXPECT_EQ(g.scene.scheduler().running_count(), routines);
     EXPECT_FALSE(g.tg->is_invoking("CheckCompare"));
+    EXPECT_FALSE(g.fog->animator->GetBool("Ready"));
     EXPECT_FALSE(g.ts.log.contains("has ended already"));
 }
 
