@@ -21,7 +21,7 @@ FoG_Menu& build_guess_game_screen(SceneContext& ctx) {
     // Every character and weapon of the catalogue, with its picture and name.
     logic.tObj = ctx.content.catalogue;
 
-    Text& record = f.label(*menu.mainm, "Record", "", 34, {0, 175}, {600, 50}, palette::text_light);
+    Text& record = f.label(*menu.mainm, "Record", "", 32, {0, 196}, {600, 46}, palette::text_light);
     record.block.set_rich(false);
     menu.record = &record;
 

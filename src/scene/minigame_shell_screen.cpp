@@ -45,7 +45,7 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     m.menu = &menu;
     SceneObject& mainm = f.panel(menu, "mainm", {0, 0}, {760, 700}, 40);
     m.mainm = &mainm;
-    ctx.localized_label(mainm, "Title", spec.title_key, 60, {0, 250}, {700, 90}, palette::gold);
+    ctx.localized_label(mainm, "Title", spec.title_key, 60, {0, 262}, {700, 90}, palette::gold);
     const struct {
         const char* name;
         const char* key;
