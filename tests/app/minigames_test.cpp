@@ -194,30 +194,30 @@ int right_button(const nlohmann::json& question, const std::map<std::string, std
 
 TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
     const fs::path base = GLEAMWISH_SOURCE_DIR "/tests/scripts/guess_game.gwscript";
+    std::ifstream in(base);
+    const std::string opening(std::istreambuf_iterator<char>(in), {});
+    // The questions follow from the seed alone, whatever the language: the
+    // first language's runs find the right buttons, one run a question,
+    // each answering what the runs before it read.
+    std::string answers;
+    std::vector<int> rights;
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         std::map<std::string, std::string> names;
         const nlohmann::json texts = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (lang + ".json"));
         for (const auto& item : texts.at("items")) names[item.at("key")] = item.at("value");
         const std::string env = "LANG=" + lang + ".UTF-8";
-        std::ifstream in(base);
-        const std::string opening(std::istreambuf_iterator<char>(in), {});
-        // Each run of the same seed answers what the runs before it read.
-        std::string answers;
-        int right = -1;
-        for (int q = 1; q <= 4; ++q) {
+        for (int q = 1; rights.size() < 4; ++q) {
             const fs::path script = dir / ("guess_" + std::to_string(q) + ".gwscript");
             std::ofstream(script) << opening << answers;
             fresh_player();
             const Outcome r = run(localised_script(script, lang, dir), env, "--seed 17");
             ASSERT_EQ(r.code, 0) << r.output;
-            const nlohmann::json question = read_dump(dir / ("q" + std::to_string(q) + ".json"));
-            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Level").value("text", ""), "lvl: " + std::to_string(q));
-            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Score").value("text", ""), "Score: " + std::to_string(11 * (q - 1)));
-            right = right_button(question, names);
+            const int right = right_button(read_dump(dir / ("q" + std::to_string(q) + ".json")), names);
             ASSERT_GE(right, 0) << "no button names the picture of question " << q;
-            const std::string pick = "click guessgame/GuessGamePlay/Answers/Answer" + std::to_string(q < 4 ? right : (right + 1) % 4);
-            answers += pick + "\nwait 0.3\n";
+            rights.push_back(right);
+            answers += "click guessgame/GuessGamePlay/Answers/Answer" + std::to_string(q < 4 ? right : (right + 1) % 4) +
+                       "\nwait 0.3\n";
             if (q == 2) answers += "screenshot gg_reveal.png\n";
             answers += "wait 0.8\n" + std::string(q < 4 ? "dump q" + std::to_string(q + 1) + ".json\n" : "");
             if (q == 3) answers += "screenshot gg_mid.png\n";
@@ -231,6 +231,14 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         fresh_player();
         const Outcome r = run(localised_script(last, lang, dir), env, "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
+        const int right = rights[3];
+        for (int q = 1; q <= 4; ++q) {
+            const nlohmann::json question = read_dump(dir / ("q" + std::to_string(q) + ".json"));
+            EXPECT_EQ(right_button(question, names), rights[size_t(q - 1)]) << q;
+            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Level").value("text", ""), "lvl: " + std::to_string(q));
+            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Hud/Score").value("text", ""), "Score: " + std::to_string(11 * (q - 1)));
+            EXPECT_EQ(at(question, "guessgame/GuessGamePlay/Picked").value("text", ""), "???");
+        }
         const nlohmann::json won = read_dump(dir / "gg_win.json");
         EXPECT_EQ(at(won, "guessgame/menu/youwin/Score").value("text", ""), "Score: 33");
         EXPECT_EQ(at(won, "guessgame/menu/youwin/Formula").value("text", ""), "33 * 75 = 2475");
