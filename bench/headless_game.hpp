@@ -37,7 +37,9 @@ struct HeadlessGame {
         if (!backend) fail(error);
         scene = std::make_unique<Scene>(Services{&log, &random, &prefs, &files, &clock, &language, &backend->audio(), &urls});
         scene->set_renderer(&backend->renderer());
-        assets = std::make_unique<GameAssets>(&backend->text_rasterizer());
+        // No art cache, and the art made on the main thread when first drawn
+        // (frame() delivers it), so that every run paints the same.
+        assets = std::make_unique<GameAssets>(&backend->text_rasterizer(), std::filesystem::path(), nullptr, 0);
         if (!load_content(*scene, files.content_dir(), content, error)) fail(error);
         build_game_scene(*scene, *assets, content, &backend->text_rasterizer());
         scene->start();
@@ -53,6 +55,8 @@ struct HeadlessGame {
     // One frame of the game, drawn as a player would see it (or only
     // stepped, where the picture does not matter).
     void frame(bool draw = true) {
+        assets->interface_pictures.deliver();
+        assets->pictures.queue().deliver();
         scene->frame(step);
         if (draw) scene->main_camera()->render();
     }

@@ -106,7 +106,7 @@ bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::
         error = dir.string() + " is not an empty folder: the monkey starts from a fresh game";
         return false;
     }
-    for (const char* sub : {"config", "data", "pictures"}) {
+    for (const char* sub : {"config", "data", "cache", "pictures"}) {
         fs::create_directories(dir / sub, ec);
         if (ec) {
             error = "cannot make " + (dir / sub).string() + ": " + ec.message();
@@ -116,6 +116,7 @@ bool MonkeyDriver::prepare_folder(const fs::path& dir, uint64_t seed, const fs::
     const fs::path absolute = fs::absolute(dir, ec);
     setenv("XDG_CONFIG_HOME", (absolute / "config").c_str(), 1);
     setenv("XDG_DATA_HOME", (absolute / "data").c_str(), 1);
+    setenv("XDG_CACHE_HOME", (absolute / "cache").c_str(), 1);
     setenv("XDG_PICTURES_DIR", (absolute / "pictures").c_str(), 1);
     if (seed % 2 == 0) return true;
     // Enough for some 600,000 wishes: the wallet never runs dry in a run.
@@ -157,7 +158,7 @@ std::string MonkeyDriver::replay_command() const {
     if (fs::exists(start_record_path(m_run.dir), ec))
         start = "mkdir -p $d/data/gleamwish && " + binary + " save encode " +
                 quoted(fs::absolute(start_record_path(m_run.dir)).string()) + " $d/data/gleamwish/" + SaveFile::k_file_name + " && ";
-    return "d=$(mktemp -d) && " + start + env + "XDG_CONFIG_HOME=$d/config XDG_DATA_HOME=$d/data XDG_PICTURES_DIR=$d/pictures " +
+    return "d=$(mktemp -d) && " + start + env + "XDG_CONFIG_HOME=$d/config XDG_DATA_HOME=$d/data XDG_CACHE_HOME=$d/cache XDG_PICTURES_DIR=$d/pictures " +
            binary + " --headless --seed " + std::to_string(m_run.seed) + " --script " +
            quoted(fs::absolute(reproducer_path(m_run.dir)).string());
 }

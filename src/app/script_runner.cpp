@@ -1,9 +1,11 @@
 #include "app/script_runner.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/scene_dump.hpp"
 #include "platform/key.hpp"
@@ -108,6 +110,10 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         } else if (verb == "dump") {
             c.verb = ScriptCommand::Verb::Dump;
             c.text = unquote(rest);
+        } else if (verb == "layout") {
+            if (rest.empty()) return fail("layout needs a file name");
+            c.verb = ScriptCommand::Verb::Layout;
+            c.text = unquote(rest);
         } else if (verb == "screenshot") {
             if (rest.empty()) return fail("screenshot needs a file name");
             c.verb = ScriptCommand::Verb::Screenshot;
@@ -125,6 +131,16 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         } else if (verb == "background" || verb == "foreground") {
             if (!rest.empty()) return fail(std::string(verb) + " takes no argument");
             c.verb = verb == "background" ? ScriptCommand::Verb::Background : ScriptCommand::Verb::Foreground;
+        } else if (verb == "pick") {
+            if (rest.empty()) return fail("pick needs a file path");
+            c.verb = ScriptCommand::Verb::Pick;
+            c.text = unquote(rest);
+        } else if (verb == "wait-pictures") {
+            if (!rest.empty()) return fail("wait-pictures takes no argument");
+            c.verb = ScriptCommand::Verb::WaitPictures;
+        } else if (verb == "pick-cancel") {
+            if (!rest.empty()) return fail("pick-cancel takes no argument");
+            c.verb = ScriptCommand::Verb::PickCancel;
         } else if (verb == "quit") {
             if (!rest.empty()) return fail("quit takes no argument");
             c.verb = ScriptCommand::Verb::Quit;
@@ -179,6 +195,17 @@ void ScriptRunner::run_frames(double seconds) {
     for (long i = 0; i < frames && !m_scene.quit_requested(); ++i) m_hooks.frame();
 }
 
+bool ScriptRunner::write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error) {
+    if (file.empty()) {
+        out << json.dump(2) << "\n";
+        return true;
+    }
+    std::ofstream f(file);
+    f << json.dump(2) << "\n";
+    if (!f) error = "cannot write " + file;
+    return bool(f);
+}
+
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
     for (const ScriptCommand& c : commands) {
         std::string error;
@@ -226,20 +253,17 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
             case ScriptCommand::Verb::Frames:
                 for (long i = 0; i < long(c.number) && !m_scene.quit_requested(); ++i) m_hooks.frame();
                 break;
-            case ScriptCommand::Verb::Dump: {
-                const std::string json = dump_scene(m_scene).dump(2);
-                if (c.text.empty()) {
-                    out << json << "\n";
+            case ScriptCommand::Verb::Dump:
+                ok = write_json(dump_scene(m_scene), c.text, out, error);
+                break;
+            case ScriptCommand::Verb::Layout:
+                if (!m_hooks.text) {
+                    ok = false;
+                    error = "no text layout in this run";
                 } else {
-                    std::ofstream f(c.text);
-                    f << json << "\n";
-                    if (!f) {
-                        ok = false;
-                        error = "cannot write " + c.text;
-                    }
+                    ok = write_json(dump_text_layout(m_scene, *m_hooks.text), c.text, out, error);
                 }
                 break;
-            }
             case ScriptCommand::Verb::Screenshot:
                 ok = m_hooks.screenshot(c.text, error);
                 break;
@@ -267,6 +291,20 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
             case ScriptCommand::Verb::Background:
             case ScriptCommand::Verb::Foreground:
                 m_scene.application_pause(c.verb == ScriptCommand::Verb::Background);
+                m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::Pick:
+            case ScriptCommand::Verb::PickCancel:
+                if (m_hooks.pick)
+                    m_hooks.pick(c.verb == ScriptCommand::Verb::Pick ? std::optional<std::string>(c.text) : std::nullopt);
+                m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::WaitPictures:
+                // Loads run on their own thread, in real time: frames go on until they are in.
+                for (int i = 0; i < k_picture_wait_frames && m_hooks.pictures_loading && m_hooks.pictures_loading(); ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    m_hooks.frame();
+                }
                 m_hooks.frame();
                 break;
             case ScriptCommand::Verb::Quit:

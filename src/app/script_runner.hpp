@@ -11,16 +11,22 @@
 //   frames N              run N frames
 //   dump [FILE]           the object tree as JSON (standard output if no file):
 //                         names, active flags, boxes, label texts, sprite names
+//   layout FILE           every shown label's path, text, box and laid-out lines as JSON
 //   screenshot FILE       a PNG of the main camera
 //   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
 //   expect-log TEXT       some log line so far contains TEXT
 //   background            the game goes to the background (minimised, focus lost), then one frame
 //   foreground            it comes back, then one frame
+//   pick FILE             answers the picture picker's pick that waits (or the next one) with FILE, then one frame
+//   pick-cancel           answers it as the player cancelling, then one frame
+//   wait-pictures         runs frames until the pictures being loaded are in (at most 20 s)
 //   quit                  stop here
 // Blank lines and lines starting with # are skipped. A line that cannot be
 // read fails the parse (exit code 2); a failed expectation stops the run
 // (exit code 1). Both messages name the line.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -36,6 +42,7 @@ namespace gw {
 class Scene;
 class SceneObject;
 class RecordingLog;
+class TextRasterizer;
 
 struct ScriptCommand {
     enum class Verb {
@@ -50,11 +57,15 @@ struct ScriptCommand {
         Wait,
         Frames,
         Dump,
+        Layout,
         Screenshot,
         ExpectText,
         ExpectLog,
         Background,
         Foreground,
+        Pick,
+        PickCancel,
+        WaitPictures,
         Quit
     } verb;
     int line = 0;
@@ -65,9 +76,14 @@ struct ScriptCommand {
 
 class ScriptRunner {
 public:
+    static constexpr int k_picture_wait_frames = 4000;  // 5 ms each
     struct Hooks {
         std::function<void()> frame;  // one whole frame of the game
         std::function<bool(const std::string& file, std::string& error)> screenshot;
+        // Answers the picture picker: a path, or nothing for a cancel.
+        std::function<void(std::optional<std::string> path)> pick;
+        std::function<bool()> pictures_loading;  // a picture load is still running
+        TextRasterizer* text = nullptr;  // lays out the labels for the layout command
     };
     static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
 
@@ -84,6 +100,8 @@ private:
     // The pointer's events at the centre of that object, then one frame.
     bool point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error);
     bool wheel(const ScriptCommand& c, std::string& error);
+    // Into the file, or onto out when the name is empty.
+    static bool write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;

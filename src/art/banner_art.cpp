@@ -142,7 +142,7 @@ void round_corners(Bitmap& b, float radius) {
 }
 }  // namespace
 
-std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe) {
+std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe, const ItemLookup& items) {
     NameRandom rnd(recipe.name, 0xBA77);
     const Theme t = theme_of(recipe);
     std::vector<const BannerFeature*> heroes, others;
@@ -181,14 +181,14 @@ std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe) {
     // The featured items: four-stars behind and dimmed, five-stars in front.
     const float scale_big = heroes.size() > 1 ? 0.78f : 0.84f, scale_small = 0.56f;
     for (size_t i = 0; i < others.size(); ++i) {
-        const ItemArt art = m_cards.find({others[i]->name, others[i]->kind, others[i]->rarity});
+        const ItemArt art = items({others[i]->name, others[i]->kind, others[i]->rarity});
         if (!art.charact) continue;
         const float w = CardArt::kArtWidth * scale_small, h = CardArt::kArtHeight * scale_small;
         const float x = focus.x - 430 + float(i) * 150 + (i == 2 ? 420.f : 0.f);
         p.draw_bitmap(*art.charact->bitmap, {x - w / 2, kH - h + 20, w, h}, {190, 190, 215, 235});
     }
     for (size_t i = 0; i < heroes.size(); ++i) {
-        const ItemArt art = m_cards.find({heroes[i]->name, heroes[i]->kind, heroes[i]->rarity});
+        const ItemArt art = items({heroes[i]->name, heroes[i]->kind, heroes[i]->rarity});
         if (!art.charact) continue;
         const float w = CardArt::kArtWidth * scale_big, h = CardArt::kArtHeight * scale_big;
         const float x = heroes.size() > 1 ? focus.x + (i == 0 ? -150.f : 150.f) : focus.x;
@@ -215,7 +215,7 @@ std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe) {
         p.star(at, 14, 6, 5, 0, kGold);
     }
     for (size_t i = 0; i < others.size(); ++i) {
-        const ItemArt art = m_cards.find({others[i]->name, others[i]->kind, others[i]->rarity});
+        const ItemArt art = items({others[i]->name, others[i]->kind, others[i]->rarity});
         if (!art.gachaicon) continue;
         const Vec2 c{120 + float(i) * 118, 520};
         const ColourFamily r = Pal::rarity(others[i]->rarity);
@@ -237,15 +237,15 @@ std::shared_ptr<Bitmap> BannerArt::paint_base(const BannerArtRecipe& recipe) {
     return out;
 }
 
-void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std::string& subtitle) {
-    if (!m_text) return;
+void BannerArt::paint_text(TextRasterizer* text, Bitmap& picture, const std::string& title, const std::string& subtitle) {
+    if (!text) return;
     Painter p(picture);
     constexpr float kLeft = 76, kMaxWidth = kPlate - 110;
     float y = 96;
-    const auto line = [&](const std::string& text, int size, bool bold, float max_h, Color32 top, Color32 bottom) {
-        if (text.empty()) return;
+    const auto line = [&](const std::string& words, int size, bool bold, float max_h, Color32 top, Color32 bottom) {
+        if (words.empty()) return;
         TextBlock block;
-        block.set_text(text);
+        block.set_text(words);
         block.set_font_size(size);
         block.set_bold(bold);
         block.set_rich(false);
@@ -254,7 +254,7 @@ void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std:
         Bitmap mask;
         // Shrink what does not fit the plate, to half at most (what is
         // longer still is cut); never enlarge.
-        if (!m_text->rasterize(block, int(kMaxWidth), int(max_h * 2), mask) || mask.width() <= 0 || mask.height() <= 0)
+        if (!text->rasterize(block, int(kMaxWidth), int(max_h * 2), mask) || mask.width() <= 0 || mask.height() <= 0)
             return;
         const float k = std::min({1.f, kMaxWidth / float(mask.width()), max_h / float(mask.height())});
         stamp(p, mask, {kLeft, y, mask.width() * k, mask.height() * k}, top, bottom);
@@ -264,30 +264,40 @@ void BannerArt::paint_text(Bitmap& picture, const std::string& title, const std:
     line(subtitle, 30, false, 80, {236, 230, 255, 255}, {196, 186, 236, 255});
 }
 
-BannerPictures BannerArt::finish(const BannerArtRecipe& recipe, const Bitmap& base) {
-    BannerPictures out;
-    for (int lang = 0; lang < kBannerLanguages; ++lang) {
-        auto picture = std::make_shared<Bitmap>(base);
-        paint_text(*picture, recipe.title[size_t(lang)], recipe.subtitle[size_t(lang)]);
-        out.banners[size_t(lang)] = make_sprite(recipe.name + "_" + std::to_string(lang), picture);
-    }
+std::shared_ptr<Bitmap> BannerArt::paint_picture(TextRasterizer* text, const BannerArtRecipe& recipe, int language,
+                                                 const Bitmap& base) {
+    auto picture = std::make_shared<Bitmap>(base);
+    paint_text(text, *picture, recipe.title[size_t(language)], recipe.subtitle[size_t(language)]);
+    return picture;
+}
+
+std::shared_ptr<Bitmap> BannerArt::paint_button(const Bitmap& base, bool selected) {
     // The buttons show the featured items, without text: the same button
     // serves every language.
     const Rect view{560, 40, 760, 760.f * kButtonHeight / kButtonWidth};
-    auto on = crop(base, view, kButtonWidth, kButtonHeight);
-    auto off = std::make_shared<Bitmap>(*on);
-    for (int y = 0; y < kButtonHeight; ++y)
-        for (int x = 0; x < kButtonWidth; ++x) {
-            const Color32 c = off->pixel(x, y);
-            const uint8_t grey = uint8_t((c.r * 3 + c.g * 6 + c.b) / 10);
-            off->set_pixel(x, y, Pal::mix(Pal::mix(c, {grey, grey, grey, c.a}, 0.55f), {14, 12, 30, c.a}, 0.4f));
-        }
-    Painter on_painter(*on), off_painter(*off);
-    frame_line(on_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 3, kGold);
-    frame_line(off_painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 1.5f, {150, 146, 180, 200});
-    for (auto* b : {on.get(), off.get()}) round_corners(*b, 14);
-    out.on = make_sprite(recipe.name + "_on", on);
-    out.off = make_sprite(recipe.name + "_off", off);
+    auto button = crop(base, view, kButtonWidth, kButtonHeight);
+    if (!selected)
+        for (int y = 0; y < kButtonHeight; ++y)
+            for (int x = 0; x < kButtonWidth; ++x) {
+                const Color32 c = button->pixel(x, y);
+                const uint8_t grey = uint8_t((c.r * 3 + c.g * 6 + c.b) / 10);
+                button->set_pixel(x, y, Pal::mix(Pal::mix(c, {grey, grey, grey, c.a}, 0.55f), {14, 12, 30, c.a}, 0.4f));
+            }
+    Painter painter(*button);
+    if (selected)
+        frame_line(painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 3, kGold);
+    else
+        frame_line(painter, {1, 1, kButtonWidth - 2.f, kButtonHeight - 2.f}, 14, 1.5f, {150, 146, 180, 200});
+    round_corners(*button, 14);
+    return button;
+}
+
+BannerPictures BannerArt::finish(const BannerArtRecipe& recipe, const Bitmap& base) {
+    BannerPictures out;
+    for (int lang = 0; lang < kBannerLanguages; ++lang)
+        out.banners[size_t(lang)] = make_sprite(recipe.name + "_" + std::to_string(lang), paint_picture(m_text, recipe, lang, base));
+    out.on = make_sprite(recipe.name + "_on", paint_button(base, true));
+    out.off = make_sprite(recipe.name + "_off", paint_button(base, false));
     return out;
 }
 
@@ -307,8 +317,9 @@ void BannerArt::prepare(const std::vector<BannerArtRecipe>& recipes, unsigned th
     }
     // Item art first, so that the backdrops only look it up.
     m_cards.prepare(items, threads);
+    const ItemLookup made = [this](const ItemArtRecipe& item) { return m_cards.find(item); };
     std::vector<std::shared_ptr<Bitmap>> bases(todo.size());
-    ParallelJobs::run(todo.size(), [&](size_t i) { bases[i] = paint_base(*todo[i]); }, threads);
+    ParallelJobs::run(todo.size(), [&](size_t i) { bases[i] = paint_base(*todo[i], made); }, threads);
     for (size_t i = 0; i < todo.size(); ++i) m_pictures[todo[i]->name] = finish(*todo[i], *bases[i]);
 }
 

@@ -5,6 +5,7 @@
 // without one the title plate stays empty.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -47,12 +48,21 @@ public:
     // here, since a rasterizer need not be thread-safe.
     void prepare(const std::vector<BannerArtRecipe>& recipes, unsigned threads = 0);
 
+    // The pieces, for callers that make them one by one. The item art a
+    // backdrop shows comes from `items` (empty: left out); all but
+    // paint_picture may run on any thread, since paint_picture draws text.
+    using ItemLookup = std::function<ItemArt(const ItemArtRecipe&)>;
+    // The language-free picture: backdrop and items, the plate empty.
+    static std::shared_ptr<Bitmap> paint_base(const BannerArtRecipe& recipe, const ItemLookup& items);
+    // The large picture of one language: the base with its title and subtitle.
+    static std::shared_ptr<Bitmap> paint_picture(TextRasterizer* text, const BannerArtRecipe& recipe, int language,
+                                                 const Bitmap& base);
+    // The list button cut from the base, selected or not.
+    static std::shared_ptr<Bitmap> paint_button(const Bitmap& base, bool selected);
+
 private:
-    // The language-free picture (backdrop and items, the plate empty); the
-    // items' art must be made already.
-    std::shared_ptr<Bitmap> paint_base(const BannerArtRecipe& recipe);
     BannerPictures finish(const BannerArtRecipe& recipe, const Bitmap& base);
-    void paint_text(Bitmap& picture, const std::string& title, const std::string& subtitle);
+    static void paint_text(TextRasterizer* text, Bitmap& picture, const std::string& title, const std::string& subtitle);
     CardArt& m_cards;
     TextRasterizer* m_text;
     std::map<std::string, BannerPictures> m_pictures;

@@ -4,6 +4,7 @@
 // art. The caller maps its own catalogue onto ItemArtRecipe.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -24,9 +25,17 @@ struct ItemArt {
     SpritePtr gachaicon;  // the square bust or weapon icon, kIconSize square
 };
 
+class ArtCache;
+class PictureQueue;
+
 class CardArt {
 public:
     static constexpr int kArtWidth = 512, kArtHeight = 820, kIconSize = 256;
+
+    // From now on the icon tables and card backgrounds are made through the
+    // queue when first drawn (their sprites draw nothing until then) and
+    // kept in the cache. Both must outlive this object.
+    void paint_later(PictureQueue& queue, ArtCache& cache);
 
     // Entry `elem` (0..11) of the icon table; null outside it.
     SpritePtr element_icon(int elem);
@@ -45,12 +54,21 @@ public:
     // hardware thread), so that item_art finds it ready.
     void prepare(const std::vector<ItemArtRecipe>& recipes, unsigned threads = 0);
 
-private:
+    // The two pieces painted apart, from any thread: the card art, and the
+    // icon (a character's is cut from its card art, painted when not given).
+    static std::shared_ptr<Bitmap> paint_card(const ItemArtRecipe& recipe);
+    static std::shared_ptr<Bitmap> paint_icon(const ItemArtRecipe& recipe, const Bitmap* card = nullptr);
+    // What tells items apart: the same key, the same pictures.
     static std::string key(const ItemArtRecipe& recipe);
+
+private:
     static ItemArt paint(const ItemArtRecipe& recipe);
+    SpritePtr table_entry(SpritePtr& slot, const std::string& name, int w, int h, std::function<SpritePtr()> paint);
     std::array<SpritePtr, kArtKindCount> m_icons, m_variants;
     std::array<SpritePtr, 6> m_backgrounds;
     std::map<std::string, ItemArt> m_items;
+    PictureQueue* m_queue = nullptr;
+    ArtCache* m_cache = nullptr;
 };
 
 }  // namespace gw

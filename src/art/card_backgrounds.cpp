@@ -102,4 +102,6 @@ SpritePtr CardBackgrounds::paint(int index) {
     return make_sprite(kNames[size_t(index)], bitmap);
 }
 
+const char* CardBackgrounds::name(int index) { return kNames.at(size_t(index)); }
+
 }  // namespace gw

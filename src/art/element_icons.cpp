@@ -76,7 +76,9 @@ SpritePtr ElementIcons::paint_badge(ArtKind kind) {
     p.shade(inner, d, [&](float, float y, float) {
         return ArtPalette::mix({255, 255, 255, 255}, ArtPalette::tone(f.light, 0.4f), (y - mid + half) / (2 * half));
     });
-    return make_sprite("Badge_" + short_name(kind), bitmap);
+    return make_sprite(badge_name(kind), bitmap);
 }
+
+std::string ElementIcons::badge_name(ArtKind kind) { return "Badge_" + short_name(kind); }
 
 }  // namespace gw

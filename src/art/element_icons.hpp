@@ -21,6 +21,8 @@ public:
     static SpritePtr paint_icon(ArtKind kind);
     // The kind's symbol in white on a round badge of its colour.
     static SpritePtr paint_badge(ArtKind kind);
+    // The sprite name of a kind's badge.
+    static std::string badge_name(ArtKind kind);
 };
 
 }  // namespace gw

@@ -2,7 +2,9 @@
 
 #include <cmath>
 
+#include "art/art_cache.hpp"
 #include "art/painter.hpp"
+#include "art/picture_queue.hpp"
 
 namespace gw {
 
@@ -18,53 +20,91 @@ uint32_t hash_step(uint32_t& s) {
 }
 }  // namespace
 
-SpritePtr UiArt::cached(const std::string& key, int w, int h, const std::function<void(Bitmap&)>& paint) {
-    if (auto it = m_cache.find(key); it != m_cache.end()) return it->second;
-    auto bitmap = std::make_shared<Bitmap>(w, h);
-    paint(*bitmap);
-    auto sprite = make_sprite(key, bitmap);
-    m_cache[key] = sprite;
-    return sprite;
+void UiArt::paint_later(PictureQueue& queue, ArtCache& cache) {
+    m_queue = &queue;
+    m_cache = &cache;
+}
+
+SpritePtr UiArt::cached(const std::string& key, int w, int h, std::function<void(Bitmap&)> paint) {
+    if (auto it = m_made.find(key); it != m_made.end()) return it->second;
+    SpritePtr sprite;
+    if (m_queue) {
+        sprite = m_queue->lazy(key, w, h, [cache = m_cache, key, w, h, paint = std::move(paint)] {
+            return PictureQueue::Made{cache->load_or_paint("ui\n" + key, w, h, [&] {
+                auto bitmap = std::make_shared<Bitmap>(w, h);
+                paint(*bitmap);
+                return bitmap;
+            })};
+        });
+    } else {
+        auto bitmap = std::make_shared<Bitmap>(w, h);
+        paint(*bitmap);
+        sprite = make_sprite(key, bitmap);
+    }
+    return m_made[key] = sprite;
+}
+
+std::string UiArt::panel_key(int w, int h, int radius, Color32 top, Color32 bottom, Color32 border) {
+    return "panel_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(radius) + "_" + colour_key(top) + "_" +
+           colour_key(bottom) + "_" + colour_key(border);
+}
+
+void UiArt::paint_panel(Bitmap& b, int radius, Color32 top, Color32 bottom, Color32 border) {
+    const int w = b.width(), h = b.height();
+    Painter p(b);
+    const Rect r{0.5f, 0.5f, float(w) - 1, float(h) - 1};
+    // Gradient body, clipped to the rounded shape row by row.
+    for (int y = 0; y < h; ++y) {
+        const float t = h > 1 ? float(y) / float(h - 1) : 0;
+        const Color32 c{uint8_t(top.r + (bottom.r - top.r) * t), uint8_t(top.g + (bottom.g - top.g) * t),
+                        uint8_t(top.b + (bottom.b - top.b) * t), uint8_t(top.a + (bottom.a - top.a) * t)};
+        for (int x = 0; x < w; ++x) b.set_pixel(x, y, c);
+    }
+    // Cut the corners: keep the coverage of the rounded shape as alpha.
+    Bitmap mask(w, h);
+    Painter(mask).rounded_rect(r, float(radius), {255, 255, 255, 255});
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            Color32 c = b.pixel(x, y);
+            c.a = uint8_t(c.a * mask.pixel(x, y).a / 255);
+            b.set_pixel(x, y, c);
+        }
+    // A faint sheen fading down from the top edge.
+    const int sheen = std::min(h / 3, 48);
+    for (int y = 0; y < sheen; ++y) {
+        const uint8_t a = uint8_t(18 * (1 - float(y) / float(sheen)));
+        for (int x = 0; x < w; ++x) {
+            const Color32 c = b.pixel(x, y);
+            auto lift = [a](uint8_t v) { return uint8_t(v + (255 - v) * a / 255); };
+            b.set_pixel(x, y, {lift(c.r), lift(c.g), lift(c.b), c.a});
+        }
+    }
+    p.rounded_rect_outline(r, float(radius), 2, border);
 }
 
 SpritePtr UiArt::panel(int w, int h, int radius, Color32 top, Color32 bottom, Color32 border) {
-    const std::string key = "panel_" + std::to_string(w) + "x" + std::to_string(h) + "_" + std::to_string(radius) + "_" +
-                            colour_key(top) + "_" + colour_key(bottom) + "_" + colour_key(border);
-    return cached(key, w, h, [&](Bitmap& b) {
-        Painter p(b);
-        const Rect r{0.5f, 0.5f, float(w) - 1, float(h) - 1};
-        // Gradient body, clipped to the rounded shape row by row.
-        for (int y = 0; y < h; ++y) {
-            const float t = h > 1 ? float(y) / float(h - 1) : 0;
-            const Color32 c{uint8_t(top.r + (bottom.r - top.r) * t), uint8_t(top.g + (bottom.g - top.g) * t),
-                            uint8_t(top.b + (bottom.b - top.b) * t), uint8_t(top.a + (bottom.a - top.a) * t)};
-            for (int x = 0; x < w; ++x) b.set_pixel(x, y, c);
-        }
-        // Cut the corners: keep the coverage of the rounded shape as alpha.
-        Bitmap mask(w, h);
-        Painter(mask).rounded_rect(r, float(radius), {255, 255, 255, 255});
-        for (int y = 0; y < h; ++y)
+    return cached(panel_key(w, h, radius, top, bottom, border), w, h,
+                  [=](Bitmap& b) { paint_panel(b, radius, top, bottom, border); });
+}
+
+SpritePtr UiArt::panel_band(int w, int h, int radius, Color32 top, Color32 bottom, Color32 border, int from, int to,
+                            bool opaque) {
+    const std::string key = panel_key(w, h, radius, top, bottom, border) + "_rows" + std::to_string(from) + "-" +
+                            std::to_string(to) + (opaque ? "_opaque" : "");
+    return cached(key, w, to - from, [=](Bitmap& b) {
+        Bitmap whole(w, h);
+        paint_panel(whole, radius, top, bottom, border);
+        for (int y = from; y < to; ++y)
             for (int x = 0; x < w; ++x) {
-                Color32 c = b.pixel(x, y);
-                c.a = uint8_t(c.a * mask.pixel(x, y).a / 255);
-                b.set_pixel(x, y, c);
+                Color32 c = whole.pixel(x, y);
+                if (opaque) c.a = 255;
+                b.set_pixel(x, y - from, c);
             }
-        // A faint sheen fading down from the top edge.
-        const int sheen = std::min(h / 3, 48);
-        for (int y = 0; y < sheen; ++y) {
-            const uint8_t a = uint8_t(18 * (1 - float(y) / float(sheen)));
-            for (int x = 0; x < w; ++x) {
-                const Color32 c = b.pixel(x, y);
-                auto lift = [a](uint8_t v) { return uint8_t(v + (255 - v) * a / 255); };
-                b.set_pixel(x, y, {lift(c.r), lift(c.g), lift(c.b), c.a});
-            }
-        }
-        p.rounded_rect_outline(r, float(radius), 2, border);
     });
 }
 
 SpritePtr UiArt::backdrop(int w, int h) {
-    return cached("backdrop_" + std::to_string(w) + "x" + std::to_string(h), w, h, [&](Bitmap& b) {
+    return cached("backdrop_" + std::to_string(w) + "x" + std::to_string(h), w, h, [=](Bitmap& b) {
         Painter p(b);
         p.radial_gradient({w * 0.5f, h * 0.35f}, float(std::max(w, h)) * 0.8f, {58, 44, 110, 255}, {9, 10, 30, 255});
         // Nebula clouds.
@@ -87,7 +127,7 @@ SpritePtr UiArt::backdrop(int w, int h) {
 }
 
 SpritePtr UiArt::glow(int size, Color32 colour) {
-    return cached("glow_" + std::to_string(size) + "_" + colour_key(colour), size, size, [&](Bitmap& b) {
+    return cached("glow_" + std::to_string(size) + "_" + colour_key(colour), size, size, [=](Bitmap& b) {
         Painter(b).glow({size / 2.f, size / 2.f}, size / 2.f, colour);
     });
 }
@@ -95,7 +135,7 @@ SpritePtr UiArt::glow(int size, Color32 colour) {
 SpritePtr UiArt::star_row(int count, int size, Color32 colour) {
     const int w = count * size;
     return cached("stars_" + std::to_string(count) + "_" + std::to_string(size) + "_" + colour_key(colour), w, size,
-                  [&](Bitmap& b) {
+                  [=](Bitmap& b) {
                       Painter p(b);
                       for (int i = 0; i < count; ++i) {
                           const Vec2 c{size * (i + 0.5f), size * 0.52f};
@@ -107,7 +147,7 @@ SpritePtr UiArt::star_row(int count, int size, Color32 colour) {
 
 SpritePtr UiArt::icon(Icon icon, int size, Color32 c) {
     const std::string key = "icon_" + std::to_string(int(icon)) + "_" + std::to_string(size) + "_" + colour_key(c);
-    return cached(key, size, size, [&](Bitmap& b) {
+    return cached(key, size, size, [=](Bitmap& b) {
         Painter p(b);
         const float s = float(size), m = s / 2;
         switch (icon) {

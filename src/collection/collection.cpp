@@ -90,8 +90,6 @@ void Collection::awake() {
 }
 
 void Collection::start() {
-    // The detail view has its instance from the scene's start, so by now.
-    if (Item_Detail::instance) ClosesOnEscape::attach(Item_Detail::instance->detailObject, [this] { return close_detail(); });
     start_task(first_visit_hint());
 }
 

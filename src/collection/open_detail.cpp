@@ -11,10 +11,7 @@ namespace gw {
 void OpenDetail::click() {
     const ObjectSprites* d = object().get_component<ObjectSprites>();
     if (!d || d->sum <= 0 || !Item_Detail::instance) return;
-    Item_Detail::instance->SetInfo(d->charact, d->gachaicon, d->elemrnt(), d->key(), d->sum);
-    // The collection tag leads with the item's star count ("5star_character").
-    const std::string& tag = object().tag();
-    Item_Detail::instance->ShowRarity(tag.empty() ? 0 : tag[0] - '0');
+    Item_Detail::instance->show_item(object());
 }
 
 }  // namespace gw

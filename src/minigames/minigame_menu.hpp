@@ -3,6 +3,7 @@
 // Each game's menu names its logic and adds its own start.
 #pragma once
 
+#include "links/minigame_menu_link.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {
@@ -34,6 +35,13 @@ public:
     void closeingame();
 
     virtual MinigameLogic* logic() const = 0;
+    // What the side menu's door opens: this game's screen.
+    struct Door : MinigameMenuLink {
+        explicit Door(const MinigameMenu& m) : menu(m) {}
+        SceneObject* egame() const override { return menu.egame; }
+        const MinigameMenu& menu;
+    };
+    Door door{*this};
     // Each time the menu panel is shown (MenuShown calls it).
     virtual void shown() {}
 

@@ -50,6 +50,10 @@ SpritePtr make_sprite(std::string name, std::shared_ptr<const Bitmap> bitmap) {
     return s;
 }
 
+void want_picture(const SpritePtr& sprite) {
+    if (sprite && sprite->pending) sprite->pending->want();
+}
+
 std::vector<uint8_t> encode_png(const Bitmap& bitmap) {
     std::vector<uint8_t> out;
     if (bitmap.width() <= 0 || bitmap.height() <= 0) return out;

@@ -43,15 +43,30 @@ private:
     static uint64_t next_id();
 };
 
+// A picture still being made: its sprite shows a stand-in of the same size
+// meanwhile, and whoever is about to show the sprite asks for the picture.
+class PictureRequest {
+public:
+    virtual ~PictureRequest() = default;
+    // Puts the picture first in line; cheap when asked again.
+    virtual void want() = 0;
+};
+
 struct Sprite {
     std::string name;
     std::shared_ptr<const Bitmap> bitmap;
-    int width() const { return bitmap ? bitmap->width() : 0; }
-    int height() const { return bitmap ? bitmap->height() : 0; }
+    // Set while `bitmap` is the stand-in, or null; cleared when the picture comes.
+    std::shared_ptr<PictureRequest> pending;
+    // The picture's size while it has no bitmap yet.
+    int pending_width = 0, pending_height = 0;
+    int width() const { return bitmap ? bitmap->width() : pending_width; }
+    int height() const { return bitmap ? bitmap->height() : pending_height; }
 };
 using SpritePtr = std::shared_ptr<const Sprite>;
 
 SpritePtr make_sprite(std::string name, std::shared_ptr<const Bitmap> bitmap);
+// Asks for the sprite's picture when it is still being made.
+void want_picture(const SpritePtr& sprite);
 
 // PNG bytes of a bitmap (stb's encoder); empty on failure.
 std::vector<uint8_t> encode_png(const Bitmap& bitmap);

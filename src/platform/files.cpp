@@ -21,6 +21,7 @@ std::filesystem::path xdg(const char* variable, const char* fallback) {
 
 std::filesystem::path default_data_dir() { return xdg("XDG_DATA_HOME", ".local/share") / "gleamwish"; }
 std::filesystem::path default_config_dir() { return xdg("XDG_CONFIG_HOME", ".config") / "gleamwish"; }
+std::filesystem::path default_cache_dir() { return xdg("XDG_CACHE_HOME", ".cache") / "gleamwish"; }
 std::filesystem::path default_screenshot_dir() { return xdg("XDG_PICTURES_DIR", "Pictures") / "Screenshots"; }
 
 std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir) {

@@ -24,6 +24,8 @@ private:
 std::filesystem::path default_data_dir();
 // $XDG_CONFIG_HOME/gleamwish (or ~/.config/gleamwish).
 std::filesystem::path default_config_dir();
+// $XDG_CACHE_HOME/gleamwish (or ~/.cache/gleamwish).
+std::filesystem::path default_cache_dir();
 // $GLEAMWISH_CONTENT, else "content" next to the binary, else ./content.
 std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir);
 // $XDG_PICTURES_DIR/Screenshots (or ~/Pictures/Screenshots).

@@ -544,6 +544,12 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         Image* image;
         Text* text;
         graphic_kind(g, image, text);
+        // A picture not made yet, and without a stand-in, is asked for and
+        // left out until it comes.
+        if (image && !image->texture && image->sprite && !image->sprite->bitmap && image->sprite->pending) {
+            want_picture(image->sprite);
+            continue;
+        }
         if (text) {
             item.kind = DrawItem::Kind::Text;
             item.text = &text->block;
@@ -553,6 +559,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
                 item.kind = DrawItem::Kind::Texture;
                 item.texture = image->texture;
             } else if (image->sprite && image->sprite->bitmap) {
+                want_picture(image->sprite);
                 item.kind = DrawItem::Kind::Bitmap;
                 item.bitmap = image->sprite->bitmap.get();
             }
@@ -594,6 +601,7 @@ void Scene::render_camera(Camera& camera) {
     layout();
     build_draw_list(m_draw_list, float(camera.pixel_width()), float(camera.pixel_height()));
     m_draw_list.clear = camera.background;
+    m_draw_list.bars = camera.bars;
     m_renderer->render(m_draw_list, camera.target_texture);
 }
 

@@ -80,6 +80,7 @@ void build_demo_screen(Scene& scene, GameAssets& assets) {
     systems.add_component<Kinetra>();
     systems.add_component<AudioSource>();
     auto& sounds = systems.add_component<audioManager>();
+    assets.finish_clips_and_sounds();
     sounds.sounds = assets.interface_sounds;
 
     SceneObject& camera = scene.create("Main Camera");

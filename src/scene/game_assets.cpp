@@ -1,5 +1,6 @@
 #include "scene/game_assets.hpp"
 
+#include "art/parallel_jobs.hpp"
 #include "art/sound_synth.hpp"
 #include "art/wish_clips.hpp"
 
@@ -23,13 +24,29 @@ SoundClipPtr card_sound(int rarity_class, bool first) {
 }
 }  // namespace
 
-GameAssets::GameAssets(TextRasterizer* text)
-    : banners(cards, text),
-      interface_sounds(make_interface_sounds()),
-      opening_clips(make_opening_clips()),
-      card_effects(make_card_effect_clips()) {
-    for (bool first : {true, false})
-        for (int r = 0; r < 3; ++r) card_sounds.push_back(card_sound(r, first));
+GameAssets::GameAssets(TextRasterizer* text, std::filesystem::path cache_dir, Log* log, unsigned art_workers)
+    : cache(std::move(cache_dir), log),
+      interface_pictures(art_workers),
+      pictures(cache, text, art_workers) {
+    art.paint_later(interface_pictures, cache);
+    cards.paint_later(interface_pictures, cache);
+    // Four independent pieces, made side by side while the screens are built.
+    m_clips_and_sounds = std::async(std::launch::async, [this] {
+        ParallelJobs::run(4, [this](size_t i) {
+            if (i == 0) interface_sounds = make_interface_sounds();
+            if (i == 1) opening_clips = make_opening_clips();
+            if (i == 2) card_effects = make_card_effect_clips();
+            if (i == 3)
+                for (bool first : {true, false})
+                    for (int r = 0; r < 3; ++r) card_sounds.push_back(card_sound(r, first));
+        });
+    });
+}
+
+GameAssets::~GameAssets() { finish_clips_and_sounds(); }
+
+void GameAssets::finish_clips_and_sounds() {
+    if (m_clips_and_sounds.valid()) m_clips_and_sounds.get();
 }
 
 }  // namespace gw

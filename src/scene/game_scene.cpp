@@ -18,10 +18,14 @@
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
 #include "scene/minigames_setup.hpp"
+#include "scene/missions_panel.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
 #include "scene/save_store_setup.hpp"
 #include "scene/scene_context.hpp"
+#include "scene/statistics_screen.hpp"
+#include "scene/side_menu_screen.hpp"
+#include "scene/user_banner_screen.hpp"
 #include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
@@ -48,19 +52,14 @@ void read_texts(SceneContext& ctx) {
     }
 }
 
+// Every item's sprites, which show their stand-ins until first drawn.
 void give_items_their_art(SceneContext& ctx) {
-    std::vector<ItemArtRecipe> recipes;
-    for (SceneObject* item : ctx.content.catalogue) recipes.push_back(SceneContext::item_recipe(*item));
-    ctx.assets.cards.prepare(recipes);
-    for (size_t i = 0; i < recipes.size(); ++i) {
-        const ItemArt art = ctx.assets.cards.item_art(recipes[i]);
-        ObjectSprites* d = ctx.content.catalogue[i]->get_component<ObjectSprites>();
+    for (SceneObject* item : ctx.content.catalogue) {
+        const ItemArt art = ctx.assets.pictures.item_art(SceneContext::item_recipe(*item));
+        ObjectSprites* d = item->get_component<ObjectSprites>();
         d->charact = art.charact;
         d->gachaicon = art.gachaicon;
     }
-    std::vector<BannerArtRecipe> banners;
-    for (const ContentBanner& b : ctx.content.banners) banners.push_back(ctx.banner_recipe(b));
-    ctx.assets.banners.prepare(banners);
 }
 
 void build_systems(SceneContext& ctx) {
@@ -69,7 +68,6 @@ void build_systems(SceneContext& ctx) {
     systems.add_component<Kinetra>();
     systems.add_component<AudioSource>();
     ctx.sounds = &systems.add_component<audioManager>();
-    ctx.sounds->sounds = ctx.assets.interface_sounds;
     ctx.wallet = &systems.add_component<bucks>();
     // A first start's wallet: enough Gleamstones for fifty wishes, no wishes yet.
     ctx.wallet->gleamstones = 8000;
@@ -100,13 +98,21 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_ad_screens(ctx);
+    build_side_menu(ctx);
+    build_user_banner(ctx);
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);
-    build_minigames(ctx);
+    build_statistics_screen(ctx);
+    build_missions_panel(ctx);
+    build_minigames(ctx);  // after the side menu, the statistics and the missions it counts in
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();
+    // What was made beside the building, handed to the screens before any frame.
+    assets.finish_clips_and_sounds();
+    ctx.sounds->sounds = assets.interface_sounds;
+    give_wish_screen_its_clips(ctx);
 }
 
 }  // namespace gw

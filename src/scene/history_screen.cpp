@@ -43,16 +43,9 @@ constexpr Column kColumns[] = {
 void build_paper(WidgetFactory& w, SceneObject& table) {
     constexpr int kRadius = 30, kCap = 32;
     const int width = int(kTable.x), height = int(kTable.y);
-    const SpritePtr whole = w.art().panel(width, height, kRadius, kPaperTop, kPaperBottom, {255, 240, 200, 160});
     auto band = [&](const char* name, int from, int to, bool opaque) {
-        auto part = std::make_shared<Bitmap>(width, to - from);
-        for (int y = from; y < to; ++y)
-            for (int x = 0; x < width; ++x) {
-                Color32 c = whole->bitmap->pixel(x, y);
-                if (opaque) c.a = 255;
-                part->set_pixel(x, y - from, c);
-            }
-        w.image(table, name, make_sprite(std::string("history_paper_") + name, std::move(part)),
+        w.image(table, name,
+                w.art().panel_band(width, height, kRadius, kPaperTop, kPaperBottom, {255, 240, 200, 160}, from, to, opaque),
                 {0, kTable.y / 2 - float(from + to) / 2}, {kTable.x, float(to - from)});
     };
     band("PaperTop", 0, kCap, false);

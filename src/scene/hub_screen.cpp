@@ -3,6 +3,7 @@
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
+#include "platform/camera.hpp"
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -11,14 +12,27 @@
 #include "scene/scene_context.hpp"
 #include "ui/play_on_show.hpp"
 #include "wishing/bannersprite.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
 
 namespace {
+Color32 darkest(const Bitmap& b) {
+    Color32 out{255, 255, 255, 255};
+    for (int y = 0; y < b.height(); y += 4)
+        for (int x = 0; x < b.width(); x += 4) {
+            const Color32 c = b.pixel(x, y);
+            if (c.r + c.g + c.b < out.r + out.g + out.b) out = {c.r, c.g, c.b, 255};
+        }
+    return out;
+}
+
 constexpr Color32 kWishIconColour{255, 214, 120, 255};
 constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
 constexpr float kInfoLine = 30;  // the line height of 26-pixel text
+// The UID line before a player sets one.
+constexpr const char* kSceneUid = "UID: 800000001";
 
 // The drifting lights behind the hub: a few glows that breathe and wander.
 void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
@@ -58,30 +72,33 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
 void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, const ContentBanner& banner, int row,
                          SceneObject* double_choice) {
     WidgetFactory& w = ctx.widgets;
-    const BannerPictures& pictures = ctx.assets.banners.pictures(ctx.banner_recipe(banner));
+    const BannerPictures& pictures = ctx.assets.pictures.pictures(ctx.banner_recipe(banner));
     SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
                               {float(BannerArt::kButtonWidth), 100});
     b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};
+    if (!banner.tag.empty()) b.set_tag(banner.tag);  // read by the side menu's filters
+    // The list starts as its filters do, with the future banners hidden;
+    // the side menu stacks the rest.
+    if (banner.tag == banner_tag_future) b.set_active(false);
     b.add_component<Image>(pictures.off);
     auto& sprites = b.add_component<bannersprite>();
     sprites.on = pictures.on;
     sprites.off = pictures.off;
     sprites.banners = {pictures.banners[0], pictures.banners[1]};
-    ctx.localized_label(b, "Title", banner.title, 18, {0, -33}, {228, 28}, palette::text_light);
+    // A shade at the foot of the picture keeps the title readable on any art.
+    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 0}, {10, 8, 24, 215}, {0, 0, 0, 0}),
+            {0, -27}, {float(BannerArt::kButtonWidth), 46});
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {228, 40}, palette::text_light);
     Button& button = b.add_component<Button>();
     const int index = banner.index, kind = banner.kind;
     const bool is_double =
         std::find(ctx.content.doubleBanners.begin(), ctx.content.doubleBanners.end(), index) != ctx.content.doubleBanners.end();
-    std::vector<std::string> featured;
-    for (SceneObject* item : ctx.content.AllBanners.at(size_t(index)).fivestar) featured.push_back(item->name());
     // What choosing the banner sets after its index, highlight and picture.
-    auto choose_kind = [&m, kind, double_choice, is_double, featured] {
+    // The featured-character choice belongs to double banners only.
+    auto choose_kind = [&m, kind, double_choice, is_double, index] {
         m.SelectTypeOfBanner(kind);
-        // The featured-character choice belongs to double banners only and
-        // names their two featured characters.
         double_choice->set_active(is_double);
-        for (size_t i = 0; is_double && i < 2 && i < featured.size(); ++i)
-            double_choice->find("Choice" + std::to_string(i) + "/Name")->get_component<LocalizedText>()->Key(featured[i]);
+        if (m.featuredChoice) m.featuredChoice->show(size_t(index));
     };
     button.add_listener([&m, &b, index, choose_kind] {
         m.SelectBanner(index);
@@ -165,40 +182,57 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     m.pathTarget = target.get_component<Image>();
 }
 
+// The two featured characters of a double banner, each a button with its
+// portrait and name; FeaturedChoice lights and ticks the chosen one.
 SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -258}, {1200, 70});
     ctx.localized_label(choice, "Caption", "HubChooseFeatured", 26, {-400, 0}, {380, 60}, palette::text_light,
                         TextAnchor::MiddleRight);
+    FeaturedChoice& featured = choice.add_component<FeaturedChoice>();
+    constexpr Vec2 kChoice{290, 72};
+    featured.lit = w.art().panel(int(kChoice.x), int(kChoice.y), int(kChoice.y / 2), palette::button_top,
+                                 palette::button_bottom, {255, 244, 214, 200});
+    featured.quiet = w.art().panel(int(kChoice.x), int(kChoice.y), int(kChoice.y / 2), palette::quiet_top,
+                                   palette::quiet_bottom, {255, 255, 255, 70});
+    featured.name_lit = palette::text_dark;
     for (int i = 0; i < 2; ++i) {
-        Button& b = w.button(choice, "Choice" + std::to_string(i), "", {float(-20 + 300 * i), 0}, {280, 64}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Name", "", 26, {0, 0}, {260, 56});
+        Button& b = w.button(choice, "Choice" + std::to_string(i), "", {float(-15 + 310 * i), 0}, kChoice, ButtonStyle::Quiet);
+        SceneObject& portrait = w.image(b.object(), "Portrait", nullptr, {-kChoice.x / 2 + 38, 0}, {60, 60});
+        Text& name = ctx.localized_label(b.object(), "Name", "", 26, {16, 0}, {170, 56});
+        SceneObject& mark = w.image(b.object(), "Mark", w.art().icon(Icon::Check, 30, {90, 60, 20, 255}), {kChoice.x / 2 - 30, 0},
+                                    {30, 30});
+        mark.set_active(false);
+        featured.entries[size_t(i)] = {&b.object(), &portrait, &name.object(), &mark};
         b.add_listener([&m, i] { m.ToCharPath(i); });
     }
+    m.featuredChoice = &featured;
     choice.set_active(false);
     return choice;
 }
 
-// Buttons to screens that come later: present, and visibly not yet live.
+// The buttons to the other screens; the screens built later make their
+// doors live, and the own-banner door is visibly not yet live.
 void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     Button& menu = w.button(ui, "MenuButton", "≡", {-890, 488}, {80, 64}, ButtonStyle::Quiet);
     menu.add_listener([&m] { m.openandclosemenu(m.menu); });
-    const char* later[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
+    const char* doors[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
     for (int i = 0; i < 4; ++i) {
-        Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        if (std::string_view(later[i]) == "HubHistory")
+        Button& b = w.button(ui, doors[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
+        ctx.localized_label(b.object(), "Caption", doors[i], 24, {0, 0}, {160, 50});
+        if (std::string_view(doors[i]) == "HubHistory")
             b.add_listener([&m] { m.openstory(); });
-        else if (std::string_view(later[i]) == "HubCollection")
+        else if (std::string_view(doors[i]) == "HubCollection")
             ctx.collection_door = &b;
+        else if (std::string_view(doors[i]) == "HubStatistics")
+            ctx.statistics_door = &b;
         else
-            WidgetFactory::not_yet(b);
+            ctx.missions_door = &b;
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
-    WidgetFactory::not_yet(own);
-    (void)m;
+    own.add_listener([&m] { m.selectusers(); });
 }
 }  // namespace
 
@@ -217,7 +251,11 @@ void build_hub_screen(SceneContext& ctx) {
     ctx.language->mau = &m;
 
     SceneObject& backdrop = w.full_screen(&hub, "Backdrop");
-    backdrop.add_component<Image>(w.art().backdrop(1920, 1080)).raycast_target = false;
+    const SpritePtr sky = w.art().backdrop(1920, 1080);
+    backdrop.add_component<Image>(sky).raycast_target = false;
+    // The window's letterbox bars continue the sky in its darkest colour.
+    if (SceneObject* camera = ctx.scene.find("Main Camera"); camera && sky && sky->bitmap)
+        if (Camera* c = camera->get_component<Camera>()) c->bars = to_color(darkest(*sky->bitmap));
     build_bganim(ctx, hub, m);
 
     SceneObject& ui = w.full_screen(&hub, "UI");
@@ -266,6 +304,19 @@ void build_hub_screen(SceneContext& ctx) {
     watermark.block.set_alignment(TextAnchor::LowerRight);
     mark.set_active(false);
     m.watermark = &watermark;
+
+    // The player's UID, faint in the bottom-left corner like a watermark,
+    // always on the hub; the settings set it and the save keeps its text.
+    SceneObject& uid_line = w.object(&hub, "uid", {0, 0}, {700, 30});
+    uid_line.rect().anchor_min = uid_line.rect().anchor_max = uid_line.rect().pivot = {0, 0};
+    uid_line.rect().local_position = {24, 4, 0};
+    uid_line.add_component<Canvas>(40);
+    Text& uid = uid_line.add_component<Text>(std::string(kSceneUid), 20);
+    uid.set_color({1, 1, 1, 0.5f});
+    uid.block.set_rich(false);  // a UID is shown as typed, tags and all
+    uid.block.set_wrap(false);
+    uid.block.set_alignment(TextAnchor::LowerLeft);
+    m.uid = &uid;
 }
 
 }  // namespace gw

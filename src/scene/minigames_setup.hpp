@@ -1,6 +1,6 @@
-// The minigames in the scene: the two games' screens, and the side menu's
-// minigames section with its launchers, reached from the side menu's door
-// and from the not-enough-Gleamstones dialog.
+// The minigames in the scene: the three games' screens, their doors in the
+// side menu's minigames section (reached also from the not-enough-
+// Gleamstones dialog), and their counts in the missions and statistics.
 #pragma once
 
 namespace gw {

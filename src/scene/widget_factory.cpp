@@ -6,6 +6,7 @@
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
 #include "ui/fpsmeter.hpp"
+#include "ui/frame_time_toggle.hpp"
 
 namespace gw {
 
@@ -75,13 +76,23 @@ SpritePtr WidgetFactory::button_art(Vec2 size, ButtonStyle style) {
                        gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70});
 }
 
+SceneObject& WidgetFactory::modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size) {
+    SceneObject& d = full_screen(&parent, name);
+    d.add_component<Canvas>(canvas_order);
+    d.add_component<CanvasGroup>();
+    d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.82f});
+    return panel(d, "Panel", {0, 0}, panel_size, 36);
+}
+
 SceneObject& WidgetFactory::frame_time_display() {
     SceneObject& root = full_screen(nullptr, "FrameTime");
     root.add_component<Canvas>(50);
-    SceneObject& plate = object(&root, "Plate", {0, 0}, {300, 30});
-    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 1};
+    SceneObject& readout = full_screen(&root, "Readout");
+    SceneObject& plate = object(&readout, "Plate", {0, 0}, {232, 24});
+    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 0};
     plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
-    root.add_component<fpsmeter>();
+    readout.add_component<fpsmeter>();
+    root.add_component<FrameTimeToggle>().readout = &readout;
     return root;
 }
 

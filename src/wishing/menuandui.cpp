@@ -30,6 +30,7 @@
 #include "ui/kinetra.hpp"
 #include "wishing/bannersprite.hpp"
 #include "wishing/weapon_way.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/wish.hpp"
 
 namespace gw {
@@ -297,6 +298,7 @@ void menuandui::press_wish_button(int32_t count) {
             NewSaveManager->SaveInFile();
         }
         if (watermark) watermark->object().set_active(true);
+        if (featuredChoice) featuredChoice->show_badge(true);
         EditUI();
         return;
     }
@@ -434,7 +436,7 @@ void menuandui::SelectSpritesForBanner(SceneObject* nowbanner) {
 }
 
 void menuandui::SelectTypeOfBanner(int type) {
-    if (ub) show(ub->UI(), true);
+    if (ub) show(ub->wish_controls(), true);
     show(polzgo, false);
     show(weapway, false);
     if (viewportbanners) viewportbanners->rect().size = k_viewport;
@@ -497,13 +499,22 @@ void menuandui::show_path_target(size_t b) {
     if (picture) pathTarget->sprite = *picture;
 }
 
+// The choice is saved at once: a player who quits before the next wish
+// finds it as left.
 void menuandui::ToCharPath(int32_t path) {
-    if (dl && wish::instance && valid_banner(wish::instance->idbanner))
-        dl->weaponway[size_t(wish::instance->idbanner)] = path;
+    if (!dl || !wish::instance || !valid_banner(wish::instance->idbanner)) return;
+    const int32_t b = wish::instance->idbanner;
+    const bool changed = dl->weaponway[size_t(b)] != path;
+    dl->weaponway[size_t(b)] = path;
+    if (featuredChoice) featuredChoice->show(size_t(b));
+    if (changed && NewSaveManager) {
+        NewSaveManager->SaveDL(b);
+        NewSaveManager->SaveInFile();
+    }
 }
 
 void menuandui::selectusers() {
-    if (ub) show(ub->UI(), false);
+    if (ub) show(ub->wish_controls(), false);
     show(weapway, false);
     show(polzgo, true);
     if (viewportbanners) viewportbanners->rect().size = k_viewport;

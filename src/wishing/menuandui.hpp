@@ -27,6 +27,7 @@ class HistoryScreenLink;
 class Image;
 class MissionsLink;
 class pullsrates;
+class FeaturedChoice;
 class SaveStoreLink;
 class SceneObject;
 class SideMenuLink;
@@ -69,6 +70,7 @@ public:
     SceneObject* polzgo = nullptr;
     SceneObject* weapway = nullptr;
     Image* pathTarget = nullptr;  // the chosen target's picture in the path box
+    FeaturedChoice* featuredChoice = nullptr;  // the double banners' choice; null: none shown
     SceneObject* viewportbanners = nullptr;
     CollectionLink* clect = nullptr;  // null until the collection screen exists
     audioManager* am = nullptr;

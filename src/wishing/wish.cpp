@@ -24,6 +24,7 @@
 #include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
+#include "platform/text.hpp"
 #include "platform/video_player.hpp"
 #include "wishing/drawn_item.hpp"
 #include "wishing/menuandui.hpp"
@@ -33,7 +34,6 @@ namespace gw {
 namespace {
 
 constexpr double k_skip_after = 2.4;
-constexpr double k_tappable_after = 0.5;
 constexpr int k_closed_card_layer = 5;
 
 void show(SceneObject* o, bool on) {
@@ -186,19 +186,26 @@ void wish::spawnobject() {
         player->loopPointReached.subscribe([](VideoPlayer& p) { p.object().set_active(false); });
         m_effect_end = true;
     }
-    invoke("continuedrop", k_tappable_after);
+    if (counter) {
+        counter->object().set_active(oneorten);
+        counter->set_text(std::to_string(check + 1) + " / " + std::to_string(dl->droped.size()));
+    }
+    show(tapHint, false);
+    invoke("continuedrop", tappable_after);
 }
 
 void wish::continuedrop() {
-    // A card closed by a skip before its 0.5 s were up gets no tap handler.
+    // A card closed by a skip before its time was up gets no tap handler.
     if (!globalobj || m_tappable) return;
     m_tappable = true;
     globalobj->add_component<PointerClickHandler>([this] { create(); });
+    show(tapHint, true);
 }
 
 void wish::close_card() {
     m_tappable = false;
     cancel_invoke("continuedrop");
+    show(tapHint, false);
     SceneObject& root = card_root();
     globalobj->set_active(false);
     root.child(4).child(1).set_active(false);
@@ -209,7 +216,7 @@ void wish::close_card() {
 }
 
 void wish::create() {
-    if (!m_tappable) return;  // within the card's first 0.5 s, or a second tap on a closed card
+    if (!m_tappable) return;  // while its stars come in, or a second tap on a closed card
     close_card();
     if (check <= 8 && oneorten) {
         ++check;
@@ -281,6 +288,9 @@ void wish::spawninstory(int droppedRarity) {
         raise_counter(since_five);
         SceneObject* item = drawn_item(*this, *dl, c, idobjs[size_t(c)]);
         if (ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr) {
+            // Its card and results pictures are made while the opening plays.
+            want_picture(d->charact);
+            want_picture(d->gachaicon);
             if (story)
                 story->record(b, DroppedItemProp(std::string(d->type()), d->key(),
                                                  std::to_string(dl->countpulls[size_t(b)]),

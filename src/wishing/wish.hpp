@@ -21,11 +21,16 @@ class RenderTexture;
 class ResultsPanelLink;
 class SaveStoreLink;
 class SceneObject;
+class Text;
 class VideoPlayer;
 
 class wish : public Behaviour, public BannerSelection {
 public:
     static inline wish* instance = nullptr;
+    // A card counts a tap once its stars are in (0.45 s into its entrance, then 0.6 s to fill).
+    static constexpr double tappable_after = 1.1;
+    Text* counter = nullptr;         // "3 / 10" on the cards of a ten-wish
+    SceneObject* tapHint = nullptr;  // shown while the card can be tapped on
 
     wish();
 

@@ -1,5 +1,5 @@
-// Runs the game binary in a folder of its own, with private config, data
-// and picture folders, as a reviewer would from the command line.
+// Runs the game binary in a folder of its own, with private config, data,
+// cache and picture folders, as a reviewer would from the command line.
 #pragma once
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -42,10 +42,12 @@ protected:
     Outcome run(const fs::path& script, const std::string& env = "", const std::string& args = "--demo") {
         return command("--headless " + args + " --script '" + script.string() + "'", env);
     }
-    // Runs the binary with `args` in the same folders (e.g. "save decode").
+    // Runs the binary with `args` in the same folders (e.g. "save decode");
+    // `env` comes after them, so it may name other folders.
     Outcome command(const std::string& args, const std::string& env = "") {
-        return shell(env + " XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_DATA_HOME='" + (dir / "data").string() +
-                     "' XDG_PICTURES_DIR='" + (dir / "pictures").string() + "' '" GLEAMWISH_BINARY "' " + args);
+        return shell("XDG_CONFIG_HOME='" + (dir / "config").string() + "' XDG_DATA_HOME='" + (dir / "data").string() +
+                     "' XDG_CACHE_HOME='" + (dir / "cache").string() + "' XDG_PICTURES_DIR='" + (dir / "pictures").string() +
+                     "' " + env + " '" GLEAMWISH_BINARY "' " + args);
     }
     // Runs a shell command line in the folder, standard error with the output.
     Outcome shell(const std::string& line) {

@@ -87,7 +87,7 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         EXPECT_EQ(at(mult, "foodcatcher/menu/MultPanel/Mult").value("text", ""), std::to_string(multiplier(p + p2)));
 
         const nlohmann::json back = read_dump(dir / "fc_back.json");
-        EXPECT_TRUE(shown(back, "hub/menu/Minigames"));
+        EXPECT_TRUE(shown(back, "hub/menu/Sections/Minigames"));
         EXPECT_FALSE(shown(back, "foodcatcher"));
 
         const nlohmann::json sv = saved();
@@ -95,6 +95,10 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         EXPECT_EQ(sv["totalscore"], p + p2);
         EXPECT_EQ(sv["gleamstones"], 8000 + paid);
         EXPECT_EQ(sv["surp"], false);
+        // The win and the loss count for the statistics and the day's missions; the quit does not.
+        EXPECT_EQ(sv["countminigames"], 2);
+        EXPECT_EQ(sv["minigames_complete"], 2);
+        EXPECT_EQ(sv["gleamstonesfromminigames"], paid);
         // Three ends: the third asked for an interstitial and the count started over.
         EXPECT_EQ(stored_count(dir), 0);
         for (const char* png : {"fc_menu.png", "fc_mid.png", "fc_win.png", "fc_lose.png"})
@@ -227,7 +231,7 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         std::ofstream(last) << opening << answers
                             << "expect-text guessgame/menu/youwin/Title {{MgWin}}\ndump gg_win.json\nscreenshot gg_win.png\n"
                                "click guessgame/menu/youwin/Close\nclick guessgame/menu/mainm/Exit\nwait 0.3\n"
-                               "click hub/menu/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n";
+                               "click hub/menu/Sections/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n";
         fresh_player();
         const Outcome r = run(localised_script(last, lang, dir), env, "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;

@@ -37,7 +37,10 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
             EXPECT_EQ(shown(dump, "hub/tobuywishes"), s.bulk) << s.dump;
             EXPECT_EQ(shown(dump, "hub/buygleamstones"), s.no_gleam) << s.dump;
             EXPECT_EQ(shown(dump, "hub/menu"), s.side_menu) << s.dump;
-            EXPECT_EQ(shown(dump, "hub/menu/Minigames"), s.side_menu) << s.dump;
+            // The section stays chosen behind a closed menu.
+            if (s.side_menu) {
+                EXPECT_TRUE(shown(dump, "hub/menu/Sections/Minigames")) << s.dump;
+            }
         }
 
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);

@@ -27,6 +27,7 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     SceneObject& systems = scene.create("Systems");
     systems.add_component<AudioSource>();
     ctx.sounds = &systems.add_component<audioManager>();
+    assets.finish_clips_and_sounds();
     ctx.sounds->sounds = assets.interface_sounds;
     ctx.wallet = &systems.add_component<bucks>();
     ctx.wallet->gleamstones = 8000;

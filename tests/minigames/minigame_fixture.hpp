@@ -55,7 +55,7 @@ public:
     TestServices ts;
     SeededRandom seeded;
     Scene scene;
-    GameAssets assets{nullptr};
+    GameAssets assets{nullptr, {}, nullptr, 0};
     LoadedContent content;
     SceneContext ctx{scene, assets, content};
     FirstGame* food = nullptr;

@@ -146,11 +146,11 @@ TEST_F(WishFlow, CharacterCardHasNoShadow) {
     EXPECT_FALSE(card_root().child(2).get_component<Shadow>()->enabled);
 }
 
-TEST_F(WishFlow, TapWithinHalfASecondOfTheCardIsIgnored) {
+TEST_F(WishFlow, TapBeforeTheCardsStarsAreInIsIgnored) {
     script_ten_with_five();
     hub->tenwishbutton();
     seconds(kOpening + 0.05);
-    seconds(0.3);
+    seconds(wish::tappable_after - 0.2);
     click(*w->globalobj);
     w->create();  // a handler wired straight to the tap is refused too
     EXPECT_EQ(w->check, 0);
@@ -250,7 +250,7 @@ TEST_F(WishFlow, KeysAdvanceAndSkipLikeTapsAndTheSkipButton) {
     seconds(kOpening + 0.05);
     press(Key::Space);
     EXPECT_TRUE(w->globalobj->active_self()) << "not tappable yet";
-    seconds(0.55);
+    seconds(wish::tappable_after + 0.05);
     press(Key::Enter);
     EXPECT_TRUE(on_hub());
 
@@ -297,11 +297,11 @@ TEST_F(WishFlow, CardAnimationHandlersActOnTheCardShown) {
 }
 
 struct FakeCustomBanner : CustomBannerLink {
-    SceneObject* UI() const override { return ui; }
-    SceneObject* userdrop() const override { return card; }
-    int32_t rare() const override { return rarity; }
+    SceneObject* wish_controls() const override { return ui; }
+    SceneObject* card() const override { return card_object; }
+    int32_t card_rarity() const override { return rarity; }
     SceneObject* ui = nullptr;
-    SceneObject* card = nullptr;
+    SceneObject* card_object = nullptr;
     int32_t rarity = 0;
 };
 
@@ -320,7 +320,7 @@ TEST_F(WishFlow, CustomBannerCardHandlersPlayItsRarityAndWaitForItsLink) {
     group.add_child("name");
     SceneObject& stars = hidden_child(group, "stars");
     FakeCustomBanner banner;
-    banner.card = &userdrop;
+    banner.card_object = &userdrop;
     handlers->ub = &banner;
     for (const auto& [rarity, clip] : {std::pair{0, "5starsanim"}, {1, "4starsanim"}, {7, "3starsanim"}}) {
         banner.rarity = rarity;
