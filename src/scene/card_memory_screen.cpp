@@ -21,7 +21,7 @@ constexpr Vec2 k_pitch{240, 300};
 TG_Menu& build_card_memory_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
     auto [menu, logic, play] = build_game_parts<TG_Menu, TG_Logic>(
-        ctx, "CardMemorySystems", "CardMemoryPlay", {"cardmemory", "CmTitle", "CmAbout", f.art().backdrop(1920, 1080), false, 3});
+        ctx, "CardMemorySystems", "CardMemoryPlay", {"cardmemory", "MinigameCardMemory", "CmAbout", f.art().backdrop(1920, 1080), false, 3});
     menu.TGL = &logic;
     logic.TGM = &menu;
 

@@ -64,7 +64,7 @@ FirstGame& build_food_catcher_screen(SceneContext& ctx) {
     ctx.sounds->firstgamesounds = make_food_catcher_sounds();
 
     auto [menu, logic, play] = build_game_parts<FirstGame, FirstGameLogic>(
-        ctx, "FoodCatcherSystems", "FoodCatcherPlay", {"foodcatcher", "FcTitle", "FcAbout", art.backdrop, true, 1});
+        ctx, "FoodCatcherSystems", "FoodCatcherPlay", {"foodcatcher", "MinigameFoodCatcher", "FcAbout", art.backdrop, true, 1});
     PhysicsWorld& physics = menu.object().add_component<PhysicsWorld>();
     menu.FGL = &logic;
     logic.fg = &menu;

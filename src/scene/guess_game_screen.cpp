@@ -13,7 +13,7 @@ namespace gw {
 FoG_Menu& build_guess_game_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
     auto [menu, logic, play] = build_game_parts<FoG_Menu, FoG_Logic>(
-        ctx, "GuessGameSystems", "GuessGamePlay", {"guessgame", "GgTitle", "GgAbout", f.art().backdrop(1920, 1080), false, 4});
+        ctx, "GuessGameSystems", "GuessGamePlay", {"guessgame", "MinigameGuessGame", "GgAbout", f.art().backdrop(1920, 1080), false, 4});
     Animator& animator = play.add_component<Animator>();
     menu.FoGL = &logic;
     logic.FoGM = &menu;
@@ -44,7 +44,7 @@ FoG_Menu& build_guess_game_screen(SceneContext& ctx) {
     SceneObject& buttons = f.object(&play, "Answers", {430, -20}, {600, 600});
     logic.select_buttons = &buttons;
     for (int i = 0; i < 4; ++i) {
-        Button& b = ctx.localized_button(buttons, "Answer" + std::to_string(i), "GgTitle", {0, 225.f - 150.f * float(i)},
+        Button& b = ctx.localized_button(buttons, "Answer" + std::to_string(i), "MinigameGuessGame", {0, 225.f - 150.f * float(i)},
                                          {600, 120}, ButtonStyle::Quiet);
         b.add_listener([&logic, i] { logic.SelectButt(i); });
         Text& number = f.label(b.object(), "Key", std::to_string(i + 1), 28, {-262, 0}, {40, 40}, palette::gold);
