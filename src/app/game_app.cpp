@@ -11,6 +11,7 @@
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
+#include "art/app_icon.hpp"
 #include "catalogue/content_loader.hpp"
 #include "persistence/record_limits.hpp"
 #include "platform/atomic_file.hpp"
@@ -34,6 +35,10 @@
 #include "scene/game_scene.hpp"
 
 namespace gw {
+
+namespace {
+constexpr int k_window_icon_size = 64;  // window managers scale it to what they show
+}  // namespace
 
 struct GameApp::Parts {
     StderrLog stderr_log;
@@ -122,7 +127,8 @@ int GameApp::run() {
     p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
     p.files = std::make_unique<Files>(default_data_dir(), content);
     std::string error;
-    p.backend = m_options.headless ? make_headless_backend(p.log, error) : make_window_backend(*p.prefs, p.log, error);
+    p.backend = m_options.headless ? make_headless_backend(p.log, error)
+                                   : make_window_backend(*p.prefs, p.log, AppIcon::paint(k_window_icon_size), error);
     if (!p.backend) {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;

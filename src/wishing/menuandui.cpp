@@ -42,8 +42,6 @@ constexpr int32_t k_wish_price = 160;
 constexpr float k_fade = 0.15f;
 constexpr Vec2 k_viewport{238, 849};
 constexpr Vec2 k_viewport_with_path{238, 735.7f};
-constexpr Color k_short{1, 0, 0, 1};
-const Color k_enough = to_color({179, 160, 142, 255});
 
 void show(SceneObject* o, bool on) {
     if (o) o->set_active(on);
@@ -255,8 +253,8 @@ void menuandui::show_wishes() {
 
 void menuandui::colour_wish_buttons() {
     const int32_t held = held_wishes();
-    if (wishbut[0]) set_colour(wishbut[0]->child(2), held <= 0 ? k_short : k_enough);
-    if (wishbut[1]) set_colour(wishbut[1]->child(2), held < 10 ? k_short : k_enough);
+    if (wishbut[0]) set_colour(wishbut[0]->child(2), to_color(price_colours[0][held <= 0]));
+    if (wishbut[1]) set_colour(wishbut[1]->child(2), to_color(price_colours[1][held < 10]));
 }
 
 void menuandui::refresh_wallet() {

@@ -48,19 +48,18 @@ void set_shadow(SceneObject& o, bool on) {
     if (Shadow* s = o.get_component<Shadow>()) s->enabled = on;
 }
 
-// The history row colours of a drop code: [0] the name, [1] the count.
-std::array<Color, 2> history_colours(int code) {
-    const Color gold = to_color({185, 104, 49, 255});
-    const Color violet = to_color({163, 86, 226, 255});
-    const Color grey = to_color({146, 146, 146, 255});
+}  // namespace
+
+std::array<Color, 2> wish::history_colours(int code) {
+    const Color gold = to_color({150, 80, 30, 255});
+    const Color violet = to_color({130, 60, 190, 255});
+    const Color grey = to_color({100, 100, 100, 255});
     switch (rarity_class(code)) {
         case 0: return {gold, gold};
         case 1: return {violet, grey};
         default: return {grey, grey};
     }
 }
-
-}  // namespace
 
 LocalTime wish::draw_time() const { return services().clock->now(); }
 

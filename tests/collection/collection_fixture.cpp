@@ -87,6 +87,8 @@ void CollectionTest::build() {
     hint->set_active(false);
     collection->aboutOverview = hint;
     collection->ownedCount = &root->add_child("Owned").add_component<Text>();
+    collection->notDrawn = &root->add_child("NotDrawn");
+    collection->notDrawn->set_active(false);
     root->set_active(false);
     hub->clect = &collection->link();
 

@@ -47,8 +47,8 @@ TEST_F(ResultsAndHistory, EveryDrawIsRecordedWithItsNumbersAndColours) {
     EXPECT_EQ(history()[3].key, "five_0");
     EXPECT_EQ(history()[3].type, "character");
     EXPECT_EQ(history()[0].type, "weapon");
-    const Color gold = to_color({185, 104, 49, 255}), violet = to_color({163, 86, 226, 255}),
-                grey = to_color({146, 146, 146, 255});
+    const Color gold = to_color({150, 80, 30, 255}), violet = to_color({130, 60, 190, 255}),
+                grey = to_color({100, 100, 100, 255});
     EXPECT_EQ(history()[3].textColor, (std::array<Color, 2>{gold, gold}));
     EXPECT_EQ(history()[1].textColor, (std::array<Color, 2>{violet, grey}));
     EXPECT_EQ(history()[2].textColor, (std::array<Color, 2>{grey, grey}));
