@@ -17,6 +17,7 @@
 #include "platform/backend.hpp"
 #include "platform/camera.hpp"
 #include "platform/clock.hpp"
+#include "platform/draw_list.hpp"
 #include "platform/file_preferences.hpp"
 #include "platform/files.hpp"
 #include "platform/local_ad_service.hpp"
@@ -146,6 +147,13 @@ int GameApp::run() {
     scene.start();
 
     const bool headless = p.backend->headless();
+    // What the main camera would draw now asks for its pictures; nothing is
+    // drawn, so the videos on screen do not step.
+    const auto ask_for_what_shows = [&](Camera& camera) {
+        DrawList list;
+        scene.layout();
+        scene.build_draw_list(list, float(camera.pixel_width()), float(camera.pixel_height()));
+    };
     bool presented = false;
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
@@ -163,15 +171,15 @@ int GameApp::run() {
                 // nothing in the game depends on the raster.
                 if (headless) return;
                 Camera* camera = scene.main_camera();
-                if (camera) camera->render();
                 if (camera && !presented) {
                     // The first picture shows the whole interface: it waits
-                    // for the pieces it drew, then the rest is made before
+                    // for the pieces it shows, then the rest is made before
                     // other screens need it. Items and banners come later.
+                    ask_for_what_shows(*camera);
                     p.assets->interface_pictures.finish_wanted();
-                    camera->render();
                     p.assets->interface_pictures.want_all();
                 }
+                if (camera) camera->render();
                 p.backend->renderer().present();
                 presented = true;
             },
@@ -184,7 +192,7 @@ int GameApp::run() {
         // A shot shows the art on screen, however far its painting has got:
         // drawing asks for it, then the shot waits for it.
         if (camera) {
-            camera->render();
+            ask_for_what_shows(*camera);
             p.assets->interface_pictures.finish_wanted();
             p.assets->pictures.queue().finish_wanted();
         }

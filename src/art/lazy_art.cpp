@@ -2,7 +2,8 @@
 
 namespace gw {
 
-LazyArt::LazyArt(ArtCache& cache, TextRasterizer* text, unsigned workers) : m_cache(cache), m_text(text), m_queue(workers) {}
+LazyArt::LazyArt(ArtCache& cache, TextRasterizer* text, unsigned workers)
+    : m_cache(cache), m_text(text), m_stand_ins(cache), m_queue(workers) {}
 
 std::shared_ptr<const Bitmap> LazyArt::made(const std::string& key, int width, int height,
                                       const std::function<std::shared_ptr<const Bitmap>()>& paint) {
