@@ -9,7 +9,32 @@ bool parse_whole(const std::string& s, uint64_t& out) {
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return !s.empty() && ec == std::errc() && p == s.data() + s.size();
 }
+bool parse_number(const std::string& s, size_t from, size_t digits, int low, int high, int& out) {
+    if (from + digits > s.size()) return false;
+    const char* begin = s.data() + from;
+    auto [p, ec] = std::from_chars(begin, begin + digits, out);
+    return ec == std::errc() && p == begin + digits && out >= low && out <= high;
+}
+
+bool leap_year(int y) { return (y % 4 == 0 && y % 100 != 0) || y % 400 == 0; }
 }  // namespace
+
+std::optional<LocalTime> parse_date(const std::string& text) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    LocalTime t;
+    if (text.size() != 10 && text.size() != 19) return std::nullopt;
+    if (text[4] != '-' || text[7] != '-') return std::nullopt;
+    if (!parse_number(text, 0, 4, 1, 9999, t.year) || !parse_number(text, 5, 2, 1, 12, t.month)) return std::nullopt;
+    const int last = days[t.month - 1] + (t.month == 2 && leap_year(t.year) ? 1 : 0);
+    if (!parse_number(text, 8, 2, 1, last, t.day)) return std::nullopt;
+    if (text.size() == 19 && (text[10] != 'T' || text[13] != ':' || text[16] != ':' ||
+                              !parse_number(text, 11, 2, 0, 23, t.hour) || !parse_number(text, 14, 2, 0, 59, t.minute) ||
+                              !parse_number(text, 17, 2, 0, 59, t.second)))
+        return std::nullopt;
+    t.day_of_year = t.day - 1;
+    for (int m = 1; m < t.month; ++m) t.day_of_year += days[m - 1] + (m == 2 && leap_year(t.year) ? 1 : 0);
+    return t;
+}
 
 bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, std::string& error) {
     for (size_t i = 0; i < args.size(); ++i) {
@@ -44,6 +69,12 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
                 return false;
             }
             out.monkey_dir = args[++i];
+        } else if (a == "--date") {
+            if (i + 1 >= args.size() || !(out.date = parse_date(args[i + 1]))) {
+                error = "--date needs a date YYYY-MM-DD or YYYY-MM-DDTHH:MM:SS";
+                return false;
+            }
+            ++i;
         } else if (a == "--demo") {
             out.demo = true;
         } else if (a == "--help" || a == "-h") {
@@ -62,6 +93,11 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
         error = "--monkey needs --headless";
         return false;
     }
+    if (out.date && out.script.empty()) {
+        // Only a scripted run may be told another day: a player's missions follow the real calendar.
+        error = "--date goes with --script";
+        return false;
+    }
     if (!out.monkey_dir.empty() && !out.monkey) {
         error = "--monkey-dir goes with --monkey";
         return false;
@@ -70,10 +106,10 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
 }
 
 const char* usage_text() {
-    return "usage: gleamwish [--headless] [--script FILE] [--seed N] [--demo]\n"
+    return "usage: gleamwish [--headless] [--script FILE [--date YYYY-MM-DD[THH:MM:SS]]] [--seed N] [--demo]\n"
            "       gleamwish [--headless] --monkey ACTIONS [--seed N] [--monkey-dir DIR]\n"
            "       gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json]\n"
-           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]\n"
+           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--obtained K] [--json]\n"
            "       gleamwish save decode [FILE]\n"
            "       gleamwish save encode JSON_FILE [FILE]\n";
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/clock.hpp"
+
 namespace gw {
 
 struct CommandLine {
@@ -17,7 +19,13 @@ struct CommandLine {
     // scratch folder of its own (empty or new) that keeps the reproducer.
     std::optional<long> monkey;
     std::string monkey_dir;
+    // The local date and time the game believes in, for scripted runs that
+    // start on a given day; the clock stands still at it.
+    std::optional<LocalTime> date;
 };
+
+// "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM:SS", a real date of the years 1 to 9999.
+std::optional<LocalTime> parse_date(const std::string& text);
 
 // False (with a one-line reason) for arguments the game does not take.
 bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, std::string& error);

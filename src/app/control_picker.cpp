@@ -1,5 +1,6 @@
 #include "app/control_picker.hpp"
 
+#include "platform/leaves_the_game.hpp"
 #include "platform/scene.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/seeded_random.hpp"
@@ -17,7 +18,7 @@ std::vector<SceneObject*> ControlPicker::candidates(Use use) {
     std::vector<SceneObject*> out;
     m_scene.for_each_object([&out, use](SceneObject& o) {
         PointerTarget* t = o.pointer_target();
-        if (!o.active_in_hierarchy() || !t || !t->interactable()) return;
+        if (!o.active_in_hierarchy() || !t || !t->interactable() || o.get_component<LeavesTheGame>()) return;
         // A list's background only scrolls; a press on it does nothing.
         const bool scrolls = o.get_component<ScrollView>() || o.get_component<Slider>();
         if (use == Use::Wheel ? scrolls : !o.get_component<ScrollView>()) out.push_back(&o);

@@ -25,6 +25,7 @@
 #include "platform/renderer.hpp"
 #include "platform/scene.hpp"
 #include "platform/sdl/backends.hpp"
+#include "platform/sdl/sdl_image_picker.hpp"
 #include "platform/seeded_random.hpp"
 #include "platform/stderr_log.hpp"
 #include "platform/system_language.hpp"
@@ -42,8 +43,11 @@ struct GameApp::Parts {
     std::unique_ptr<FilePreferences> prefs;
     std::unique_ptr<Files> files;
     SystemClock clock;
+    FixedClock set_clock;  // a scripted run's --date
     EnvironmentLanguage language;
-    SpawnUrlOpener urls;
+    SpawnUrlOpener browser;
+    std::unique_ptr<LoggingUrlOpener> logged_urls;  // headless: no browser
+    std::unique_ptr<SdlImagePicker> pictures;
     std::unique_ptr<LocalAdService> ads;
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Scene> scene;
@@ -71,7 +75,9 @@ GameApp::GameApp(CommandLine options, std::filesystem::path binary_dir)
     : m_options(std::move(options)), m_binary_dir(std::move(binary_dir)), m_parts(std::make_unique<Parts>()) {}
 
 GameApp::~GameApp() {
-    // The scene goes before the services it uses.
+    // The picker's workers end first (they post to the scene), then the
+    // scene goes before the services it uses.
+    if (m_parts && m_parts->pictures) m_parts->pictures->shutdown();
     if (m_parts) m_parts->scene.reset();
 }
 
@@ -123,10 +129,22 @@ int GameApp::run() {
         return 1;
     }
     p.ads = make_ad_service(p.backend->headless(), m_options.seed, p.log);
-    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), &p.clock, &p.language, &p.backend->audio(),
-                      &p.urls, p.ads.get()};
+    if (m_options.date) p.set_clock.set(*m_options.date);
+    Clock* clock = m_options.date ? static_cast<Clock*>(&p.set_clock) : &p.clock;
+    Services services{&p.log,  &p.random, p.prefs.get(), p.files.get(), clock, &p.language, &p.backend->audio(),
+                      &p.browser, p.ads.get()};
+    if (m_options.headless) {
+        p.logged_urls = std::make_unique<LoggingUrlOpener>(p.log);
+        services.urls = p.logged_urls.get();
+    }
+    // A script (and the monkey) answers the picks itself; a player gets the desktop's chooser.
+    const bool scripted = m_options.monkey || !script.empty();
+    p.pictures = std::make_unique<SdlImagePicker>(p.log, scripted ? SdlImagePicker::Chooser::Script
+                                                                  : SdlImagePicker::Chooser::Desktop);
+    services.pictures = p.pictures.get();
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;
+    p.pictures->attach(scene.dispatcher());
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
     // Art is painted on worker threads, leaving the main thread one core.
@@ -158,6 +176,7 @@ int GameApp::run() {
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
         for (const bool paused : p.backend->take_pause_changes()) scene.application_pause(paused);
+        for (const std::string& file : p.backend->take_dropped_files()) p.pictures->dropped(file);
         // The scene guards every call into game code; this catches what its
         // own steps or the drawing might throw, so a quit still saves.
         scene.faults().run(
@@ -167,9 +186,10 @@ int GameApp::run() {
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
                 p.ads->advance(scene.time().delta_time);
                 if (headless) p.ads->wait_for_events();
-                // Headless frames are drawn only when a screenshot asks for one:
-                // nothing in the game depends on the raster.
-                if (headless) return;
+                // Headless frames are drawn only when a screenshot asks for one,
+                // a hidden window's not at all: nothing in the game depends on
+                // the raster.
+                if (headless || !p.backend->shown()) return;
                 Camera* camera = scene.main_camera();
                 if (camera && !presented) {
                     // The first picture shows the whole interface: it waits
@@ -203,8 +223,10 @@ int GameApp::run() {
         const std::vector<uint8_t> png = encode_png(shot);
         return write_file_atomically(file, std::string_view(reinterpret_cast<const char*>(png.data()), png.size()), &why);
     };
+    auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
+    auto pictures_loading = [&p] { return p.pictures->loading(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -215,7 +237,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

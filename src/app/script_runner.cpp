@@ -1,9 +1,11 @@
 #include "app/script_runner.hpp"
 
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "app/scene_dump.hpp"
 #include "platform/key.hpp"
@@ -118,6 +120,16 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         } else if (verb == "background" || verb == "foreground") {
             if (!rest.empty()) return fail(std::string(verb) + " takes no argument");
             c.verb = verb == "background" ? ScriptCommand::Verb::Background : ScriptCommand::Verb::Foreground;
+        } else if (verb == "pick") {
+            if (rest.empty()) return fail("pick needs a file path");
+            c.verb = ScriptCommand::Verb::Pick;
+            c.text = unquote(rest);
+        } else if (verb == "wait-pictures") {
+            if (!rest.empty()) return fail("wait-pictures takes no argument");
+            c.verb = ScriptCommand::Verb::WaitPictures;
+        } else if (verb == "pick-cancel") {
+            if (!rest.empty()) return fail("pick-cancel takes no argument");
+            c.verb = ScriptCommand::Verb::PickCancel;
         } else if (verb == "quit") {
             if (!rest.empty()) return fail("quit takes no argument");
             c.verb = ScriptCommand::Verb::Quit;
@@ -249,6 +261,20 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
             case ScriptCommand::Verb::Background:
             case ScriptCommand::Verb::Foreground:
                 m_scene.application_pause(c.verb == ScriptCommand::Verb::Background);
+                m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::Pick:
+            case ScriptCommand::Verb::PickCancel:
+                if (m_hooks.pick)
+                    m_hooks.pick(c.verb == ScriptCommand::Verb::Pick ? std::optional<std::string>(c.text) : std::nullopt);
+                m_hooks.frame();
+                break;
+            case ScriptCommand::Verb::WaitPictures:
+                // Loads run on their own thread, in real time: frames go on until they are in.
+                for (int i = 0; i < k_picture_wait_frames && m_hooks.pictures_loading && m_hooks.pictures_loading(); ++i) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    m_hooks.frame();
+                }
                 m_hooks.frame();
                 break;
             case ScriptCommand::Verb::Quit:

@@ -15,6 +15,9 @@
 //   expect-log TEXT       some log line so far contains TEXT
 //   background            the game goes to the background (minimised, focus lost), then one frame
 //   foreground            it comes back, then one frame
+//   pick FILE             answers the picture picker's pick that waits (or the next one) with FILE, then one frame
+//   pick-cancel           answers it as the player cancelling, then one frame
+//   wait-pictures         runs frames until the pictures being loaded are in (at most 20 s)
 //   quit                  stop here
 // Blank lines and lines starting with # are skipped. A line that cannot be
 // read fails the parse (exit code 2); a failed expectation stops the run
@@ -53,6 +56,9 @@ struct ScriptCommand {
         ExpectLog,
         Background,
         Foreground,
+        Pick,
+        PickCancel,
+        WaitPictures,
         Quit
     } verb;
     int line = 0;
@@ -63,9 +69,13 @@ struct ScriptCommand {
 
 class ScriptRunner {
 public:
+    static constexpr int k_picture_wait_frames = 4000;  // 5 ms each
     struct Hooks {
         std::function<void()> frame;  // one whole frame of the game
         std::function<bool(const std::string& file, std::string& error)> screenshot;
+        // Answers the picture picker: a path, or nothing for a cancel.
+        std::function<void(std::optional<std::string> path)> pick;
+        std::function<bool()> pictures_loading;  // a picture load is still running
     };
     static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
 

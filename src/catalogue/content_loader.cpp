@@ -172,7 +172,7 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
         const json& entry = list[i];
         std::string name = "banners[" + std::to_string(i) + "]";
         check.only_members(entry, name,
-                           {"index", "kind", "title", "threestar", "fourstar", "fourstar2", "fivestar", "fivestar2"});
+                           {"index", "kind", "title", "tag", "threestar", "fourstar", "fourstar2", "fivestar", "fivestar2"});
         BannerRecord rec;
         const int64_t index = check.integer_member(entry, name, "index");
         if (index < 0 || index >= banner_slot_count)
@@ -186,6 +186,13 @@ Banners read_banners(const std::filesystem::path& file, const std::vector<ItemRe
         rec.banner.kind = int32_t(kind);
         rec.banner.title = check.string_member(entry, name, "title");
         if (rec.banner.title.find('/') != std::string::npos) check.fail(name, "a title key cannot hold '/'");
+        // Past banners carry no tag.
+        if (entry.contains("tag")) {
+            rec.banner.tag = check.string_member(entry, name, "tag");
+            if (rec.banner.tag != banner_tag_actual && rec.banner.tag != banner_tag_future)
+                check.fail(name, "tag " + in_quotes(rec.banner.tag) + " is neither " + in_quotes(banner_tag_actual) +
+                                     " nor " + in_quotes(banner_tag_future));
+        }
         for (size_t p = 0; p < k_pools.size(); ++p) {
             const PoolInfo& pool = k_pools[p];
             const std::string pool_name = name + ", pool " + pool.name;

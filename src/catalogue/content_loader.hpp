@@ -17,10 +17,16 @@ namespace gw {
 class Scene;
 class SceneObject;
 
+// A banner's tag in the banner list: a current banner, one that is not
+// out yet, or, untagged, a past one.
+inline constexpr const char* banner_tag_actual = "actual_now";
+inline constexpr const char* banner_tag_future = "future_banner";
+
 struct ContentBanner {
     int32_t index = 0;
     int32_t kind = 0;  // the hub's typeban
     std::string title;  // localisation key of its title; "<title>Sub" is its subtitle
+    std::string tag;    // banner_tag_actual, banner_tag_future, or empty
 };
 
 // Real icon art for the shared sprite tables; empty slots get placeholders.

@@ -12,9 +12,9 @@ class SceneObject;
 class CustomBannerLink {
 public:
     virtual ~CustomBannerLink() = default;
-    virtual SceneObject* UI() const = 0;        // the ordinary wish controls
-    virtual SceneObject* userdrop() const = 0;  // its card
-    virtual int32_t rare() const = 0;           // 0 five-star, 1 four-star, 2 three-star
+    virtual SceneObject* wish_controls() const = 0;  // `UI`: the ordinary wish controls
+    virtual SceneObject* card() const = 0;           // `userdrop`: its card
+    virtual int32_t card_rarity() const = 0;         // `up.rare`: 0 five-star, 1 four-star, 2 three-star
 };
 
 }  // namespace gw

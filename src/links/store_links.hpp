@@ -38,12 +38,15 @@ struct AdBonus {
     int32_t bonus = 0;  // level of the free-Gleamstones reward
 };
 
-// The settings panel's two banner filters and the steps that apply them.
+// The settings panel's two banner filters (its toggles) and the steps that
+// apply them to the banner list.
 class BannerFilters {
 public:
     virtual ~BannerFilters() = default;
-    bool isAllActual = false;
-    bool FutureBanners = false;
+    virtual bool all_actual() const = 0;      // only the current banners
+    virtual bool future_banners() const = 0;  // the future banners too
+    // Sets both toggles without running their steps.
+    virtual void set_filters(bool all_actual, bool future_banners) = 0;
     virtual void OnlyActualBanners() = 0;
     virtual void OnFutureBanners() = 0;
 };

@@ -148,8 +148,7 @@ void new_savescript::LoadSaves() {
     if (AdsManager) AdsManager->bonus = sv.bonusgleam;
     if (!sv.uid.empty() && mau && mau->uid) mau->uid->set_text(sv.uid);
     if (sett) {
-        sett->isAllActual = sv.isAllActual;
-        sett->FutureBanners = sv.FutureBanners;
+        sett->set_filters(sv.isAllActual, sv.FutureBanners);
         sett->OnlyActualBanners();
         sett->OnFutureBanners();
     }
@@ -291,11 +290,11 @@ void new_savescript::SaveFifGLRecord() {
 }
 
 void new_savescript::SaveAllActual() {
-    if (sett) sv.isAllActual = sett->isAllActual;
+    if (sett) sv.isAllActual = sett->all_actual();
 }
 
 void new_savescript::SaveFutureBanners() {
-    if (sett) sv.FutureBanners = sett->FutureBanners;
+    if (sett) sv.FutureBanners = sett->future_banners();
 }
 
 void new_savescript::SaveUID() {
@@ -304,7 +303,7 @@ void new_savescript::SaveUID() {
 
 bool new_savescript::write_record() {
     SaveFile* file = save_file();
-    if (!file) return false;
+    if (!file || m_deleted) return false;
     if (m_keep_unreadable) {
         if (!m_told_not_saving)
             services().log->write("Save file not written: " + path.string() +
@@ -324,6 +323,23 @@ bool new_savescript::write_record() {
 
 void new_savescript::SaveInFile() {
     if (write_record()) services().log->write("The game has been saved");
+}
+
+bool new_savescript::DeleteSaveFiles() {
+    m_deleted = true;
+    std::filesystem::path backup = path;
+    backup += ".bak";
+    bool gone = true;
+    for (const auto& file : {path, backup}) {
+        std::error_code ec;
+        std::filesystem::remove(file, ec);
+        if (ec) {
+            services().log->write("Could not delete " + file.string() + ": " + ec.message());
+            gone = false;
+        }
+    }
+    if (gone) services().log->write("The saved progress has been deleted");
+    return gone;
 }
 
 void new_savescript::on_application_pause(bool paused) {

@@ -88,6 +88,12 @@ public:
     void SaveAllActual();
     void SaveFutureBanners();
     void SaveUID();
+    // Deleting all progress: removes the save file and its backup (a backup
+    // left behind would bring the progress back the next time the file
+    // cannot be read) and writes nothing more, not even at the quit that
+    // follows. Files kept aside as unreadable stay. False, with a log line
+    // each, when a file could not be removed.
+    bool DeleteSaveFiles();
 
     // How the file read at start-up went.
     const SaveReadOutcome& read_outcome() const { return m_outcome; }
@@ -106,6 +112,7 @@ private:
     // written over: the game runs on without saving.
     bool m_keep_unreadable = false;
     bool m_told_not_saving = false;
+    bool m_deleted = false;  // the progress was deleted: nothing is written again
 };
 
 }  // namespace gw

@@ -2,6 +2,7 @@
 // back end is what players run; the headless one (no window, no audio
 // device, exact 1/60 s steps) runs tests, scripts and benchmarks.
 #pragma once
+#include <string>
 #include <vector>
 
 namespace gw {
@@ -23,9 +24,14 @@ public:
     // frames to the target rate here. Headless: exactly 1/60 s.
     virtual double next_step(int target_frame_rate) = 0;
     virtual bool headless() const = 0;
+    // False while nobody can see the frames (a minimised or hidden window):
+    // then the game steps on but draws nothing.
+    virtual bool shown() const { return true; }
     // The pause changes seen by the last pump_events, in order: true when
     // the window was minimised or lost focus, false when it came back.
     virtual std::vector<bool> take_pause_changes() { return {}; }
+    // The files dropped on the window since the last call, in order.
+    virtual std::vector<std::string> take_dropped_files() { return {}; }
     // Lays out text into pictures outside the frame (banner art).
     virtual TextRasterizer& text_rasterizer() = 0;
 };

@@ -4,6 +4,7 @@
 #include "platform/audio_output.hpp"
 #include "platform/clock.hpp"
 #include "platform/files.hpp"
+#include "platform/image_picker.hpp"
 #include "platform/log.hpp"
 #include "platform/memory_preferences.hpp"
 #include "platform/random.hpp"
@@ -45,6 +46,13 @@ public:
     bool show(int) override { return false; }
 };
 
+// No chooser: every pick is cancelled, every load gives nothing.
+class NoImagePicker : public ImagePicker {
+public:
+    void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
+    void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
+};
+
 class LowEndRandom : public Random {
 public:
     int Range(int min, int) override { return min; }
@@ -67,6 +75,7 @@ struct NullServices::Parts {
     SilentAudio audio;
     ClosedUrlOpener urls;
     EmptyAdService ads;
+    NoImagePicker pictures;
 };
 
 NullServices::NullServices() : m_parts(std::make_unique<Parts>()) {}
@@ -83,6 +92,7 @@ Services NullServices::complete(Services s) const {
     if (!s.audio) s.audio = &p.audio;
     if (!s.urls) s.urls = &p.urls;
     if (!s.ads) s.ads = &p.ads;
+    if (!s.pictures) s.pictures = &p.pictures;
     return s;
 }
 

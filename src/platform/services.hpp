@@ -1,8 +1,8 @@
 // The services a scene's behaviours may use. The app (or a test) owns the
 // implementations; the scene only holds these pointers. A pointer left null
 // is filled by the scene with a stand-in that does nothing (NullServices),
-// so inside a scene none is ever null. Physics, video and the picture
-// picker join here as those features arrive.
+// so inside a scene none is ever null. Physics and video join here as
+// those features arrive.
 #pragma once
 
 namespace gw {
@@ -16,6 +16,7 @@ class SystemLanguage;
 class AudioOutput;
 class UrlOpener;
 class AdService;
+class ImagePicker;
 
 struct Services {
     Log* log = nullptr;
@@ -27,6 +28,7 @@ struct Services {
     AudioOutput* audio = nullptr;
     UrlOpener* urls = nullptr;
     AdService* ads = nullptr;
+    ImagePicker* pictures = nullptr;
 };
 
 }  // namespace gw

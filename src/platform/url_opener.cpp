@@ -3,12 +3,18 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include "platform/log.hpp"
+
 extern char** environ;
 
 namespace gw {
 
+bool UrlOpener::is_web_address(const std::string& url) {
+    return url.rfind("https://", 0) == 0 || url.rfind("http://", 0) == 0;
+}
+
 bool SpawnUrlOpener::open(const std::string& url) {
-    if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) return false;
+    if (!is_web_address(url)) return false;
     char program[] = "xdg-open";
     std::string arg = url;
     char* argv[] = {program, arg.data(), nullptr};
@@ -18,6 +24,12 @@ bool SpawnUrlOpener::open(const std::string& url) {
     int status = 0;
     waitpid(pid, &status, 0);
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool LoggingUrlOpener::open(const std::string& url) {
+    if (!is_web_address(url)) return false;
+    m_log.write("Browser: " + url);
+    return true;
 }
 
 }  // namespace gw

@@ -116,21 +116,16 @@ void build_hint(SceneContext& ctx, SceneObject& root, Collection& c) {
 void build_collection_screen(SceneContext& ctx) {
     WidgetFactory& f = ctx.widgets;
     menuandui& hub = *ctx.hub;
-    SceneObject& root = f.full_screen(nullptr, "collection");
-    root.add_component<Canvas>(8);
-    root.add_component<Image>(nullptr, Color{0.03f, 0.02f, 0.08f, 0.9f});
+    SceneObject& root =
+        ctx.covering_screen("collection", "CollectionTitle", [&hub](SceneObject& screen) { hub.openandcloseinvent(&screen); });
     Collection& c = root.add_component<Collection>();
     ctx.collection = &c;
     c.collect = ctx.content.catalogue;
     c.am = ctx.sounds;
 
-    ctx.localized_label(root, "Title", "CollectionTitle", 48, {-700, 470}, {440, 70}, palette::gold, TextAnchor::MiddleLeft);
     Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-480, 466}, {200, 60}, palette::text_light, TextAnchor::MiddleLeft);
     owned.block.set_rich(false);
     c.ownedCount = &owned;
-    Button& close = f.button(root, "Close", "", {800, 470}, {240, 64}, ButtonStyle::Quiet);
-    ctx.localized_label(close.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56});
-    close.add_listener([&hub, &root] { hub.openandcloseinvent(&root); });
 
     SceneObject& view = f.object(&root, "invent", {0, kViewTop}, kView);
     view.rect().pivot = {0.5f, 1};
@@ -164,7 +159,6 @@ void build_collection_screen(SceneContext& ctx) {
     tab_weapons.add_listener(tab(weapons));
 
     build_hint(ctx, root, c);
-    root.set_active(false);
 
     build_detail_view(ctx, [&c] { c.close_detail(); });
     hub.clect = &c.link();

@@ -17,10 +17,14 @@
 #include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
+#include "scene/missions_panel.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
 #include "scene/save_store_setup.hpp"
 #include "scene/scene_context.hpp"
+#include "scene/statistics_screen.hpp"
+#include "scene/side_menu_screen.hpp"
+#include "scene/user_banner_screen.hpp"
 #include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
@@ -93,9 +97,13 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_results_panel(ctx);
     build_purchase_dialogs(ctx);
     build_ad_screens(ctx);
+    build_side_menu(ctx);
+    build_user_banner(ctx);
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);
+    build_statistics_screen(ctx);
+    build_missions_panel(ctx);
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();

@@ -1,6 +1,5 @@
 // What lies over the hub now and then: the start-up disclaimer with its
-// countdown, the side menu with the language choice, and the input shield
-// shown while the menu fades.
+// countdown.
 #pragma once
 
 namespace gw {

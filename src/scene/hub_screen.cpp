@@ -19,6 +19,8 @@ namespace {
 constexpr Color32 kWishIconColour{255, 214, 120, 255};
 constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
 constexpr float kInfoLine = 30;  // the line height of 26-pixel text
+// The UID line before a player sets one.
+constexpr const char* kSceneUid = "UID: 800000001";
 
 // The drifting lights behind the hub: a few glows that breathe and wander.
 void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
@@ -62,6 +64,10 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     SceneObject& b = w.object(&list, "Banner" + std::to_string(banner.index), {0, -56.f - 110.f * float(row)},
                               {float(BannerArt::kButtonWidth), 100});
     b.rect().anchor_min = b.rect().anchor_max = {0.5f, 1};
+    if (!banner.tag.empty()) b.set_tag(banner.tag);  // read by the side menu's filters
+    // The list starts as its filters do, with the future banners hidden;
+    // the side menu stacks the rest.
+    if (banner.tag == banner_tag_future) b.set_active(false);
     b.add_component<Image>(pictures.off);
     auto& sprites = b.add_component<bannersprite>();
     sprites.on = pictures.on;
@@ -179,26 +185,28 @@ SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& 
     return choice;
 }
 
-// Buttons to screens that come later: present, and visibly not yet live.
+// The buttons to the other screens; the screens built later make their
+// doors live, and the own-banner door is visibly not yet live.
 void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     Button& menu = w.button(ui, "MenuButton", "≡", {-890, 488}, {80, 64}, ButtonStyle::Quiet);
     menu.add_listener([&m] { m.openandclosemenu(m.menu); });
-    const char* later[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
+    const char* doors[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
     for (int i = 0; i < 4; ++i) {
-        Button& b = w.button(ui, later[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Caption", later[i], 24, {0, 0}, {160, 50});
-        if (std::string_view(later[i]) == "HubHistory")
+        Button& b = w.button(ui, doors[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
+        ctx.localized_label(b.object(), "Caption", doors[i], 24, {0, 0}, {160, 50});
+        if (std::string_view(doors[i]) == "HubHistory")
             b.add_listener([&m] { m.openstory(); });
-        else if (std::string_view(later[i]) == "HubCollection")
+        else if (std::string_view(doors[i]) == "HubCollection")
             ctx.collection_door = &b;
+        else if (std::string_view(doors[i]) == "HubStatistics")
+            ctx.statistics_door = &b;
         else
-            WidgetFactory::not_yet(b);
+            ctx.missions_door = &b;
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
     ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
-    WidgetFactory::not_yet(own);
-    (void)m;
+    own.add_listener([&m] { m.selectusers(); });
 }
 }  // namespace
 
@@ -266,6 +274,19 @@ void build_hub_screen(SceneContext& ctx) {
     watermark.block.set_alignment(TextAnchor::LowerRight);
     mark.set_active(false);
     m.watermark = &watermark;
+
+    // The player's UID, faint in the bottom-left corner like a watermark,
+    // always on the hub; the settings set it and the save keeps its text.
+    SceneObject& uid_line = w.object(&hub, "uid", {0, 0}, {700, 30});
+    uid_line.rect().anchor_min = uid_line.rect().anchor_max = uid_line.rect().pivot = {0, 0};
+    uid_line.rect().local_position = {24, 4, 0};
+    uid_line.add_component<Canvas>(40);
+    Text& uid = uid_line.add_component<Text>(std::string(kSceneUid), 20);
+    uid.set_color({1, 1, 1, 0.5f});
+    uid.block.set_rich(false);  // a UID is shown as typed, tags and all
+    uid.block.set_wrap(false);
+    uid.block.set_alignment(TextAnchor::LowerLeft);
+    m.uid = &uid;
 }
 
 }  // namespace gw

@@ -7,6 +7,8 @@
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
+#include "progress/missions_foreverday.hpp"
+#include "progress/statistics.hpp"
 #include "scene/scene_context.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
@@ -18,11 +20,8 @@ namespace {
 // thing the player should read.
 void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     WidgetFactory& f = ctx.widgets;
-    SceneObject& d = f.full_screen(&ctx.hub->object(), "savenotice");
-    d.add_component<Canvas>(40);
-    d.add_component<CanvasGroup>();
-    d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.82f});
-    SceneObject& panel = f.panel(d, "Panel", {0, 0}, {1100, 560}, 36);
+    SceneObject& panel = f.modal(ctx.hub->object(), "savenotice", 40, {1100, 560});
+    SceneObject& d = *panel.parent();
     Text& title = ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 200}, {1000, 70}, palette::gold);
     Text& body = ctx.localized_label(panel, "Text", "SaveUnreadableFresh", 28, {0, 50}, {980, 190});
     body.block.set_wrap(true);
@@ -53,6 +52,8 @@ void link_save_store(SceneContext& ctx) {
     store.dl = ctx.drops;
     store.mau = ctx.hub;
     store.collects = ctx.collection;
+    store.stat = ctx.stats;
+    store.MFD = ctx.missions;
     store.limits = RecordLimits::from_content(ctx.content);
     ctx.wishes->NSS = &store;
     ctx.hub->NewSaveManager = &store;

@@ -2,6 +2,9 @@
 
 #include "catalogue/object_sprites.hpp"
 #include "i18n/localized_text.hpp"
+#include "platform/button.hpp"
+#include "platform/canvas.hpp"
+#include "platform/image.hpp"
 
 namespace gw {
 
@@ -10,6 +13,19 @@ Text& SceneContext::localized_label(SceneObject& parent, const std::string& name
     Text& t = widgets.label(parent, name, "", font_size, pos, size, colour, anchor);
     t.object().add_component<LocalizedText>().Key(key);
     return t;
+}
+
+SceneObject& SceneContext::covering_screen(const std::string& name, const std::string& title_key,
+                                          std::function<void(SceneObject&)> close) {
+    SceneObject& root = widgets.full_screen(nullptr, name);
+    root.add_component<Canvas>(8);
+    root.add_component<Image>(nullptr, Color{0.03f, 0.02f, 0.08f, 0.9f});
+    localized_label(root, "Title", title_key, 48, {-700, 470}, {440, 70}, palette::gold, TextAnchor::MiddleLeft);
+    Button& button = widgets.button(root, "Close", "", {800, 470}, {240, 64}, ButtonStyle::Quiet);
+    localized_label(button.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56});
+    button.add_listener([close = std::move(close), &root] { close(root); });
+    root.set_active(false);
+    return root;
 }
 
 Button& SceneContext::localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos,

@@ -3,6 +3,7 @@
 // that one screen's wiring needs from another.
 #pragma once
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -22,8 +23,11 @@ class finalpanelscript;
 class Item_Detail;
 class LocalizationManager;
 class menuandui;
+class missions_foreverday;
 class new_savescript;
 class pullsrates;
+class statistics;
+class Settingss;
 class wish;
 class WeaponWay;
 class TextRasterizer;
@@ -48,8 +52,13 @@ struct SceneContext {
     WeaponWay* path = nullptr;  // the weapon path section
     Button* collection_door = nullptr;  // the hub's door, made live by the collection screen
     Collection* collection = nullptr;
+    Button* statistics_door = nullptr;  // the hub's doors, made live by their screens
+    Button* missions_door = nullptr;
+    statistics* stats = nullptr;
+    missions_foreverday* missions = nullptr;
     Item_Detail* detail = nullptr;
     AdsManager* ads = nullptr;  // also the interstitial link of every request point
+    Settingss* settings = nullptr;  // the side menu
 
     // The texts of both languages, by language number (0 "ru_RU", 1 "en_US"),
     // for pictures that carry text of their own.
@@ -65,6 +74,10 @@ struct SceneContext {
     // A label whose text follows the language: `key` looked up in the table.
     Text& localized_label(SceneObject& parent, const std::string& name, const std::string& key, int font_size, Vec2 pos,
                           Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
+    // A screen over the hub: its backdrop, its title at the top left and its
+    // close button at the top right, which runs `close` with the screen. Hidden.
+    SceneObject& covering_screen(const std::string& name, const std::string& title_key,
+                                 std::function<void(SceneObject&)> close);
     // A button whose caption follows the language: dark on gold, light on quiet.
     Button& localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                              ButtonStyle style);

@@ -75,6 +75,14 @@ SpritePtr WidgetFactory::button_art(Vec2 size, ButtonStyle style) {
                        gold ? Color32{255, 244, 214, 200} : Color32{255, 255, 255, 70});
 }
 
+SceneObject& WidgetFactory::modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size) {
+    SceneObject& d = full_screen(&parent, name);
+    d.add_component<Canvas>(canvas_order);
+    d.add_component<CanvasGroup>();
+    d.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.82f});
+    return panel(d, "Panel", {0, 0}, panel_size, 36);
+}
+
 SceneObject& WidgetFactory::frame_time_display() {
     SceneObject& root = full_screen(nullptr, "FrameTime");
     root.add_component<Canvas>(50);

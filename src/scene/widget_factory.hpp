@@ -47,6 +47,9 @@ public:
     // A picture of the target's size that shows what a video player on it
     // plays into the target.
     SceneObject& video_surface(SceneObject& parent, const std::string& name, const RenderTexture& target, Vec2 at);
+    // A dialog over the whole canvas: a dimmed ground on a canvas of that
+    // order, faded as one group, and its panel, the child "Panel", in the centre.
+    SceneObject& modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size);
 
     // The frame-time display, top left over everything. Its text is black;
     // a pale plate keeps it readable on the night sky.

@@ -45,34 +45,13 @@ AnimationClip card_entrance() {
     return clip;
 }
 
-// The rarity clips that stanim plays: the star row appears star by star,
-// in its rarity's colour.
-AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour) {
-    SpritePtr row = ctx.assets.art.star_row(stars, 56, colour);
-    AnimationClip clip;
-    clip.name = name;
-    clip.length = 0.9f;
-    clip.pose = [row, stars](SceneObject& card, float t) {
-                SceneObject& strip = card.child(0).child(4).child(1);
-                Image* image = strip.get_component<Image>();
-                image->sprite = row;
-                strip.rect().size = {56.f * float(stars), 56};
-                image->fill_amount = std::clamp(t / 0.6f, 0.f, 1.f);
-                const float pulse = 1 + 0.08f * std::sin(t * 12.f) * (1 - std::min(1.f, t / 0.9f));
-                strip.rect().local_scale = {pulse, pulse, 1};
-            };
-    return clip;
-}
-
 void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTexture& effect_target) {
     WidgetFactory& f = ctx.widgets;
     SceneObject& card = f.full_screen(&screen, "globalobj");
     card.add_component<AudioSource>();
     Animation& anim = card.add_component<Animation>();
     anim.add_clip(card_entrance());
-    anim.add_clip(rarity_clip(ctx, "5starsanim", 5, {255, 206, 96, 255}));
-    anim.add_clip(rarity_clip(ctx, "4starsanim", 4, {200, 150, 255, 255}));
-    anim.add_clip(rarity_clip(ctx, "3starsanim", 3, {140, 190, 255, 255}));
+    add_rarity_clips(ctx, anim, [](SceneObject& c) -> SceneObject& { return c.child(0).child(4).child(1); });
     auto& handlers = card.add_component<skipvideo>();
     handlers.wish = &w;
     card.add_component<PlayOnShow>("cardin");
@@ -110,6 +89,30 @@ void give_wish_screen_its_clips(SceneContext& ctx) {
     for (size_t i = 0; i < w.dropeffect.size() && i < ctx.assets.card_effects.size(); ++i)
         w.dropeffect[i] = ctx.assets.card_effects[i];
     for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
+}
+
+AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour,
+                          std::function<SceneObject&(SceneObject&)> star_row) {
+    SpritePtr row = ctx.assets.art.star_row(stars, 56, colour);
+    AnimationClip clip;
+    clip.name = name;
+    clip.length = 0.9f;
+    clip.pose = [row, stars, star_row](SceneObject& card, float t) {
+        SceneObject& strip = star_row(card);
+        Image* image = strip.get_component<Image>();
+        image->sprite = row;
+        strip.rect().size = {56.f * float(stars), 56};
+        image->fill_amount = std::clamp(t / 0.6f, 0.f, 1.f);
+        const float pulse = 1 + 0.08f * std::sin(t * 12.f) * (1 - std::min(1.f, t / 0.9f));
+        strip.rect().local_scale = {pulse, pulse, 1};
+    };
+    return clip;
+}
+
+void add_rarity_clips(SceneContext& ctx, Animation& animation, std::function<SceneObject&(SceneObject&)> star_row) {
+    animation.add_clip(rarity_clip(ctx, "5starsanim", 5, {255, 206, 96, 255}, star_row));
+    animation.add_clip(rarity_clip(ctx, "4starsanim", 4, {200, 150, 255, 255}, star_row));
+    animation.add_clip(rarity_clip(ctx, "3starsanim", 3, {140, 190, 255, 255}, star_row));
 }
 
 void build_wish_screen(SceneContext& ctx) {

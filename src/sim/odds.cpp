@@ -6,6 +6,8 @@
 #include "sim/odds.hpp"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <vector>
 
 #include "engine/banner_kind.hpp"
@@ -40,6 +42,48 @@ struct Thresholds {
     }
     double five(int c5) const { return double(five_rolls(c5)) / k_rolls; }
 };
+
+// Part of a count's chances: entry i is the chance of count lo + i.
+struct Band {
+    int lo = 0;
+    std::vector<double> v;
+    int hi() const { return lo + int(v.size()) - 1; }
+};
+
+// The counts a sum of bands covers, each shifted by `shift`.
+struct Span {
+    int lo = INT_MAX, hi = INT_MIN;
+    void take(const Band& b, int shift) {
+        if (b.v.empty()) return;
+        lo = std::min(lo, b.lo + shift);
+        hi = std::max(hi, b.hi() + shift);
+    }
+    void take(int count) { lo = std::min(lo, count), hi = std::max(hi, count); }
+    // Reuses the band's storage.
+    void make(Band& out) const {
+        out.v.assign(lo <= hi ? size_t(hi - lo + 1) : 0, 0.0);
+        out.lo = lo <= hi ? lo : 0;
+    }
+};
+
+void add_into(Band& out, const Band& in, double scale, int shift) {
+    double* to = out.v.data() + (in.lo + shift - out.lo);
+    for (size_t i = 0; i < in.v.size(); ++i) to[i] += scale * in.v[i];
+}
+
+// Counts whose chance is below this are dropped from a band's ends: over
+// 100,000 wishes that leaves out less than 10^-10 in all, far below what
+// any figure shows.
+constexpr double k_count_negligible = 1e-16;
+
+void trim(Band& b) {
+    size_t from = 0, to = b.v.size();
+    while (from < to && std::abs(b.v[from]) < k_count_negligible) ++from;
+    while (to > from && std::abs(b.v[to - 1]) < k_count_negligible) --to;
+    b.v.erase(b.v.begin() + std::ptrdiff_t(to), b.v.end());
+    b.v.erase(b.v.begin(), b.v.begin() + std::ptrdiff_t(from));
+    b.lo += int(from);
+}
 
 Distribution five_star_odds(const Thresholds& t, const OddsQuery& q) {
     std::vector<double> pmf;
@@ -152,6 +196,92 @@ Distribution four_star_odds(const Thresholds& t, const OddsQuery& q) {
 }
 
 }  // namespace
+
+// A renewal count: R[n] holds, by count k, the chance that wish n brings
+// the k-th five-star. After the first five-star every interval starts
+// from counter 0, so R[n] sums f(i) R[n - i] shifted by one over the
+// interval lengths i. The rates stay flat for the first m counters; that
+// geometric part of the sum is carried in one running band G, so each
+// wish costs only the soft-pity lengths.
+FiveStarCount compute_five_star_count(int kind, int pity, int wishes) {
+    if (wishes <= 0) return FiveStarCount::none();
+    const Thresholds t(kind);
+    const int cap = five_star_cap(kind), longest = cap + 1;
+    std::vector<double> hazard(size_t(cap) + 1), interval(size_t(longest) + 1), survive(size_t(cap) + 1);
+    for (int c = 0; c <= cap; ++c) hazard[size_t(c)] = t.five(c);
+    double alive = 1;
+    for (int i = 1; i <= longest; ++i) {
+        survive[size_t(i - 1)] = alive;
+        interval[size_t(i)] = alive * hazard[size_t(i - 1)];
+        alive *= 1 - hazard[size_t(i - 1)];
+    }
+    int flat = 1;
+    while (flat <= cap && hazard[size_t(flat)] == hazard[0]) ++flat;
+    const double stay = 1 - hazard[0];
+    double stay_flat = 1;
+    for (int i = 0; i < flat; ++i) stay_flat *= stay;
+
+    // The first five-star comes from the given counter.
+    auto first_at = [&](int n) {
+        double none = 1;
+        for (int c = pity; c < pity + n - 1; ++c) {
+            if (c > cap) return 0.0;
+            none *= 1 - hazard[size_t(c)];
+        }
+        return pity + n - 1 <= cap ? none * hazard[size_t(pity + n - 1)] : 0.0;
+    };
+    std::vector<double> first(size_t(std::min(wishes, cap - pity + 1)) + 1, 0.0);
+    for (size_t n = 1; n < first.size(); ++n) first[n] = first_at(int(n));
+
+    const size_t ring = size_t(longest) + 1;
+    std::vector<Band> renewal(ring);
+    auto at = [&](int n) -> const Band& {
+        static const Band empty;
+        return n >= 1 ? renewal[size_t(n) % ring] : empty;
+    };
+    Band running, next_running;
+    for (int n = 1; n <= wishes; ++n) {
+        // R[n - ring] is no longer read: its slot takes R[n].
+        Band& r = renewal[size_t(n) % ring];
+        Span span;
+        if (size_t(n) < first.size() && first[size_t(n)] > 0) span.take(1);
+        span.take(running, 1);
+        for (int i = flat + 1; i <= longest && i < n; ++i) span.take(at(n - i), 1);
+        span.make(r);
+        if (size_t(n) < first.size() && first[size_t(n)] > 0) r.v[size_t(1 - r.lo)] += first[size_t(n)];
+        if (!running.v.empty()) add_into(r, running, hazard[0], 1);
+        for (int i = flat + 1; i <= longest && i < n; ++i)
+            if (!at(n - i).v.empty()) add_into(r, at(n - i), interval[size_t(i)], 1);
+        trim(r);
+        // G for wish n + 1: R[n] + stay G[n] - stay^m R[n - m].
+        const Band& leaving = at(n - flat);
+        Span g;
+        g.take(r, 0);
+        g.take(running, 0);
+        g.take(leaving, 0);
+        g.make(next_running);
+        if (!r.v.empty()) add_into(next_running, r, 1, 0);
+        if (!running.v.empty()) add_into(next_running, running, stay, 0);
+        if (!leaving.v.empty()) add_into(next_running, leaving, -stay_flat, 0);
+        trim(next_running);
+        std::swap(running, next_running);
+    }
+
+    // The last five-star c wishes ago, and none since.
+    Span span;
+    span.take(0);
+    for (int c = 0; c <= cap && c < wishes; ++c) span.take(at(wishes - c), 0);
+    Band out;
+    span.make(out);
+    double none = 1;
+    for (int c = pity; c < pity + wishes && none > 0; ++c) none *= c <= cap ? 1 - hazard[size_t(c)] : 0.0;
+    out.v[size_t(0 - out.lo)] += none;
+    for (int c = 0; c <= cap && c < wishes; ++c)
+        if (!at(wishes - c).v.empty()) add_into(out, at(wishes - c), survive[size_t(c)], 0);
+    for (double& p : out.v) p = std::max(p, 0.0);
+    trim(out);
+    return {out.lo, std::move(out.v)};
+}
 
 std::string check_query(const OddsQuery& q) {
     if (!is_banner_kind(q.kind)) return "--kind must be 0, 1, 2 or 3";

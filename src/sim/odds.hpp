@@ -6,6 +6,7 @@
 #include <string>
 
 #include "sim/distribution.hpp"
+#include "sim/five_star_count.hpp"
 
 namespace gw {
 
@@ -30,5 +31,8 @@ inline constexpr int featured_weapons = 2;
 // Empty when the query is a state the engine can be in, else the problem.
 std::string check_query(const OddsQuery& query);
 OddsResult compute_odds(const OddsQuery& query);
+// How many five-stars `wishes` wishes bring from the five-star counter
+// `pity` on a banner of the kind: the count depends on nothing else.
+FiveStarCount compute_five_star_count(int kind, int pity, int wishes);
 
 }  // namespace gw

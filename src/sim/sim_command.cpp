@@ -26,10 +26,12 @@ namespace {
 constexpr const char* k_simulate_usage =
     "gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json] [--content DIR]";
 constexpr const char* k_odds_usage =
-    "gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--json]";
+    "gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--obtained K] [--json]";
 constexpr uint64_t k_max_sim_wishes = 1'000'000'000'000ull;
 constexpr int k_max_threads = 1024;
 constexpr int k_max_odds_wishes = 1'000'000;
+// The five-star count of a run is worked out wish by wish.
+constexpr int k_max_count_wishes = 100'000;
 
 struct UsageError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -148,7 +150,8 @@ int simulate_command(const std::vector<std::string>& args, std::ostream& out, st
 }
 
 int odds_command(const std::vector<std::string>& args, std::ostream& out) {
-    const Options options(args, {"--kind", "--pity", "--four-pity", "--path", "--wishes"}, {"--guaranteed", "--json"});
+    const Options options(args, {"--kind", "--pity", "--four-pity", "--path", "--wishes", "--obtained"},
+                          {"--guaranteed", "--json"});
     OddsQuery q;
     q.kind = options.number<int>("--kind", 0, banner_kind_count - 1);
     q.pity = options.number<int>("--pity", 0, five_star_cap(q.kind), 0);
@@ -158,7 +161,15 @@ int odds_command(const std::vector<std::string>& args, std::ostream& out) {
     q.guaranteed = options.has("--guaranteed");
     if (options.has("--path") && q.kind != 3) throw UsageError("--path is for kind 3 only");
     if (const std::string problem = check_query(q); !problem.empty()) throw UsageError(problem);
+    std::optional<int> obtained;
+    if (options.has("--obtained")) {
+        if (q.wishes > k_max_count_wishes)
+            throw UsageError("--obtained needs --wishes of at most " + std::to_string(k_max_count_wishes));
+        obtained = options.number<int>("--obtained", 0, q.wishes);
+    }
     const OddsResult r = compute_odds(q);
+    std::optional<FiveStarCount> count;
+    if (obtained) count = compute_five_star_count(q.kind, q.pity, q.wishes);
 
     if (options.has("--json")) {
         auto object = [&](const Distribution& d) {
@@ -171,6 +182,12 @@ int odds_command(const std::vector<std::string>& args, std::ostream& out) {
         j["five_star"] = object(r.five_star);
         if (r.featured) j["featured"] = object(*r.featured);
         j["four_star"] = object(r.four_star);
+        if (count)
+            j["five_star_count"] = {{"expected", count->expected()},
+                                    {"first", count->first},
+                                    {"pmf", count->pmf},
+                                    {"obtained", *obtained},
+                                    {"luck_percentile", count->luck_percentile(*obtained)}};
         out << j.dump(2) << "\n";
         return 0;
     }
@@ -184,6 +201,10 @@ int odds_command(const std::vector<std::string>& args, std::ostream& out) {
     line("next five-star", r.five_star);
     if (r.featured) line(q.kind == 3 ? "next chosen weapon" : "next featured five-star", *r.featured);
     line("next four-star", r.four_star);
+    if (count)
+        out << "five-stars in " << q.wishes << " wishes: expected " << std::setprecision(6) << count->expected()
+            << "; luck percentile of " << *obtained << ": " << count->luck_percentile(*obtained)
+            << " (the share with fewer, half of those with as many)\n";
     return 0;
 }
 

@@ -434,7 +434,7 @@ void menuandui::SelectSpritesForBanner(SceneObject* nowbanner) {
 }
 
 void menuandui::SelectTypeOfBanner(int type) {
-    if (ub) show(ub->UI(), true);
+    if (ub) show(ub->wish_controls(), true);
     show(polzgo, false);
     show(weapway, false);
     if (viewportbanners) viewportbanners->rect().size = k_viewport;
@@ -503,7 +503,7 @@ void menuandui::ToCharPath(int32_t path) {
 }
 
 void menuandui::selectusers() {
-    if (ub) show(ub->UI(), false);
+    if (ub) show(ub->wish_controls(), false);
     show(weapway, false);
     show(polzgo, true);
     if (viewportbanners) viewportbanners->rect().size = k_viewport;

@@ -59,11 +59,11 @@ void skipvideo::changelayer() {
 }
 
 void skipvideo::ubanim() {
-    if (SceneObject* card = ub ? ub->userdrop() : nullptr) play_stars(*card, card->child(0).child(3).child(1), ub->rare());
+    if (SceneObject* card = ub ? ub->card() : nullptr) play_stars(*card, card->child(0).child(3).child(1), ub->card_rarity());
 }
 
 void skipvideo::changelayerus() {
-    if (SceneObject* card = ub ? ub->userdrop() : nullptr) set_layer(*card, k_card_front_layer);
+    if (SceneObject* card = ub ? ub->card() : nullptr) set_layer(*card, k_card_front_layer);
 }
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "app/control_picker.hpp"
+#include "platform/leaves_the_game.hpp"
 #include "platform/button.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -71,6 +72,7 @@ TEST_F(ControlPickerTest, OnlyControlsAPressAtTheirCentreReaches) {
     widget("Card", {-400, 200}).add_component<PointerClickHandler>([] {});
     widget("Switch", {-100, 200}).add_component<Toggle>();
     widget("Volume", {200, 200}).add_component<Slider>();
+    button("Quit", {500, 200}).object().add_component<LeavesTheGame>();  // would end the run
 
     ControlPicker picker(scene);
     SeededRandom random(7);

@@ -20,7 +20,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
     const nlohmann::json banners = read_dump(GLEAMWISH_SOURCE_DIR "/content/banners.json");
     std::vector<std::string> titles;
     for (const auto& b : banners.at("banners")) titles.push_back(b.at("title"));
-    ASSERT_EQ(titles.size(), 8u);
+    ASSERT_GE(titles.size(), 8u);  // the script chooses the first eight
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();

@@ -1,5 +1,5 @@
-// The side menu pressed by its script, started in either language: the
-// buttons of later things open nothing, each language button brings the
+// The side menu pressed by its script, started in either language: its
+// tabs and the shut minigame doors open no other screen, each language button brings the
 // banner picture of its language, the close button closes the menu, the
 // screenshot key leaves a picture in the screenshot folder, and the
 // language chosen last is the one of the next start, whatever the
@@ -23,6 +23,8 @@ TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
 
         const nlohmann::json later = read_dump(dir / "menu_later.json");
         EXPECT_TRUE(shown(later, "hub/menu"));
+        EXPECT_TRUE(shown(later, "hub/menu/Sections/Settings"));
+        EXPECT_FALSE(shown(later, "hub/menu/Sections/Minigames"));
         for (const char* screen : {"history/Screen", "collection", "hub/buywishes", "hub/tobuywishes", "hub/buygleamstones"})
             EXPECT_FALSE(shown(later, screen)) << screen;
         // The first banner is the one shown; its picture follows the language.

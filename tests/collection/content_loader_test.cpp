@@ -67,6 +67,8 @@ const std::vector<Fault> k_faults = {
     {"path_banner_one_featured", "banners.json", {"banner 3", "needs two featured five-stars"}},
     {"bad_kind", "banners.json", {"banner 3", "kind 4 is not a banner kind"}},
     {"missing_title", "banners.json", {"banner 3", "no title"}},
+    {"unknown_banner_tag", "banners.json", {"banner 3", "tag \"past_banner\" is neither \"actual_now\" nor \"future_banner\""}},
+    {"banner_tag_not_text", "banners.json", {"banner 3", "tag"}},
 };
 
 class ContentFault : public testing::TestWithParam<Fault> {};
@@ -164,10 +166,20 @@ TEST(ShippedContent, MeetsTheRoster) {
     EXPECT_EQ(character_elements.size(), 7u);
     EXPECT_EQ(weapon_kinds.size(), 5u);
 
-    EXPECT_GE(l.content.banners.size(), 8u);
+    EXPECT_GE(l.content.banners.size(), 14u);
     std::set<int> kinds;
-    for (const ContentBanner& b : l.content.banners) kinds.insert(b.kind);
+    std::map<std::string, int> by_banner_tag;  // "" for the past ones
+    for (const ContentBanner& b : l.content.banners) {
+        kinds.insert(b.kind);
+        ++by_banner_tag[b.tag];
+    }
     EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
+    // The list's filters have something to hide and show.
+    EXPECT_GE(by_banner_tag["actual_now"], 3);
+    EXPECT_GE(by_banner_tag["future_banner"], 2);
+    EXPECT_GE(by_banner_tag[""], 2);
+    EXPECT_EQ(by_banner_tag.size(), 3u);
+    EXPECT_EQ(l.content.banners.front().tag, "actual_now") << "the banner the game opens on is a current one";
     EXPECT_GE(l.content.doubleBanners.size(), 2u);
 }
 

@@ -10,30 +10,35 @@
 
 namespace gw::test {
 
-inline DrawItem solid_item(Vec2 centre, Vec2 size, Color color) {
+inline DrawItem placed_item(DrawItem::Kind kind, Vec2 centre, Vec2 size) {
     DrawItem item;
-    item.kind = DrawItem::Kind::Solid;
+    item.kind = kind;
     item.centre = centre;
     item.size = size;
+    return item;
+}
+
+inline DrawItem solid_item(Vec2 centre, Vec2 size, Color color) {
+    DrawItem item = placed_item(DrawItem::Kind::Solid, centre, size);
     item.color = color;
     return item;
 }
 
 inline DrawItem bitmap_item(const Bitmap& bitmap, Vec2 centre, Vec2 size) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Bitmap;
+    DrawItem item = placed_item(DrawItem::Kind::Bitmap, centre, size);
     item.bitmap = &bitmap;
-    item.centre = centre;
-    item.size = size;
+    return item;
+}
+
+inline DrawItem texture_item(const RenderTexture& texture, Vec2 centre, Vec2 size) {
+    DrawItem item = placed_item(DrawItem::Kind::Texture, centre, size);
+    item.texture = &texture;
     return item;
 }
 
 inline DrawItem text_item(const TextBlock& block, Vec2 centre, Vec2 size) {
-    DrawItem item;
-    item.kind = DrawItem::Kind::Text;
+    DrawItem item = placed_item(DrawItem::Kind::Text, centre, size);
     item.text = &block;
-    item.centre = centre;
-    item.size = size;
     item.color = block.color();
     return item;
 }

@@ -224,6 +224,65 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
     EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
 }
 
+// A fade (a tint that changes every pass) at a steady size: one untinted
+// copy at that size, modulated as it is drawn, the same pixels throughout.
+TEST_F(RenderTest, FadingScaledDrawGetsOneUntintedCopy) {
+    Bitmap b(64, 64, {255, 255, 255, 255});
+    for (int y = 0; y < 64; ++y)
+        for (int x = 0; x < 64; ++x) b.set_pixel(x, y, {uint8_t(x * 4), uint8_t(y * 4), 200, 255});
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(bitmap_item(b, {500, 500}, {256, 256}));
+    Color32 first{};
+    for (int i = 0; i < 8; ++i) {
+        list.items[0].color = {1, 1, 1, 0.5f + 0.05f * float(i)};
+        const Bitmap f = draw(list);
+        // The picture's own pixel under the fade, pass after pass (drawn
+        // scaled while blitting at first, from the copy later).
+        const Color32 p = f.pixel(560, 470);
+        const float a = 0.5f + 0.05f * float(i);
+        if (i == 0) first = p;
+        EXPECT_TRUE(near(p, {uint8_t(float(first.r) / 0.5f * a + 0.5f), uint8_t(float(first.g) / 0.5f * a + 0.5f),
+                             uint8_t(float(first.b) / 0.5f * a + 0.5f), 255},
+                         3))
+            << "pass " << i << ": " << int(p.r) << "," << int(p.g) << "," << int(p.b);
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
+}
+
+
+// A clip's target that a first opaque picture covers is copied to the
+// screen rather than blended: the same pixels as blending it, over
+// anything; one with see-through parts still lets what is below show.
+TEST_F(RenderTest, OpaqueRenderTextureShowsTheSameAsBlended) {
+    Bitmap sky(96, 54, {20, 30, 90, 255});
+    const RenderTexture video(192, 108);
+    struct Case {
+        const char* what;
+        bool sky_first;
+        Color32 expected;
+    };
+    const Case cases[] = {
+        {"covered by an opaque sky, then a half-clear solid", true, {138, 15, 45, 255}},
+        {"only the half-clear solid: the blue below shows through", false, {64, 0, 127, 255}},
+    };
+    for (const Case& c : cases) {
+        DrawList into;
+        into.clear = {0, 0, 0, 0};
+        if (c.sky_first) into.items.push_back(bitmap_item(sky, {960, 540}, {1920, 1080}));
+        into.items.push_back(solid_item({960, 540}, {200, 200}, {1, 0, 0, 0.5f}));
+        renderer().render(into, &video);
+        DrawList screen;
+        screen.clear = kBlue;
+        screen.items.push_back(texture_item(video, {960, 540}, {1920, 1080}));
+        const Bitmap f = draw(screen);
+        EXPECT_TRUE(near(f.pixel(100, 100), c.sky_first ? Color32{20, 30, 90, 255} : kBlue32)) << c.what;
+        EXPECT_TRUE(near(f.pixel(960, 540), c.expected, 3))
+            << c.what << ": " << int(f.pixel(960, 540).r) << "," << int(f.pixel(960, 540).g) << "," << int(f.pixel(960, 540).b);
+    }
+    renderer().release(video);
+}
+
 TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
     const RenderTexture video(192, 108);
     DrawList into;
@@ -232,13 +291,7 @@ TEST_F(RenderTest, RenderTextureIsDrawnClearedAndReleased) {
 
     DrawList screen;
     screen.clear = kBlack;
-    DrawItem shown;
-    shown.kind = DrawItem::Kind::Texture;
-    shown.texture = &video;
-    shown.centre = {400, 300};
-    shown.size = {384, 216};
-    shown.color = kWhite;
-    screen.items.push_back(shown);
+    screen.items.push_back(texture_item(video, {400, 300}, {384, 216}));
     EXPECT_EQ(draw(screen).pixel(400, 300), kRed32);
 
     renderer().clear(video, {0, 0, 0, 0});

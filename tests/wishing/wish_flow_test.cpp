@@ -297,11 +297,11 @@ TEST_F(WishFlow, CardAnimationHandlersActOnTheCardShown) {
 }
 
 struct FakeCustomBanner : CustomBannerLink {
-    SceneObject* UI() const override { return ui; }
-    SceneObject* userdrop() const override { return card; }
-    int32_t rare() const override { return rarity; }
+    SceneObject* wish_controls() const override { return ui; }
+    SceneObject* card() const override { return card_object; }
+    int32_t card_rarity() const override { return rarity; }
     SceneObject* ui = nullptr;
-    SceneObject* card = nullptr;
+    SceneObject* card_object = nullptr;
     int32_t rarity = 0;
 };
 
@@ -320,7 +320,7 @@ TEST_F(WishFlow, CustomBannerCardHandlersPlayItsRarityAndWaitForItsLink) {
     group.add_child("name");
     SceneObject& stars = hidden_child(group, "stars");
     FakeCustomBanner banner;
-    banner.card = &userdrop;
+    banner.card_object = &userdrop;
     handlers->ub = &banner;
     for (const auto& [rarity, clip] : {std::pair{0, "5starsanim"}, {1, "4starsanim"}, {7, "3starsanim"}}) {
         banner.rarity = rarity;

@@ -92,6 +92,20 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         return own;
 
     const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+    Scaled& s = scaled(bitmap, draw_w, draw_h, tint, packed, pass);
+    if (s.texture) return View{s.texture, draw_w, draw_h, s.opaque, true};
+    // A tint that changes every pass (a fade) never holds still for a copy
+    // of its own; a steady size still gets an untinted one, modulated as it
+    // is drawn: an unscaled blit, not a scaling one.
+    if (!plain && s.streak_start == pass) {
+        const Scaled& u = scaled(bitmap, draw_w, draw_h, {255, 255, 255, 255}, 0xFFFFFFFFu, pass);
+        if (u.texture) return View{u.texture, draw_w, draw_h, u.opaque, false};
+    }
+    return own;
+}
+
+BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint32_t packed,
+                                               uint64_t pass) {
     Scaled& s = m_scaled[{bitmap.id(), draw_w, draw_h, packed}];
     if (s.last_used == 0 || pass - s.last_used > kStreakGap) s.streak_start = pass;
     s.last_used = pass;
@@ -105,7 +119,7 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         s.revision = bitmap.revision();
         ++m_scaled_built;
     }
-    return s.texture ? View{s.texture, draw_w, draw_h, s.opaque, true} : own;
+    return s;
 }
 
 void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {

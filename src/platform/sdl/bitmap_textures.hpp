@@ -3,7 +3,8 @@
 // not drawn for a while. On the software renderer a bitmap drawn at one
 // other size, or with one steady tint or fade, for a few passes in a row
 // also gets a copy scaled to that size with the tint baked in, since
-// scaling or modulating while blitting costs several times a plain blit.
+// scaling or modulating while blitting costs several times a plain blit;
+// one drawn at a steady size under a changing tint gets an untinted copy.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -61,6 +62,9 @@ private:
         }
     };
 
+    // The scaled copy of the bitmap at that size and tint, kept up to date,
+    // made once it has been asked for kStablePasses passes in a row.
+    Scaled& scaled(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint32_t packed, uint64_t pass);
     SDL_Texture* upload(const Bitmap& bitmap, int w, int h, Color32 tint = {255, 255, 255, 255}, bool* opaque = nullptr);
 
     SDL_Renderer* m_renderer;

@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 
+#include "platform/sdl/clipped_copy.hpp"
+
 #include <algorithm>
 #include <cmath>
 
@@ -85,9 +87,17 @@ SDL_Texture* SdlRenderer::target_texture(const RenderTexture& rt) {
 
 void SdlRenderer::release(const RenderTexture& target) {
     auto it = m_targets.find(target.id());
+    mark_opaque(target, false);
     if (it == m_targets.end()) return;
     if (it->second) SDL_DestroyTexture(it->second);
     m_targets.erase(it);
+}
+
+void SdlRenderer::mark_opaque(const RenderTexture& target, bool opaque) {
+    if (opaque)
+        m_opaque_targets.insert(target.id());
+    else
+        m_opaque_targets.erase(target.id());
 }
 
 void SdlRenderer::set_target(SDL_Texture* target) {
@@ -134,6 +144,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         SDL_RenderClear(m_sdl);
     }
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
+    // Whether every pixel of the target ends opaque: an opaque background,
+    // or a first item that copies an opaque picture over all of it. What
+    // follows only blends or adds over it, which keeps alpha at its full.
+    bool opaque = bg.a == 255;
 
     for (const DrawItem& item : list.items) {
         if (item.color.a <= 0 || !apply_clip(item, lb)) continue;
@@ -157,12 +171,23 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
                                                                   ? SDL_BLENDMODE_NONE
                                                                   : SDL_BLENDMODE_BLEND);
                     draw_image(drawn, box, view.texture, view.width, view.height, false);
+                    const SDL_Rect& px = box.pixels;
+                    if (&item == &list.items.front() && view.texture && view.opaque && to_color32(drawn.color).a == 255 &&
+                        box.axis_aligned && item.clip.w <= 0 && item.fill >= 1 && px.x <= 0 && px.y <= 0 &&
+                        px.x + px.w >= int(tw) && px.y + px.h >= int(th))
+                        opaque = true;
                 }
                 break;
             case DrawItem::Kind::Texture:
                 // A target cannot be its own source.
-                if (item.texture && item.texture != target)
-                    draw_image(item, box, target_texture(*item.texture), item.texture->width(), item.texture->height(), false);
+                if (item.texture && item.texture != target) {
+                    SDL_Texture* t = target_texture(*item.texture);
+                    // A target known to be opaque is copied, not blended: the
+                    // same pixels for a fraction of the work in software.
+                    const bool copy = m_opaque_targets.count(item.texture->id()) && to_color32(item.color).a == 255;
+                    if (t) SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                    draw_image(item, box, t, item.texture->width(), item.texture->height(), false);
+                }
                 break;
             case DrawItem::Kind::Text:
                 if (item.text) draw_text(item, box, lb.scale());
@@ -171,7 +196,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         if (item.glow.a > 0) draw_glow(item, box);
     }
     SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (target) set_target(nullptr);
+    if (target) {
+        set_target(nullptr);
+        mark_opaque(*target, opaque);
+    }
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
 
@@ -220,8 +248,14 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
             SDL_RenderFillRect(m_sdl, &dst);
             return;
         }
+        // Only what shows goes to SDL: a picture hanging over the target
+        // costs its visible part, and one wholly outside costs nothing.
+        const auto copy = ClippedCopy::of(src, dst, item.flip_x, m_clip);
+        if (!copy) return;
         set_modulation(texture, c);
-        if (flip == SDL_FLIP_NONE)
+        if (copy->cut)
+            SDL_RenderCopyExF(m_sdl, texture, &copy->src, &copy->dst, 0, nullptr, flip);
+        else if (flip == SDL_FLIP_NONE)
             SDL_RenderCopy(m_sdl, texture, &src, &dst);
         else
             SDL_RenderCopyEx(m_sdl, texture, &src, &dst, 0, nullptr, flip);
@@ -231,6 +265,9 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     const float local_x = item.flip_x ? box.w / 2 - w / 2 : -box.w / 2 + w / 2;
     const Vec2 centre = box.centre + rotate({local_x, 0}, item.angle);
     const SDL_FRect dst{centre.x - w / 2, centre.y - box.h / 2, w, box.h};
+    // SDL turns the whole picture before clipping it: one that lands wholly
+    // outside is not drawn at all.
+    if (!ClippedCopy::rotated_touches({centre.x, centre.y}, w, box.h, double(item.angle), m_clip)) return;
     set_modulation(texture, c);
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
 }
@@ -290,6 +327,7 @@ void SdlRenderer::clear(const RenderTexture& target, Color color) {
     SDL_SetRenderDrawColor(m_sdl, c.r, c.g, c.b, c.a);
     SDL_RenderClear(m_sdl);
     set_target(nullptr);
+    mark_opaque(target, c.a == 255);
 }
 
 bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/renderer.hpp"
 #include "platform/sdl/bitmap_textures.hpp"
@@ -54,6 +55,7 @@ private:
 
     SDL_Texture* target_texture(const RenderTexture& rt);
     void set_target(SDL_Texture* target);
+    void mark_opaque(const RenderTexture& target, bool opaque);
     Box box_of(const DrawItem& item, const Letterbox& lb) const;
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
@@ -68,6 +70,7 @@ private:
     TextCache m_text;
     SDL_Texture* m_white = nullptr;
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
+    std::unordered_set<uint64_t> m_opaque_targets;          // those whose every pixel is opaque
     uint64_t m_pass = 0;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};

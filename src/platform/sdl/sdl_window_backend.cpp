@@ -10,6 +10,9 @@ namespace gw {
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
 constexpr double kMaxStep = 0.1;  // after a stall the game skips, it does not race
+// A hidden window steps the game this often: its routines and timers go on
+// in game time, well under kMaxStep a step so that none of it is lost.
+constexpr int kHiddenFrameRate = 20;
 
 bool centred(const SDL_Rect& r) { return r.x == int(SDL_WINDOWPOS_CENTERED) || r.y == int(SDL_WINDOWPOS_CENTERED); }
 
@@ -117,14 +120,20 @@ bool SdlWindowBackend::open_window(Log& log, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, kMinWidth, kMinHeight);
-    m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
-    if (!m_sdl) m_sdl = SDL_CreateRenderer(m_window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    m_sdl = create_renderer(m_window);
     if (!m_sdl) {
         error = std::string("No renderer for the window (") + SDL_GetError() + ")." + suggestion;
         return false;
     }
     if (!m_fullscreen) SDL_GetWindowPosition(m_window, &m_windowed.x, &m_windowed.y);
     return true;
+}
+
+SDL_Renderer* SdlWindowBackend::create_renderer(SDL_Window* window) {
+    SDL_Renderer* r =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+    if (!r) r = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    return r;
 }
 
 SdlWindowBackend::~SdlWindowBackend() {
@@ -175,11 +184,21 @@ bool SdlWindowBackend::pump_events(Input& input) {
             }
             const bool away = e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED;
             const bool back = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED;
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                m_hidden = true;
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                     e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                m_hidden = false;
             if ((away && !m_paused) || (back && m_paused)) {
                 m_paused = away;
                 m_pause_changes.push_back(away);
             }
             update_view();
+        }
+        if (e.type == SDL_DROPFILE && e.drop.file) {
+            m_dropped.emplace_back(e.drop.file);
+            SDL_free(e.drop.file);
+            continue;
         }
         switch (m_events.translate(e, input)) {
             case EventTranslator::Action::Quit:
@@ -203,26 +222,9 @@ bool SdlWindowBackend::pump_events(Input& input) {
 }
 
 double SdlWindowBackend::next_step(int target_frame_rate) {
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 now = SDL_GetPerformanceCounter();
-    const Uint64 frame = target_frame_rate > 0 ? freq / Uint64(target_frame_rate) : 0;
-    if (m_last_frame == 0) {
-        m_last_frame = m_deadline = now;
-        return frame ? double(frame) / double(freq) : 1.0 / 60;
-    }
-    // The renderer runs without vsync, so the frame rate is kept here. The
-    // deadline advances by whole frames so that sleep overshoot does not
-    // add up; a late frame starts a fresh count.
-    m_deadline += frame;
-    if (now + frame < m_deadline || now > m_deadline) m_deadline = now;
-    const Uint64 ms = freq / 1000;
-    // SDL_Delay oversleeps by up to a millisecond or so: sleep short, then wait out the rest.
-    if (m_deadline > now + 2 * ms) SDL_Delay(Uint32((m_deadline - now) / ms - 1));
-    while ((now = SDL_GetPerformanceCounter()) < m_deadline) {
-    }
-    const double step = double(now - m_last_frame) / double(freq);
-    m_last_frame = now;
-    return std::min(step, kMaxStep);
+    // Vsync may or may not hold frames back (a virtual display has none),
+    // so the rate is kept here too, by sleeping.
+    return m_pacer.wait_next(m_hidden ? kHiddenFrameRate : target_frame_rate, kMaxStep);
 }
 
 }  // namespace gw

@@ -14,6 +14,7 @@
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sdl/event_translator.hpp"
+#include "platform/sdl/frame_pacer.hpp"
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_renderer.hpp"
 
@@ -32,7 +33,9 @@ public:
     bool pump_events(Input& input) override;
     double next_step(int target_frame_rate) override;
     bool headless() const override { return false; }
+    bool shown() const override { return !m_hidden; }
     std::vector<bool> take_pause_changes() override { return std::exchange(m_pause_changes, {}); }
+    std::vector<std::string> take_dropped_files() override { return std::exchange(m_dropped, {}); }
 
     // Where the window opens: the saved size and place (x and y may be
     // SDL_WINDOWPOS_CENTERED), fitted into the usable area of the display
@@ -40,6 +43,9 @@ public:
     // centred on the first display. A preference file can ask for any
     // size: a window larger than the display is slow and cannot be grabbed.
     static SDL_Rect fit_to_displays(SDL_Rect saved, const std::vector<SDL_Rect>& usable);
+    // The renderer a game window draws with: the GPU's when there is one,
+    // else software; presents in step with the display where it can.
+    static SDL_Renderer* create_renderer(SDL_Window* window);
 
 private:
     SdlWindowBackend(Preferences& prefs) : m_prefs(prefs) {}
@@ -60,8 +66,10 @@ private:
     bool m_fullscreen = false;
     bool m_open = true;
     bool m_paused = false;  // minimised or without focus
+    bool m_hidden = false;  // minimised or hidden: nothing to draw for
     std::vector<bool> m_pause_changes;
-    Uint64 m_last_frame = 0, m_deadline = 0;
+    FramePacer m_pacer;
+    std::vector<std::string> m_dropped;
 };
 
 }  // namespace gw

@@ -1,0 +1,283 @@
+#include "scene/side_menu_screen.hpp"
+
+#include "i18n/localization_manager.hpp"
+#include "i18n/localized_text.hpp"
+#include "persistence/new_savescript.hpp"
+#include "platform/canvas.hpp"
+#include "platform/canvas_group.hpp"
+#include "platform/closes_on_escape.hpp"
+#include "platform/files.hpp"
+#include "platform/image.hpp"
+#include "platform/leaves_the_game.hpp"
+#include "platform/log.hpp"
+#include "platform/services.hpp"
+#include "platform/shadow.hpp"
+#include "scene/scene_context.hpp"
+#include "settings/settingss.hpp"
+#include "wishing/menuandui.hpp"
+
+namespace gw {
+
+namespace {
+constexpr Color k_soft{0.85f, 0.83f, 0.95f, 1};
+constexpr float k_column_x = -690;          // the tabs and the language choice
+constexpr Vec2 k_sections_at{190, -10};     // the sections' area, right of the column
+constexpr Vec2 k_section_size{1300, 900};
+constexpr float k_row = 640;                // a two-column row's halves sit at -+k_row/2
+
+// A section: full size of the area, faded and slid by the tabs.
+SceneObject& section(SceneContext& ctx, SceneObject& area, const std::string& name, const std::string& title) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& s = f.object(&area, name, {0, 0}, k_section_size);
+    s.add_component<CanvasGroup>();
+    ctx.localized_label(s, "Title", title, 40, {0, 400}, {1200, 64}, palette::gold);
+    s.set_active(false);
+    return s;
+}
+
+Button& tab(SceneContext& ctx, SceneObject& menu, Settingss& st, const std::string& name, const std::string& key, float y,
+            SceneObject& target) {
+    Button& b = ctx.localized_button(menu, name, key, {k_column_x, y}, {340, 76}, ButtonStyle::Quiet);
+    // The highlight of the tab in use: a gold glow under its caption.
+    b.object().child(0).add_component<Shadow>(Color{1.f, 0.78f, 0.3f, 0.95f}, Vec2{2, -3}).enabled = false;
+    b.add_listener([&st, &target, &b] {
+        st.settingsel(&target);
+        st.setingsbut(&b.object());
+    });
+    return b;
+}
+
+// A row of the settings section: a caption on the left, a control on the right.
+void caption(SceneContext& ctx, SceneObject& s, const std::string& name, const std::string& key, float y) {
+    ctx.localized_label(s, name, key, 28, {-380, y}, {460, 60}, k_soft, TextAnchor::MiddleLeft);
+}
+
+Toggle& localized_toggle(SceneContext& ctx, SceneObject& s, const std::string& name, const std::string& key, Vec2 at) {
+    Toggle& t = ctx.widgets.toggle(s, name, "", at);
+    t.object().find("Label")->add_component<LocalizedText>().Key(key);
+    return t;
+}
+
+void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
+    WidgetFactory& f = ctx.widgets;
+    caption(ctx, s, "UidCaption", "SettingsUid", 300);
+    InputField& inf = f.input_field(s, "inf", "", {130, 300}, {380, 64}, 16);
+    inf.placeholder->object().add_component<LocalizedText>().Key("SettingsUidHint");
+    st.inf = &inf;
+    Button& set = ctx.localized_button(s, "SetUid", "SettingsUidSet", {480, 300}, {280, 64}, ButtonStyle::Gold);
+    set.add_listener([&st] { st.setuid(); });
+    ctx.localized_label(s, "UidPrice", "SettingsUidPrice", 22, {270, 250}, {1000, 36}, k_soft, TextAnchor::MiddleLeft);
+
+    caption(ctx, s, "CheatsCaption", "SettingsCheats", 170);
+    Toggle& all5s = localized_toggle(ctx, s, "all5s", "SettingsAllFive", {130, 170});
+    all5s.add_listener([&st](bool) { st.allfivestar(); });
+    st.all5s = &all5s;
+    Button& plus = ctx.localized_button(s, "pluswis", "SettingsPlusGleam", {130, 90}, {560, 64}, ButtonStyle::Quiet);
+    plus.add_listener([&st] { st.pluswis(); });
+
+    caption(ctx, s, "FiltersCaption", "SettingsFilters", -10);
+    Toggle& actual = localized_toggle(ctx, s, "isAllActual", "SettingsOnlyActual", {130, -10});
+    actual.add_listener([&st](bool) { st.OnlyActualBanners(); });
+    st.isAllActual = &actual;
+    Toggle& future = localized_toggle(ctx, s, "FutureBanners", "SettingsFuture", {130, -80});
+    future.add_listener([&st](bool) { st.OnFutureBanners(); });
+    st.FutureBanners = &future;
+
+    caption(ctx, s, "DeleteCaption", "SettingsProgress", -360);
+    Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -360}, {560, 70}, ButtonStyle::Quiet);
+    del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});
+    del.add_listener([&st] { st.DelSaves(); });
+}
+
+void build_minigames_section(SceneContext& ctx, SceneObject& s) {
+    const char* doors[] = {"FoodCatcher", "CardMemory", "GuessGame", "Runner"};
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 at{(i % 2 == 0 ? -1.f : 1.f) * k_row / 2, 180.f - 240.f * float(i / 2)};
+        Button& door = ctx.localized_button(s, doors[i], std::string("Minigame") + doors[i], at, {560, 180},
+                                            ButtonStyle::Quiet);
+        WidgetFactory::not_yet(door);
+    }
+    ctx.localized_label(s, "Note", "MinigamesNote", 24, {0, -330}, {1100, 80}, k_soft);
+}
+
+void build_links_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
+    ctx.localized_label(s, "Note", "LinksNote", 24, {0, 320}, {1100, 70}, k_soft);
+    struct Link {
+        const char* name;
+        const char* key;
+        std::function<void()> press;
+    };
+    const Link links[] = {{"FanDatabase", "LinksFanDatabase", [&st] { st.tosite(1); }},
+                          {"FanWiki", "LinksFanWiki", [&st] { st.tosite(2); }},
+                          {"YeltoArt", "LinksArtist", [&st] { st.YeltoART(); }},
+                          {"PM_", "LinksStorePage", [&st] { st.PM(); }},
+                          {"groupVK", "LinksGroup", [&st] { st.SubVK(); }}};
+    for (int i = 0; i < 5; ++i) {
+        const bool gift = i >= 3;
+        Button& b = ctx.localized_button(s, links[i].name, links[i].key, {0, 210.f - 110.f * float(i)}, {760, 84},
+                                         gift ? ButtonStyle::Gold : ButtonStyle::Quiet);
+        b.add_listener(links[i].press);
+        if (gift) {
+            SceneObject& caption = b.object().child(0);
+            caption.rect().size.x = 520;
+            caption.rect().local_position.x = -80;
+            ctx.widgets.image(b.object(), "Gem", ctx.widgets.art().icon(Icon::Gem, 40, {60, 120, 220, 255}), {225, 0},
+                              {40, 40});
+            ctx.widgets.label(b.object(), "Gift", "+10000", 26, {300, 0}, {110, 50}, palette::text_dark,
+                              TextAnchor::MiddleLeft);
+        }
+    }
+    st.YeltoArt = s.find("YeltoArt");
+    st.PM_ = s.find("PM_");
+    st.groupVK = s.find("groupVK");
+    st.groupVK->set_active(false);  // only the panel's showing step shows it
+}
+
+void build_testers_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
+    Text& note = ctx.localized_label(s, "Note", "TestersNote", 26, {0, 260}, {1100, 120}, k_soft);
+    note.block.set_wrap(true);
+    Button& prefs = ctx.localized_button(s, "delpp", "TestersClearPrefs", {0, 80}, {640, 84}, ButtonStyle::Quiet);
+    prefs.add_listener([&st] { st.delpp(); });
+    Button& quit = ctx.localized_button(s, "testt", "TestersQuit", {0, -40}, {640, 84}, ButtonStyle::Quiet);
+    quit.add_listener([&st] { st.testt(); });
+    quit.object().add_component<LeavesTheGame>();
+}
+
+void build_delete_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& st) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& panel = f.modal(menu, "ConfirmDeleteBanner", 26, {1100, 600});
+    SceneObject& d = *panel.parent();
+    ctx.localized_label(panel, "Title", "DeleteTitle", 42, {0, 220}, {1000, 64}, palette::gold);
+    Text& body = ctx.localized_label(panel, "Text", "DeleteText", 28, {0, 40}, {980, 240});
+    body.block.set_wrap(true);
+    Button& cancel = ctx.localized_button(panel, "Cancel", "DialogCancel", {-220, -210}, {360, 84}, ButtonStyle::Quiet);
+    cancel.add_listener([&st] { st.ConfirmDelete(1); });
+    Button& confirm = ctx.localized_button(panel, "Confirm", "DeleteConfirm", {220, -210}, {360, 84}, ButtonStyle::Gold);
+    confirm.add_listener([&st] { st.ConfirmDelete(0); });
+    confirm.object().add_component<LeavesTheGame>();
+    ClosesOnEscape::attach(&d, [&st, &d] {
+        if (!d.active_self()) return false;
+        st.ConfirmDelete(1);
+        return true;
+    });
+    d.set_active(false);
+    st.ConfirmDeleteBanner = &d;
+}
+
+void build_language_choice(SceneContext& ctx, SceneObject& menu, Settingss& st, menuandui& m) {
+    WidgetFactory& f = ctx.widgets;
+    ctx.localized_label(menu, "LanguageCaption", "MenuLanguage", 28, {k_column_x, -110}, {340, 50}, k_soft);
+    const struct {
+        const char* name;
+        const char* caption;
+        const char* code;
+        int number;
+        float y;
+    } languages[] = {{"Russian", "Русский", "ru_RU", 0, -185}, {"English", "English", "en_US", 1, -275}};
+    for (const auto& l : languages) {
+        Button& b = f.button(menu, l.name, l.caption, {k_column_x, l.y}, {340, 76}, ButtonStyle::Quiet);
+        SceneObject& mark = f.image(b.object(), "Current", f.art().icon(Icon::Check, 36, {255, 214, 120, 255}), {-135, 0},
+                                    {36, 36});
+        st.languageMarks[size_t(l.number)] = &mark;
+        // The context is gone once the scene is built: keep the manager itself.
+        LocalizationManager* language = ctx.language;
+        b.add_listener([language, &m, &st, code = std::string(l.code), number = l.number] {
+            language->LoadLocalizedText(code);
+            m.selectlanguage(number);
+            st.mark_language();
+        });
+    }
+}
+
+// Banner buttons stacked from the top of the list, the hidden ones left out.
+void restack(SceneObject& list) {
+    int row = 0;
+    for (size_t i = 0; i < list.child_count(); ++i) {
+        SceneObject& b = list.child(i);
+        if (!b.active_self()) continue;
+        b.rect().local_position.y = -56.f - 110.f * float(row++);
+    }
+    list.rect().size.y = 110.f * float(row) + 10;
+    list.rect().local_position.y = 0;
+}
+}  // namespace
+
+void build_side_menu(SceneContext& ctx) {
+    WidgetFactory& f = ctx.widgets;
+    menuandui& m = *ctx.hub;
+    SceneObject& hub = m.object();
+    SceneObject& menu = f.full_screen(&hub, "menu");
+    menu.add_component<Canvas>(20);
+    menu.add_component<CanvasGroup>();
+    menu.add_component<Image>(nullptr, Color{0.02f, 0.01f, 0.06f, 0.55f});
+    Settingss& st = menu.add_component<Settingss>();
+    ctx.settings = &st;
+    st.bb = ctx.wallet;
+    st.mau = &m;
+    st.ps = ctx.rates;
+    st.am = ctx.sounds;
+    st.NSS = ctx.store;
+    st.wsh = ctx.wishes;
+    st.pages = OutsidePages::load(ctx.scene.services().files->content_path(OutsidePages::file_name),
+                                  *ctx.scene.services().log);
+    SceneObject& plate = f.panel(menu, "Plate", {0, 0}, {1800, 1000}, 40);
+    plate.get_component<Image>()->raycast_target = true;  // clicks between the controls stop here
+    f.image(menu, "Divider", nullptr, {-480, -10}, {2, 880}).get_component<Image>()->set_color({1, 1, 1, 0.12f});
+    ctx.localized_label(menu, "Title", "MenuTitle", 46, {k_column_x, 410}, {340, 70}, palette::gold);
+
+    SceneObject& area = f.object(&menu, "Sections", k_sections_at, k_section_size);
+    SceneObject& settings = section(ctx, area, "Settings", "SettingsTitle");
+    SceneObject& minigames = section(ctx, area, "Minigames", "MenuMinigames");
+    SceneObject& links = section(ctx, area, "Links", "MenuLinks");
+    SceneObject& testers = section(ctx, area, "Testers", "TestersTitle");
+    build_settings_section(ctx, settings, st);
+    build_minigames_section(ctx, minigames);
+    build_links_section(ctx, links, st);
+    build_testers_section(ctx, testers, st);
+
+    Button& first = tab(ctx, menu, st, "TabSettings", "MenuSettings", 300, settings);
+    Button& mg = tab(ctx, menu, st, "TabMinigames", "MenuMinigames", 210, minigames);
+    tab(ctx, menu, st, "TabLinks", "MenuLinks", 120, links);
+    tab(ctx, menu, st, "TabTesters", "TestersTitle", 30, testers);
+    settings.set_active(true);
+    st.nowinsettings = &settings;
+    st.setingsbut(&first.object());
+    m.ForMG = {&minigames, &mg.object()};
+
+    build_language_choice(ctx, menu, st, m);
+    Button& close = ctx.localized_button(menu, "Close", "DialogClose", {k_column_x, -410}, {340, 76}, ButtonStyle::Gold);
+    close.add_listener([&m] { m.openandclosemenu(m.menu); });
+    build_delete_confirmation(ctx, menu, st);
+    menu.set_active(false);
+    m.menu = &menu;
+    m.sett = &st;
+
+    SceneObject& list = m.viewportbanners->child(0);
+    st.BannersSel = &list;
+    st.restack_banners = [&list] { restack(list); };
+    restack(list);
+    ctx.store->sett = &st;
+
+    SceneObject& protect = f.full_screen(&hub, "protect");
+    protect.add_component<Canvas>(35);
+    protect.add_component<Image>(nullptr, Color{0, 0, 0, 0.001f});  // catches clicks, shows nothing
+    protect.set_active(false);
+    m.protect = &protect;
+}
+
+void open_minigame_door(SceneContext& ctx, MinigameDoor door, MinigameMenuLink& menu) {
+    Settingss& st = *ctx.settings;
+    const char* names[] = {"FoodCatcher", "CardMemory", "GuessGame", "Runner"};
+    MinigameMenuLink** links[] = {&st.FG, &st.TG, &st.FoG, &st.FifG};
+    void (Settingss::*loads[])() = {&Settingss::LoadFirstGame, &Settingss::LoadThirdGame, &Settingss::LoadFouthGame,
+                                    &Settingss::LoadFifthGame};
+    const size_t i = size_t(door);
+    *links[i] = &menu;
+    SceneObject* o = ctx.hub->ForMG[0]->find(names[i]);
+    Button& b = *o->get_component<Button>();
+    b.is_interactable = true;
+    o->get_component<CanvasGroup>()->alpha = 1;
+    b.add_listener([&st, load = loads[i]] { (st.*load)(); });
+}
+
+}  // namespace gw

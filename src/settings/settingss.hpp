@@ -1,0 +1,108 @@
+// The side menu's behaviour: sections switched by tab buttons (settings,
+// minigames, links, testers), the UID entry, the every-wish-five-star
+// switch, the 5000-Gleamstone button, the two banner filters, deleting all
+// progress, the minigame doors, the outside pages and their two one-time
+// gifts. Every handler is wired to a control of the side menu.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "links/side_menu_link.hpp"
+#include "links/store_links.hpp"
+#include "platform/behaviour.hpp"
+#include "settings/outside_pages.hpp"
+
+namespace gw {
+
+class audioManager;
+class bucks;
+class InputField;
+class menuandui;
+class MinigameMenuLink;
+class new_savescript;
+class pullsrates;
+class SceneObject;
+class Toggle;
+class wish;
+
+class Settingss : public Behaviour, public SideMenuLink, public BannerFilters {
+public:
+    static constexpr int32_t k_uid_price = 32000;
+    static constexpr int32_t k_free_gleamstones = 5000;
+    static constexpr int32_t k_gift = 10000;
+    static constexpr const char* k_group_gift_key = "VKSubbed";
+    static constexpr const char* k_store_gift_key = "PM";
+
+    bucks* bb = nullptr;
+    Toggle* all5s = nullptr;
+    InputField* inf = nullptr;
+    SceneObject* nowinsettings = nullptr;
+    SceneObject* nowinsettingsbut = nullptr;  // its first child carries the highlight's Shadow
+    menuandui* mau = nullptr;
+    pullsrates* ps = nullptr;
+    MinigameMenuLink* FG = nullptr;    // food catcher; null until the minigames exist
+    MinigameMenuLink* TG = nullptr;    // card memory
+    MinigameMenuLink* FoG = nullptr;   // guess game
+    MinigameMenuLink* FifG = nullptr;  // runner
+    SceneObject* ConfirmDeleteBanner = nullptr;  // carries a CanvasGroup
+    SceneObject* BannersSel = nullptr;           // children: the banner buttons, tagged
+    Toggle* isAllActual = nullptr;
+    Toggle* FutureBanners = nullptr;
+    audioManager* am = nullptr;
+    new_savescript* NSS = nullptr;
+    SceneObject* groupVK = nullptr;
+    SceneObject* PM_ = nullptr;
+    SceneObject* YeltoArt = nullptr;
+
+    // Beyond the fields above: the wish flow gives the main screen `scr`
+    // and `bgeff` that a minigame's door hides. The gifts' Gleamstones go to
+    // the statistics the save store is linked to.
+    wish* wsh = nullptr;
+    OutsidePages pages;
+    // The marks beside the language buttons, by language number.
+    std::array<SceneObject*, 2> languageMarks{};
+    // Lays the banner list out again once the filters have hidden or shown
+    // buttons, so no gap is left where one was hidden.
+    std::function<void()> restack_banners;
+
+    const char* class_name() const override { return "Settingss"; }
+    // Each time the panel is shown: the gift buttons and the language mark.
+    void on_enable() override;
+
+    void settingsel(SceneObject* sel) override;
+    void setingsbut(SceneObject* sel) override;
+    void setuid();
+    void allfivestar();
+    void pluswis();
+    void OnlyActualBanners() override;
+    void OnFutureBanners() override;
+    void DelSaves();
+    void ConfirmDelete(int buut);
+    void DeleteSave();
+    void delpp();
+    void testt();
+    void LoadFirstGame();
+    void LoadThirdGame();
+    void LoadFouthGame();
+    void LoadFifthGame();
+    void tosite(int ids);
+    void SubVK();
+    void PM();
+    void YeltoART();
+
+    bool all_actual() const override;
+    bool future_banners() const override;
+    void set_filters(bool all_actual, bool future_banners) override;
+
+    // Shows the mark of the hub's current language.
+    void mark_language();
+
+private:
+    void open_minigame(MinigameMenuLink* menu);
+    void pay_gift(const char* key, SceneObject* button);
+    void open_page(OutsidePages::Page page);
+    void play(int sound);
+};
+
+}  // namespace gw
