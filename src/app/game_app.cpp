@@ -210,7 +210,7 @@ int GameApp::run() {
         Camera* camera = scene.main_camera();
         Bitmap shot;
         // A shot shows the art on screen, however far its painting has got:
-        // drawing asks for it, then the shot waits for it.
+        // what shows asks for its pictures, then the shot waits for them.
         if (camera) {
             ask_for_what_shows(*camera);
             p.assets->interface_pictures.finish_wanted();
