@@ -1,12 +1,14 @@
 // Wish engine benchmarks, reported as ratios within one run:
-//   - one draw through a detector against the bare Range calls it makes
-//     (target: at most 3x);
+//   - one draw through a detector against the bare Range calls it makes;
+//   - `sim simulate` on one thread against the bare generator making the
+//     same random numbers (target: at most 3x);
 //   - `sim simulate` throughput with T threads against 1 (target: at least
 //     0.8 x T up to the core count);
 //   - `sim odds` for all four kinds (target: under 50 ms in total).
 #include <benchmark/benchmark.h>
 
 #include "median_reporter.hpp"
+#include "turns.hpp"
 
 #include <algorithm>
 #include <cstdio>
@@ -86,46 +88,103 @@ struct Engine {
     }
 };
 
-void BM_DetectorDraw(benchmark::State& state) {
-    SeededRandom random(k_seed);
-    Engine engine(random);
-    for (auto _ : state) engine.draw();
-    state.SetItemsProcessed(int64_t(state.iterations()));
-}
-
-// The same Range calls, in the same order, that the draws above make.
-void BM_BareRangeCalls(benchmark::State& state) {
+// One draw through the game's detector (the wish flow's path, through
+// Random) against the same Range calls made bare, in turns.
+void BM_DetectorDrawVsBareRange(benchmark::State& state) {
     NotingRandom noting(k_seed);
-    Engine engine(noting);
-    std::vector<size_t> starts;
-    for (size_t i = 0; i < k_recorded_draws; ++i) {
-        starts.push_back(noting.calls.size());
-        engine.draw();
-    }
-    starts.push_back(noting.calls.size());
-    SeededRandom random(k_seed);
-    Random& r = random;
-    size_t d = 0;
-    for (auto _ : state) {
-        for (size_t c = starts[d]; c < starts[d + 1]; ++c)
-            benchmark::DoNotOptimize(r.Range(noting.calls[c].first, noting.calls[c].second));
-        if (++d == k_recorded_draws) d = 0;
-    }
-    state.SetItemsProcessed(int64_t(state.iterations()));
+    Engine noted(noting);
+    for (size_t i = 0; i < k_recorded_draws; ++i) noted.draw();
+    SeededRandom detector_random(k_seed), bare_random(k_seed);
+    Engine engine(detector_random);
+    Random& r = bare_random;
+    Turns turns({[&] {
+                     for (size_t i = 0; i < k_recorded_draws; ++i) engine.draw();
+                 },
+                 [&] {
+                     for (const auto& [min, max] : noting.calls) benchmark::DoNotOptimize(r.Range(min, max));
+                 }});
+    turns.run(state);
+    state.counters["detector_ns"] = turns.ns_per_item(0, k_recorded_draws);
+    state.counters["bare_ns"] = turns.ns_per_item(1, k_recorded_draws);
+    state.counters["ratio"] = turns.seconds(0) / turns.seconds(1);
 }
 
-// Each thread gets the same share, long enough that thread start-up is noise.
-constexpr uint64_t k_sim_wishes_per_thread = 15'000'000;
-
-void BM_Simulate(benchmark::State& state) {
+SimulateOptions simulate_options(int threads, uint64_t wishes) {
     SimulateOptions o;
     o.banner = k_banner;
     o.kind = 0;
-    o.threads = int(state.range(0));
-    o.wishes = k_sim_wishes_per_thread * uint64_t(o.threads);
+    o.threads = threads;
+    o.wishes = wishes;
     o.seed = k_seed;
-    for (auto _ : state) benchmark::DoNotOptimize(simulate(content().pools(), o).by_code);
-    state.SetItemsProcessed(int64_t(state.iterations() * o.wishes));
+    return o;
+}
+
+// `sim simulate` on one thread against the bare generator making the same
+// random numbers: the ranges the game's detectors ask for in each of the
+// simulation's chunks are noted once, then drawn from each chunk's stream
+// with the generator called directly, as a loop that does nothing else would.
+constexpr uint64_t k_sim_chunks = 4;
+
+void BM_SimulateVsBareGenerator(benchmark::State& state) {
+    std::vector<std::vector<uint16_t>> bounds(k_sim_chunks);
+    for (uint64_t c = 0; c < k_sim_chunks; ++c) {
+        NotingRandom noting(chunk_seed(k_seed, c));
+        Engine noted(noting);
+        for (uint64_t i = 0; i < sim_chunk_wishes; ++i) noted.draw();
+        for (const auto& call : noting.calls) bounds[c].push_back(uint16_t(call.second));
+    }
+    const SimulateOptions o = simulate_options(1, sim_chunk_wishes * k_sim_chunks);
+    Turns turns({[&] { benchmark::DoNotOptimize(simulate(content().pools(), o).by_code); },
+                 [&] {
+                     for (uint64_t c = 0; c < k_sim_chunks; ++c) {
+                         SeededRandom g(chunk_seed(k_seed, c));
+                         int sum = 0;
+                         for (uint16_t bound : bounds[c]) sum += g.Range(0, bound);
+                         benchmark::DoNotOptimize(sum);
+                     }
+                 }});
+    turns.run(state);
+    size_t numbers = 0;
+    for (const auto& b : bounds) numbers += b.size();
+    state.counters["sim_ns_per_wish"] = turns.ns_per_item(0, double(o.wishes));
+    state.counters["bare_ns_per_wish"] = turns.ns_per_item(1, double(o.wishes));
+    state.counters["numbers_per_wish"] = double(numbers) / double(o.wishes);
+    state.counters["ratio"] = turns.seconds(0) / turns.seconds(1);
+}
+
+std::vector<int64_t> thread_counts() {
+    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<int64_t> counts;
+    for (int64_t t = 1; t < cores; t *= 2) counts.push_back(t);
+    counts.push_back(cores);
+    return counts;
+}
+
+std::string speedup_counter(int64_t threads) {
+    std::string name = "x";
+    name += std::to_string(threads);
+    return name;
+}
+
+// `sim simulate` with 1, 2, 4 ... threads up to the cores, in turns; each
+// thread gets the same share, long enough that thread start-up is noise.
+constexpr uint64_t k_sim_wishes_per_thread = 8 * sim_chunk_wishes;
+
+void BM_SimulateThreads(benchmark::State& state) {
+    std::vector<std::function<void()>> works;
+    for (int64_t t : thread_counts())
+        works.push_back([t] {
+            const SimulateOptions o = simulate_options(int(t), k_sim_wishes_per_thread * uint64_t(t));
+            benchmark::DoNotOptimize(simulate(content().pools(), o).by_code);
+        });
+    Turns turns(std::move(works));
+    turns.run(state);
+    const std::vector<int64_t> counts = thread_counts();
+    for (size_t i = 0; i < counts.size(); ++i) {
+        // Throughput against one thread: T x as many wishes in the time taken.
+        const double speedup = double(counts[size_t(i)]) * turns.seconds(0) / turns.seconds(i);
+        state.counters[speedup_counter(counts[i])] = speedup;
+    }
 }
 
 void BM_OddsAllKinds(benchmark::State& state) {
@@ -137,38 +196,34 @@ void BM_OddsAllKinds(benchmark::State& state) {
         }
 }
 
-std::vector<int64_t> thread_counts() {
-    const int64_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<int64_t> counts;
-    for (int64_t t = 1; t < cores; t *= 2) counts.push_back(t);
-    counts.push_back(cores);
-    return counts;
-}
-
 }  // namespace
 }  // namespace gw
 
 int main(int argc, char** argv) {
     using namespace gw;
-    benchmark::RegisterBenchmark("detector_draw", BM_DetectorDraw);
-    benchmark::RegisterBenchmark("bare_range_calls", BM_BareRangeCalls);
-    auto* sim = benchmark::RegisterBenchmark("simulate", BM_Simulate)->UseRealTime()->Unit(benchmark::kMillisecond);
-    for (int64_t t : thread_counts()) sim->Arg(t);
+    benchmark::RegisterBenchmark("detector_draw_vs_bare_range", BM_DetectorDrawVsBareRange);
+    benchmark::RegisterBenchmark("simulate_vs_bare_generator", BM_SimulateVsBareGenerator)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("simulate_threads", BM_SimulateThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("odds_all_kinds", BM_OddsAllKinds)->Unit(benchmark::kMillisecond);
     benchmark::Initialize(&argc, argv);
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
-    auto find = [&](const std::string& name) { return reporter.find(name); };
     std::printf("\nratios\n");
-    if (auto *d = find("detector_draw"), *b = find("bare_range_calls"); d && b)
-        std::printf("  detector draw / bare Range calls: %.2fx (target <= 3x)\n", d->real_ns / b->real_ns);
-    if (const auto* one = find("simulate/1/real_time"))
+    if (const auto* d = reporter.find("detector_draw_vs_bare_range"))
+        std::printf("  detector draw / bare Range calls: %.2fx (%.1f ns / %.1f ns)\n", d->counter("ratio"),
+                    d->counter("detector_ns"), d->counter("bare_ns"));
+    if (const auto* s = reporter.find("simulate_vs_bare_generator"))
+        std::printf("  simulate, 1 thread / bare generator: %.2fx (%.1f ns / %.1f ns a wish, %.2f numbers a wish; "
+                    "target <= 3x)\n",
+                    s->counter("ratio"), s->counter("sim_ns_per_wish"), s->counter("bare_ns_per_wish"),
+                    s->counter("numbers_per_wish"));
+    if (const auto* r = reporter.find("simulate_threads/real_time"))
         for (int64_t t : thread_counts())
-            if (const auto* r = find("simulate/" + std::to_string(t) + "/real_time"); r && t > 1)
+            if (t > 1)
                 std::printf("  simulate %2lld threads / 1 thread: %.2fx throughput = %.2f x T (target >= 0.8 x T)\n",
-                            static_cast<long long>(t), r->counter("items_per_second") / one->counter("items_per_second"),
-                            r->counter("items_per_second") / one->counter("items_per_second") / double(t));
-    if (const auto* o = find("odds_all_kinds"))
+                            static_cast<long long>(t), r->counter(speedup_counter(t)),
+                            r->counter(speedup_counter(t)) / double(t));
+    if (const auto* o = reporter.find("odds_all_kinds"))
         std::printf("  odds, all four kinds: %.3f ms = %.4f of the 50 ms budget\n", o->real_ns / 1e6,
                     o->real_ns / 1e6 / 50.0);
     benchmark::Shutdown();

@@ -108,7 +108,8 @@ void BM_open_statistics(benchmark::State& state) {
     state.counters["wishes"] = double(wishes);
     state.counters["groups"] = double(luck.report.groups(game.store->sv).size());
 }
-BENCHMARK(BM_open_statistics)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// The report works on threads of its own: the time that counts is the wall clock.
+BENCHMARK(BM_open_statistics)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 }  // namespace gw

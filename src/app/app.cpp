@@ -32,11 +32,15 @@ int run_app(int argc, char** argv) {
     CommandLine options;
     std::string error;
     if (!parse_command_line(args, options, error)) {
-        std::cerr << "gleamwish: " << error << "\n" << usage_text();
+        std::cerr << "gleamwish: " << error << " (see gleamwish --help)\n";
         return 2;
     }
     if (options.help) {
-        std::cout << usage_text();
+        std::cout << help_text();
+        return 0;
+    }
+    if (options.version) {
+        std::cout << version_text();
         return 0;
     }
     return GameApp(options, binary_dir(argv[0])).run();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "app/version_config.hpp"
+
 namespace gw {
 
 namespace {
@@ -79,6 +81,8 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
             out.demo = true;
         } else if (a == "--help" || a == "-h") {
             out.help = true;
+        } else if (a == "--version") {
+            out.version = true;
         } else {
             error = "unknown argument '" + a + "'";
             return false;
@@ -105,13 +109,34 @@ bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, 
     return true;
 }
 
-const char* usage_text() {
+const char* help_text() {
     return "usage: gleamwish [--headless] [--script FILE [--date YYYY-MM-DD[THH:MM:SS]]] [--seed N] [--demo]\n"
-           "       gleamwish [--headless] --monkey ACTIONS [--seed N] [--monkey-dir DIR]\n"
-           "       gleamwish sim simulate --banner N --wishes COUNT [--seed S] [--threads T] [--json]\n"
-           "       gleamwish sim odds --kind K [--pity P] [--four-pity Q] [--guaranteed] [--path POINTS] [--wishes N] [--obtained K] [--json]\n"
-           "       gleamwish save decode [FILE]\n"
-           "       gleamwish save encode JSON_FILE [FILE]\n";
+           "       gleamwish --headless --monkey ACTIONS [--seed N] [--monkey-dir DIR]\n"
+           "       gleamwish sim simulate|odds ...   (gleamwish sim --help)\n"
+           "       gleamwish save decode|encode ...  (gleamwish save --help)\n"
+           "       gleamwish --help | --version\n"
+           "\n"
+           "Gleamwish, a simulator of the wishes of a role-playing game. Without options\n"
+           "it opens the game's window.\n"
+           "\n"
+           "  --headless          run without a window or sound, one frame every 1/60 s\n"
+           "  --script FILE       play the commands of FILE (see the README's script mode)\n"
+           "  --date DATE         with --script: the local date (YYYY-MM-DD[THH:MM:SS]) it plays on\n"
+           "  --seed N            make every draw repeatable\n"
+           "  --demo              open the widget demo screen instead of the game\n"
+           "  --monkey ACTIONS    let the monkey play that many random actions (headless)\n"
+           "  --monkey-dir DIR    the monkey's folders and reproducer (new or empty)\n"
+           "  --help, -h          print this help\n"
+           "  --version           print the version\n"
+           "\n"
+           "Preferences are kept in $XDG_CONFIG_HOME/gleamwish, the save in\n"
+           "$XDG_DATA_HOME/gleamwish/saves.morrowkin. See gleamwish(6).\n";
+}
+
+std::string version_text() {
+    std::string text = std::string("gleamwish ") + version_config::k_version;
+    if (*version_config::k_git) text += std::string(" (git ") + version_config::k_git + ")";
+    return text + "\n";
 }
 
 }  // namespace gw

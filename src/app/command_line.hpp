@@ -12,6 +12,7 @@ namespace gw {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool version = false;
     bool demo = false;  // the widget demo screen instead of the game
     std::string script;
     std::optional<uint64_t> seed;  // repeatable draws, for scripted runs
@@ -29,6 +30,10 @@ std::optional<LocalTime> parse_date(const std::string& text);
 
 // False (with a one-line reason) for arguments the game does not take.
 bool parse_command_line(const std::vector<std::string>& args, CommandLine& out, std::string& error);
-const char* usage_text();
+// What --help prints: every form of the command line and what each option does.
+const char* help_text();
+// What --version prints: "gleamwish 1.0.0", and git's description of the
+// checkout it was built from, when it was.
+std::string version_text();
 
 }  // namespace gw

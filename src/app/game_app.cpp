@@ -11,6 +11,7 @@
 #include "app/monkey_driver.hpp"
 #include "app/player_invariants.hpp"
 #include "app/script_runner.hpp"
+#include "art/app_icon.hpp"
 #include "catalogue/content_loader.hpp"
 #include "persistence/record_limits.hpp"
 #include "platform/atomic_file.hpp"
@@ -35,6 +36,10 @@
 #include "scene/game_scene.hpp"
 
 namespace gw {
+
+namespace {
+constexpr int k_window_icon_size = 64;  // window managers scale it to what they show
+}  // namespace
 
 struct GameApp::Parts {
     StderrLog stderr_log;
@@ -123,7 +128,8 @@ int GameApp::run() {
     p.prefs = std::make_unique<FilePreferences>(default_config_dir() / "prefs.json", p.log);
     p.files = std::make_unique<Files>(default_data_dir(), content);
     std::string error;
-    p.backend = m_options.headless ? make_headless_backend(p.log, error) : make_window_backend(*p.prefs, p.log, error);
+    p.backend = m_options.headless ? make_headless_backend(p.log, error)
+                                   : make_window_backend(*p.prefs, p.log, AppIcon::paint(k_window_icon_size), error);
     if (!p.backend) {
         std::cerr << "gleamwish: " << error << "\n";
         return 1;
@@ -226,7 +232,7 @@ int GameApp::run() {
     auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
     auto pictures_loading = [&p] { return p.pictures->loading(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -237,7 +243,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

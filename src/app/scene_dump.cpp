@@ -1,10 +1,13 @@
 #include "app/scene_dump.hpp"
 
+#include <cmath>
+
 #include "platform/button.hpp"
 #include "platform/image.hpp"
 #include "platform/rich_text.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
+#include "platform/text_rasterizer.hpp"
 
 namespace gw {
 
@@ -33,6 +36,42 @@ nlohmann::json dump_scene(Scene& scene) {
     nlohmann::json roots = nlohmann::json::array();
     for (size_t i = 0; i < scene.root_count(); ++i) roots.push_back(dump_object(scene.root(i)));
     return {{"frame", scene.time().frame_count}, {"time", scene.time().time}, {"objects", roots}};
+}
+
+namespace {
+// The canvas scale, and that of a 1280x720 window, the smallest the game opens in.
+constexpr float kLayoutScales[] = {1.f, 720.f / 1080.f};
+
+void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json& out) {
+    if (!o.active_in_hierarchy()) return;
+    if (const Text* t = o.get_component<Text>(); t && !strip_rich_text(t->text()).empty()) {
+        const WorldBox& b = o.world_box();
+        nlohmann::json layouts = nlohmann::json::array();
+        for (const float scale : kLayoutScales) {
+            const TextLayout laid = text.layout(t->block, int(std::lround(b.width())), int(std::lround(b.height())), scale);
+            layouts.push_back({{"scale", scale},
+                               {"lines", laid.lines},
+                               {"width", std::round(laid.width * 10) / 10},
+                               {"height", std::round(laid.height * 10) / 10},
+                               {"font_size", laid.font_size},
+                               {"complete", laid.complete}});
+        }
+        out.push_back({{"path", o.path()},
+                       {"text", strip_rich_text(t->text())},
+                       {"box", {std::round(b.width() * 10) / 10, std::round(b.height() * 10) / 10}},
+                       {"font_size", t->font_size()},
+                       {"wrap", t->block.wrap()},
+                       {"layouts", layouts}});
+    }
+    for (size_t i = 0; i < o.child_count(); ++i) add_text_layouts(o.child(i), text, out);
+}
+}  // namespace
+
+nlohmann::json dump_text_layout(Scene& scene, TextRasterizer& text) {
+    scene.layout();
+    nlohmann::json labels = nlohmann::json::array();
+    for (size_t i = 0; i < scene.root_count(); ++i) add_text_layouts(scene.root(i), text, labels);
+    return {{"frame", scene.time().frame_count}, {"labels", labels}};
 }
 
 }  // namespace gw

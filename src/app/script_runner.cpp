@@ -103,6 +103,10 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         } else if (verb == "dump") {
             c.verb = ScriptCommand::Verb::Dump;
             c.text = unquote(rest);
+        } else if (verb == "layout") {
+            if (rest.empty()) return fail("layout needs a file name");
+            c.verb = ScriptCommand::Verb::Layout;
+            c.text = unquote(rest);
         } else if (verb == "screenshot") {
             if (rest.empty()) return fail("screenshot needs a file name");
             c.verb = ScriptCommand::Verb::Screenshot;
@@ -179,6 +183,17 @@ bool ScriptRunner::wheel(const ScriptCommand& c, std::string& error) {
     return true;
 }
 
+bool ScriptRunner::write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error) {
+    if (file.empty()) {
+        out << json.dump(2) << "\n";
+        return true;
+    }
+    std::ofstream f(file);
+    f << json.dump(2) << "\n";
+    if (!f) error = "cannot write " + file;
+    return bool(f);
+}
+
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
     for (const ScriptCommand& c : commands) {
         std::string error;
@@ -220,20 +235,17 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
             case ScriptCommand::Verb::Frames:
                 for (long i = 0; i < long(c.number) && !m_scene.quit_requested(); ++i) m_hooks.frame();
                 break;
-            case ScriptCommand::Verb::Dump: {
-                const std::string json = dump_scene(m_scene).dump(2);
-                if (c.text.empty()) {
-                    out << json << "\n";
+            case ScriptCommand::Verb::Dump:
+                ok = write_json(dump_scene(m_scene), c.text, out, error);
+                break;
+            case ScriptCommand::Verb::Layout:
+                if (!m_hooks.text) {
+                    ok = false;
+                    error = "no text layout in this run";
                 } else {
-                    std::ofstream f(c.text);
-                    f << json << "\n";
-                    if (!f) {
-                        ok = false;
-                        error = "cannot write " + c.text;
-                    }
+                    ok = write_json(dump_text_layout(m_scene, *m_hooks.text), c.text, out, error);
                 }
                 break;
-            }
             case ScriptCommand::Verb::Screenshot:
                 ok = m_hooks.screenshot(c.text, error);
                 break;

@@ -10,6 +10,7 @@
 //   frames N              run N frames
 //   dump [FILE]           the object tree as JSON (standard output if no file):
 //                         names, active flags, boxes, label texts, sprite names
+//   layout FILE           every shown label's path, text, box and laid-out lines as JSON
 //   screenshot FILE       a PNG of the main camera
 //   expect-text PATH TEXT the label on PATH (or its first label) reads TEXT
 //   expect-log TEXT       some log line so far contains TEXT
@@ -23,6 +24,8 @@
 // read fails the parse (exit code 2); a failed expectation stops the run
 // (exit code 1). Both messages name the line.
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -38,6 +41,7 @@ namespace gw {
 class Scene;
 class SceneObject;
 class RecordingLog;
+class TextRasterizer;
 
 struct ScriptCommand {
     enum class Verb {
@@ -51,6 +55,7 @@ struct ScriptCommand {
         Wait,
         Frames,
         Dump,
+        Layout,
         Screenshot,
         ExpectText,
         ExpectLog,
@@ -76,6 +81,7 @@ public:
         // Answers the picture picker: a path, or nothing for a cancel.
         std::function<void(std::optional<std::string> path)> pick;
         std::function<bool()> pictures_loading;  // a picture load is still running
+        TextRasterizer* text = nullptr;  // lays out the labels for the layout command
     };
     static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
 
@@ -90,6 +96,8 @@ private:
     // The pointer's events at the centre of that object, then one frame.
     bool point(const ScriptCommand& c, std::initializer_list<PointerEvent::Type> events, std::string& error);
     bool wheel(const ScriptCommand& c, std::string& error);
+    // Into the file, or onto out when the name is empty.
+    static bool write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error);
     Scene& m_scene;
     const RecordingLog& m_log;
     Hooks m_hooks;

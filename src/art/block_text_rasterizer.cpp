@@ -23,22 +23,53 @@ std::vector<uint32_t> code_points(const std::string& s) {
 }
 }  // namespace
 
-bool BlockTextRasterizer::rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) {
+std::vector<std::vector<uint32_t>> BlockTextRasterizer::lines(const TextBlock& block, int max_width, int max_height,
+                                                             bool& complete) {
     const int size = std::max(4, block.font_size());
     const int cell_w = size * 3 / 5, cell_h = size;
     const size_t columns = size_t(std::max(1, max_width / cell_w)), rows = size_t(std::max(1, max_height / cell_h));
     // Lay the characters out in lines, breaking at '\n' and, when the block
     // wraps, at the width; what falls past the width or the height is left out.
-    std::vector<std::vector<uint32_t>> lines(1);
+    std::vector<std::vector<uint32_t>> out(1);
+    complete = true;
     for (const uint32_t cp : code_points(block.text())) {
-        const bool wrapping = cp != '\n' && block.wrap() && lines.back().size() == columns;
+        const bool wrapping = cp != '\n' && block.wrap() && out.back().size() == columns;
         if (cp == '\n' || wrapping) {
-            if (lines.size() == rows) break;
-            lines.emplace_back();
+            if (out.size() == rows) {
+                complete = false;
+                break;
+            }
+            out.emplace_back();
             if (!wrapping) continue;
         }
-        if (lines.back().size() < columns) lines.back().push_back(cp);
+        if (out.back().size() < columns)
+            out.back().push_back(cp);
+        else
+            complete = false;
     }
+    return out;
+}
+
+TextLayout BlockTextRasterizer::layout(const TextBlock& block, int max_width, int max_height, float /*scale*/) {
+    TextLayout out;
+    const int size = std::max(4, block.font_size());
+    const auto laid = lines(block, max_width, max_height, out.complete);
+    for (const auto& l : laid) {
+        std::string text;
+        for (const uint32_t cp : l) text += cp < 0x80 ? char(cp) : '?';  // only the extent matters here
+        out.width = std::max(out.width, float(l.size()) * float(size * 3 / 5));
+        out.lines.push_back(std::move(text));
+    }
+    out.height = float(laid.size()) * float(size);
+    out.font_size = block.font_size();
+    return out;
+}
+
+bool BlockTextRasterizer::rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) {
+    const int size = std::max(4, block.font_size());
+    const int cell_w = size * 3 / 5, cell_h = size;
+    bool complete = true;
+    const auto lines = this->lines(block, max_width, max_height, complete);
     size_t widest = 0;
     for (const auto& l : lines) widest = std::max(widest, l.size());
     if (widest == 0) return false;

@@ -21,8 +21,9 @@ namespace {
 
 constexpr int k_switch_sound = 8;
 constexpr int k_close_sound = 1;
-constexpr float k_hint_shown_y = 360, k_hint_hidden_y = 650, k_hint_move = 0.5f;
+constexpr float k_hint_move = 0.5f;
 constexpr int k_hint_wait_ms = 3500;
+constexpr int k_note_ms = 1500;
 // Characters count their copies past the first up to C6, weapons their copies up to P5.
 constexpr int32_t k_character_steps = 7, k_weapon_steps = 5;
 
@@ -72,6 +73,21 @@ void Collection::selectinvent(SceneObject* content) {
     content->set_active(true);
 }
 
+void Collection::tell_not_drawn(SceneObject& tile) {
+    if (!notDrawn) return;
+    notDrawn->set_parent(&tile);  // over the tile, on top of its frame and band
+    notDrawn->rect().local_position = {0, 0, 0};
+    notDrawn->set_active(true);
+    if (am) am->PlaySound(k_switch_sound);
+    ++m_note_shows;
+    start_task(hide_note(m_note_shows));
+}
+
+Task Collection::hide_note(int show) {
+    co_await delay_ms(k_note_ms);
+    if (show == m_note_shows && notDrawn) notDrawn->set_active(false);
+}
+
 bool Collection::close_detail() {
     SceneObject* view = Item_Detail::instance ? Item_Detail::instance->detailObject : nullptr;
     if (!view || !view->active_self()) return false;
@@ -90,8 +106,6 @@ void Collection::awake() {
 }
 
 void Collection::start() {
-    // The detail view has its instance from the scene's start, so by now.
-    if (Item_Detail::instance) ClosesOnEscape::attach(Item_Detail::instance->detailObject, [this] { return close_detail(); });
     start_task(first_visit_hint());
 }
 
@@ -99,9 +113,9 @@ Task Collection::first_visit_hint() {
     Preferences& prefs = *services().prefs;
     if (prefs.HasKey(hint_key) || !aboutOverview) co_return;
     aboutOverview->set_active(true);
-    Kinetra::MoveVerticalTo(aboutOverview->rect(), k_hint_shown_y, k_hint_move);
+    Kinetra::MoveVerticalTo(aboutOverview->rect(), hint_shown_y, k_hint_move);
     co_await delay_ms(k_hint_wait_ms);
-    Kinetra::MoveVerticalTo(aboutOverview->rect(), k_hint_hidden_y, k_hint_move, aboutOverview);
+    Kinetra::MoveVerticalTo(aboutOverview->rect(), hint_hidden_y, k_hint_move, aboutOverview);
     prefs.SetInt(hint_key, 1);
 }
 

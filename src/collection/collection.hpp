@@ -26,11 +26,14 @@ public:
     SceneObject* contentinvent = nullptr;    // the content page shown
     audioManager* am = nullptr;
     SceneObject* aboutOverview = nullptr;    // the first-visit hint
+    SceneObject* notDrawn = nullptr;         // the "not drawn yet" note a tap on an unowned tile shows
     Text* ownedCount = nullptr;              // "owned / all" beside the title
 
     // The tint of a tile whose item is not owned yet.
     static constexpr Color32 unowned_tint{84, 84, 84, 255};
     static constexpr const char* hint_key = "AboutOverview";
+    // The hint rises from below the screen to its foot, clear of the first rows.
+    static constexpr float hint_shown_y = -440, hint_hidden_y = -650;
 
     // This behaviour sits on the screen's root, the object the hub shows and hides.
     void awake() override;
@@ -39,6 +42,8 @@ public:
 
     void open();
     void selectinvent(SceneObject* content);
+    // A tap on a tile of an item not drawn yet: a short note over it.
+    void tell_not_drawn(SceneObject& tile);
     // Hides the detail view if it is shown; false when it was not.
     bool close_detail();
 
@@ -51,6 +56,8 @@ public:
 
 private:
     Task first_visit_hint();
+    Task hide_note(int show);  // unless the note was shown again since
+    int m_note_shows = 0;
 
     // The link's accessor shares its name with the field, so a member object
     // answers for the screen.

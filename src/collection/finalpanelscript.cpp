@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "catalogue/object_sprites.hpp"
+#include "collection/item_detail.hpp"
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "links/interstitial_link.hpp"
@@ -18,6 +19,7 @@
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
 #include "wishing/drawn_item.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -28,21 +30,8 @@ namespace {
 constexpr const char* close_count_key = "countwishes";
 constexpr int k_interstitial_every = 5;
 
-struct Placement {
-    Vec2 position, size;
-};
-constexpr Placement character_art{{0, 0}, {11, 62}};
-constexpr Placement weapon_art{{1, 1}, {80, 70}};
-
-void set_sprite(SceneObject& o, const SpritePtr& sprite) {
-    if (Image* image = o.get_component<Image>()) image->sprite = sprite;
-}
-
-void place(SceneObject& art, const Placement& p, const SpritePtr& sprite) {
-    art.rect().local_position.x = p.position.x;
-    art.rect().local_position.y = p.position.y;
-    art.rect().size = p.size;
-    set_sprite(art, sprite);
+void set_sprite(SceneObject* o, const SpritePtr& sprite) {
+    if (Image* image = o ? o->get_component<Image>() : nullptr) image->sprite = sprite;
 }
 
 void show(SceneObject* o, bool on) {
@@ -67,6 +56,7 @@ void finalpanelscript::finpansprites() {
     if (mau && mau->am) mau->am->PlaySound(11);
 
     SceneObject& cells = finalpanel->child(0);
+    cell_items = {};
     for (size_t i = 0; i < codes.size(); ++i) {
         const int c = codes[i];
         const int r = rarity_class(c);
@@ -75,14 +65,19 @@ void finalpanelscript::finpansprites() {
         advance_cursor(*dl, c, idobjf[size_t(c)]);
         const ObjectSprites* d = item ? item->get_component<ObjectSprites>() : nullptr;
         if (!d) continue;
+        cell_items[i] = item;
         SceneObject& card = cells.child(i).child(0);
-        const bool character_placement = r < 2 && d->type() == "character";
-        place(card.child(0), character_placement ? character_art : weapon_art,
-              character_placement ? d->gachaicon : d->charact);
-        set_sprite(card.child(1), starsforfp[size_t(r)]);
-        set_sprite(card.child(2), element_variant(elementvar2, d->elemrnt()));
-        set_sprite(card, fpbgdrop[r == 0 ? 0 : 1]);
+        set_sprite(card.find("Art"), cell_picture ? cell_picture(*item) : d->charact);
+        set_sprite(card.find("Band/Stars"), starsforfp[size_t(r)]);
+        if (SceneObject* name = card.find("Band/Name"))
+            if (auto* label = name->get_component<LocalizedText>()) label->Key(d->key());
+        set_sprite(card.find("Icon"), element_variant(elementvar2, d->elemrnt()));
+        set_sprite(&card, fpbgdrop[r == 0 ? 0 : 1]);
     }
+}
+
+void finalpanelscript::open_cell(size_t index) {
+    if (index < cell_items.size() && cell_items[index] && Item_Detail::instance) Item_Detail::instance->show_item(*cell_items[index]);
 }
 
 void finalpanelscript::show_results() {
@@ -103,6 +98,7 @@ void finalpanelscript::closefinalpanel() {
         show(mau->UI, true);
         show(mau->bganim, true);
         if (mau->watermark) mau->watermark->object().set_active(false);
+        if (mau->featuredChoice) mau->featuredChoice->show_badge(false);
     }
     dl->clear_drop_lists();
     wishscript->idobj = {};

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "catalogue/object_sprites.hpp"
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/image.hpp"
@@ -55,6 +56,15 @@ void Item_Detail::ShowRarity(int stars) {
     const float left = rect.local_position.x - rect.size.x / 2;
     rect.size.x = rect.size.y * float(stars);
     rect.local_position.x = left + rect.size.x / 2;
+}
+
+void Item_Detail::show_item(const SceneObject& item) {
+    const ObjectSprites* d = item.get_component<ObjectSprites>();
+    if (!d) return;
+    SetInfo(d->charact, d->gachaicon, d->elemrnt(), d->key(), d->sum);
+    // The catalogue tag leads with the item's star count ("5star_character").
+    const std::string& tag = item.tag();
+    ShowRarity(tag.empty() ? 0 : tag[0] - '0');
 }
 
 void Item_Detail::SetInfo(const SpritePtr& main_s, const SpritePtr& sub_s, const SpritePtr& elem,

@@ -48,6 +48,8 @@ public:
                  int32_t sum);
     void ConstAnim(size_t index);
     SpritePtr Elemfp(const SpritePtr& elemnt) const;
+    // The view of an item's object: its art, name, copies and stars.
+    void show_item(const SceneObject& item);
     // Shows the star row of a three-, four- or five-star item; anything else hides it.
     void ShowRarity(int stars);
 

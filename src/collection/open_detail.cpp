@@ -3,6 +3,7 @@
 #include "collection/open_detail.hpp"
 
 #include "catalogue/object_sprites.hpp"
+#include "collection/collection.hpp"
 #include "collection/item_detail.hpp"
 #include "platform/scene_object.hpp"
 
@@ -10,11 +11,13 @@ namespace gw {
 
 void OpenDetail::click() {
     const ObjectSprites* d = object().get_component<ObjectSprites>();
-    if (!d || d->sum <= 0 || !Item_Detail::instance) return;
-    Item_Detail::instance->SetInfo(d->charact, d->gachaicon, d->elemrnt(), d->key(), d->sum);
-    // The collection tag leads with the item's star count ("5star_character").
-    const std::string& tag = object().tag();
-    Item_Detail::instance->ShowRarity(tag.empty() ? 0 : tag[0] - '0');
+    if (d && d->sum <= 0) {
+        for (SceneObject* o = object().parent(); o; o = o->parent())
+            if (Collection* c = o->get_component<Collection>()) c->tell_not_drawn(object());
+        return;
+    }
+    if (!d || !Item_Detail::instance) return;
+    Item_Detail::instance->show_item(object());
 }
 
 }  // namespace gw

@@ -6,8 +6,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/banner_kind.hpp"
 #include "engine/pullsrates.hpp"
 #include "platform/random.hpp"
+#include "platform/seeded_random.hpp"
 #include "platform/saturating.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
@@ -24,7 +26,10 @@ constexpr int k_character_four_cap = 9;
 constexpr int k_weapon_four_cap = 8;
 constexpr int k_path_full = 2;
 
-int index_into(Random& rng, const std::vector<SceneObject*>& pool) { return rng.Range(0, int(pool.size())); }
+template <class Rng>
+int index_into(Rng& rng, const std::vector<SceneObject*>& pool) {
+    return rng.Range(0, int(pool.size()));
+}
 }  // namespace
 
 void droplogic::awake() { m_rates = object().get_component<pullsrates>(); }
@@ -44,24 +49,10 @@ int droplogic::banner() const {
     return b;
 }
 
-std::vector<int32_t>& droplogic::droplist(int code) {
-    switch (code) {
-        case 0: return idfivestar;
-        case 1: return idfivestar2;
-        case 2: return idfourstar;
-        case 3: return idfourstar2;
-        case 4: return idthreestar;
-    }
-    throw std::out_of_range("droplogic: drop code " + std::to_string(code));
-}
+void droplogic::bad_drop_code(int code) { throw std::out_of_range("droplogic: drop code " + std::to_string(code)); }
 
 void droplogic::clear_drop_lists() {
     for (int code = 0; code < 5; ++code) droplist(code).clear();
-}
-
-void droplogic::record(int code, int32_t index) {
-    drop = code;
-    droplist(code).push_back(index);
 }
 
 void droplogic::move_counters_after_five_star(int b, int fourcap) {
@@ -74,26 +65,43 @@ void droplogic::move_counters_after_four_star(int b) {
     fourstargrnt[b] = 0;
 }
 
-template <class Five, class Four>
-void droplogic::roll_rarity(int b, Random& rng, Five fivewish, Four fourwish) {
-    const pullsrates& r = rates();
+namespace {
+// The thresholds read from the tables at each draw: in the game the
+// settings may rewrite the tables between any two wishes.
+class LiveRates {
+public:
+    explicit LiveRates(const pullsrates& r) : m_r(r) {}
+    int fivestar(int32_t counter) const { return rate_threshold(m_r.droprates[size_t(counter)]); }
+    int fourstar(int32_t counter) const { return rate_threshold(m_r.dropratesfourstar[size_t(counter)]); }
+
+private:
+    const pullsrates& m_r;
+};
+}  // namespace
+
+template <class Rng, class Rates, class Five, class Four>
+void droplogic::roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Five fivewish,
+                            Four fourwish) {
     const int roll = rng.Range(0, k_roll_range);
-    const int t5 = rate_threshold(r.droprates[size_t(fivestargrnt[b])]);
+    const int t5 = rates.fivestar(fivestargrnt[b]);
     if (roll <= t5) return fivewish();
-    const int t4 = rate_threshold(r.dropratesfourstar[size_t(fourstargrnt[b])]);
+    const int t4 = rates.fourstar(fourstargrnt[b]);
     if (roll <= t5 + t4) return fourwish();
-    threewish(b, wsh->AllBanners[size_t(b)], rng);
+    threewish(b, pools, rng);
 }
 
-void droplogic::threewish(int b, const RarityGradation& pools, Random& rng) {
+// Most draws are three-stars: kept inside the rarity roll's code rather
+// than called.
+template <class Rng>
+[[gnu::always_inline]] inline void droplogic::threewish(int b, const RarityGradation& pools, Rng& rng) {
     record(4, index_into(rng, pools.threestar));
     raise_counter(fivestargrnt[b]);
     raise_counter(fourstargrnt[b]);
 }
 
 // The four-star step of both event detectors; `lose` draws the split.
-template <class Lose>
-void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Random& rng, Lose lose) {
+template <class Rng, class Lose>
+void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Lose lose) {
     if (fourstarff[b]) {
         record(2, index_into(rng, pools.fourstar));
         fourstarff[b] = false;
@@ -106,10 +114,8 @@ void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Random
     move_counters_after_four_star(b);
 }
 
-void droplogic::wishdetector() {
-    const int b = banner();
-    const RarityGradation& pools = wsh->AllBanners[size_t(b)];
-    Random& rng = *services().random;
+template <class Rng, class Rates>
+void droplogic::wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
     // On a double banner every featured five-star is the chosen character.
     auto featured = [&] { return selectway[b] ? weaponway[b] : index_into(rng, pools.fivestar); };
     auto fivewish = [&] {
@@ -127,13 +133,11 @@ void droplogic::wishdetector() {
     auto fourwish = [&] {
         draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_coin_range) >= k_coin_lose_from; });
     };
-    roll_rarity(b, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
 }
 
-void droplogic::standartwishdetector() {
-    const int b = banner();
-    const RarityGradation& pools = wsh->AllBanners[size_t(b)];
-    Random& rng = *services().random;
+template <class Rng, class Rates>
+void droplogic::standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
     // The upper half of the coin is the second five-star pool but the first
     // four-star pool; both splits are even.
     auto fivewish = [&] {
@@ -150,13 +154,11 @@ void droplogic::standartwishdetector() {
             record(3, index_into(rng, pools.fourstar2));
         move_counters_after_four_star(b);
     };
-    roll_rarity(b, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
 }
 
-void droplogic::weaponwishdetector() {
-    const int b = banner();
-    const RarityGradation& pools = wsh->AllBanners[size_t(b)];
-    Random& rng = *services().random;
+template <class Rng, class Rates>
+void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
     auto take_target = [&] {
         record(0, weaponway[b]);
         toway[b] = 0;
@@ -196,7 +198,55 @@ void droplogic::weaponwishdetector() {
     auto fourwish = [&] {
         draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_number_range) <= k_weapon_lose_to; });
     };
-    roll_rarity(b, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
+}
+
+void droplogic::wishdetector() {
+    const int b = banner();
+    wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+}
+
+void droplogic::standartwishdetector() {
+    const int b = banner();
+    standard_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+}
+
+void droplogic::weaponwishdetector() {
+    const int b = banner();
+    weapon_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+}
+
+droplogic::DrawRun::DrawRun(droplogic& engine, int typeban, SeededRandom& rng)
+    : m_engine(engine),
+      m_rng(rng),
+      m_kind(is_banner_kind(typeban) ? typeban
+                                     : throw std::out_of_range("droplogic: banner kind " + std::to_string(typeban) +
+                                                               " has no detector")),
+      m_banner(engine.banner()),
+      m_pools(engine.wsh->AllBanners[size_t(m_banner)]),
+      m_thresholds(engine.rates()),
+      m_lists{&engine.idfivestar, &engine.idfivestar2, &engine.idfourstar, &engine.idfourstar2, &engine.idthreestar} {}
+
+void droplogic::DrawRun::draw(std::span<Drop> out) {
+    // The kind is chosen once for the whole block, so each kind's loop
+    // holds its detector's steps inline. The generator is drawn from a copy
+    // of its own that lives in registers, handed back at the end. The lists
+    // are emptied once at the end too, as a ten-wish empties them after its
+    // ten draws.
+    SeededRandom rng = m_rng;
+    auto each = [&](auto detector) {
+        for (Drop& d : out) {
+            detector();
+            d = {m_engine.drop, m_lists[size_t(m_engine.drop)]->back()};
+        }
+        m_engine.clear_drop_lists();
+        m_rng = rng;
+    };
+    switch (m_kind) {
+        case 0: return each([&] { m_engine.wish_on(m_banner, m_pools, m_thresholds, rng); });
+        case 2: return each([&] { m_engine.standard_wish_on(m_banner, m_pools, m_thresholds, rng); });
+        default: return each([&] { m_engine.weapon_wish_on(m_banner, m_pools, m_thresholds, rng); });
+    }
 }
 
 bool run_detector(droplogic& engine, int typeban) {

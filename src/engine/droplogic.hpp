@@ -4,15 +4,18 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/banner_selection.hpp"
+#include "engine/rate_thresholds.hpp"
 #include "platform/behaviour.hpp"
 
 namespace gw {
 
 class pullsrates;
 class Random;
+class SeededRandom;
 
 class droplogic : public Behaviour {
 public:
@@ -44,20 +47,71 @@ public:
     void weaponwishdetector();    // weapon event banners, with or without path
 
     // The drop list that receives the pool indices of a drop code (0 to 4).
-    std::vector<int32_t>& droplist(int code);
+    // Here, so that every draw's record of a known code is a plain append.
+    std::vector<int32_t>& droplist(int code) {
+        switch (code) {
+            case 0: return idfivestar;
+            case 1: return idfivestar2;
+            case 2: return idfourstar;
+            case 3: return idfourstar2;
+            case 4: return idthreestar;
+        }
+        bad_drop_code(code);
+    }
     // Empties the five drop lists; a wish ends with this.
     void clear_drop_lists();
+
+    // Draws for a caller that owns its generator and changes neither the
+    // banner nor the rate tables between draws (the simulator). The banner
+    // and the kind are checked and the thresholds taken once, at the start;
+    // each draw then runs the kind's detector, the very steps above, with
+    // the generator called directly instead of through Random.
+    class DrawRun {
+    public:
+        // What one draw recorded: its drop code and pool index.
+        struct Drop {
+            int32_t code;
+            int32_t index;
+        };
+        // Throws as the detectors do, and for a kind without a detector.
+        DrawRun(droplogic& engine, int typeban, SeededRandom& rng);
+        // As many draws as `out` holds, one after the other, each recorded
+        // in `out` as well; the drop lists are left empty.
+        void draw(std::span<Drop> out);
+
+    private:
+        droplogic& m_engine;
+        SeededRandom& m_rng;
+        int m_kind;
+        int m_banner;
+        const RarityGradation& m_pools;
+        RateThresholds m_thresholds;
+        std::array<std::vector<int32_t>*, 5> m_lists;  // by drop code: a load per draw, not a switch
+    };
 
 private:
     // The current banner, checked against the slots and the pools.
     int banner() const;
     const pullsrates& rates();
-    template <class Five, class Four>
-    void roll_rarity(int b, Random& rng, Five fivewish, Four fourwish);
-    template <class Lose>
-    void draw_event_four_star(int b, const RarityGradation& pools, Random& rng, Lose lose);
-    void threewish(int b, const RarityGradation& pools, Random& rng);
-    void record(int code, int32_t index);
+    // Each detector's steps, on a checked banner, reading its thresholds
+    // from Rates and drawing from Rng.
+    template <class Rng, class Rates>
+    void wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
+    template <class Rng, class Rates>
+    void standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
+    template <class Rng, class Rates>
+    void weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
+    template <class Rng, class Rates, class Five, class Four>
+    void roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Five fivewish, Four fourwish);
+    template <class Rng, class Lose>
+    void draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Lose lose);
+    template <class Rng>
+    void threewish(int b, const RarityGradation& pools, Rng& rng);
+    void record(int code, int32_t index) {
+        drop = code;
+        droplist(code).push_back(index);
+    }
+    [[noreturn]] static void bad_drop_code(int code);
     void move_counters_after_five_star(int b, int fourcap);
     void move_counters_after_four_star(int b);
 

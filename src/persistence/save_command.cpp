@@ -20,6 +20,19 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr const char* k_usage = "usage: gleamwish save decode [FILE] | gleamwish save encode JSON_FILE [FILE]";
+constexpr const char* k_help =
+    "usage: gleamwish save decode [FILE]\n"
+    "       gleamwish save encode JSON_FILE [FILE]\n"
+    "\n"
+    "The save file's tool. FILE defaults to the game's own save,\n"
+    "$XDG_DATA_HOME/gleamwish/saves.morrowkin (~/.local/share/gleamwish/).\n"
+    "\n"
+    "decode prints the record in a save file as indented JSON.\n"
+    "encode checks a JSON record against the game's rules and writes it as a save\n"
+    "file, keeping the file it replaces as FILE.bak.\n"
+    "\n"
+    "To back up your progress: gleamwish save decode > my-save.json\n"
+    "To bring it back:         gleamwish save encode my-save.json\n";
 
 const AES& cipher() {
     static const AES aes(build_save_key(), build_save_iv());
@@ -88,6 +101,10 @@ int encode(const fs::path& json_file, const fs::path& file, const fs::path& cont
 }  // namespace
 
 int run_save(const std::vector<std::string>& args, const fs::path& content_dir, std::ostream& out, std::ostream& err) {
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
+        out << k_help;
+        return 0;
+    }
     if (!args.empty() && args[0] == "decode" && args.size() <= 2) return decode(save_path(args, 1), out, err);
     if (!args.empty() && args[0] == "encode" && (args.size() == 2 || args.size() == 3))
         return encode(args[1], save_path(args, 2), content_dir, out, err);

@@ -1,5 +1,7 @@
 #include "persistence/save_notice.hpp"
 
+#include <cstdlib>
+
 #include "i18n/localized_text.hpp"
 #include "persistence/save_file.hpp"
 #include "platform/closes_on_escape.hpp"
@@ -15,14 +17,14 @@ void SaveNotice::tell(const SaveReadOutcome& outcome, const std::filesystem::pat
     const char* key = outcome.moved_to.empty()           ? "SaveUnreadableLeft"
                       : outcome.kind == Kind::Unreadable ? "SaveUnreadableFresh"
                                                          : "SaveUnreadableBackup";
-    fill("SaveUnreadableTitle", key, outcome.moved_to.empty() ? file.string() : outcome.moved_to.string());
+    fill("SaveUnreadableTitle", key, shown_path(outcome.moved_to.empty() ? file : outcome.moved_to));
     open();
 }
 
 void SaveNotice::tell_not_written(const std::filesystem::path& file) {
     if (m_not_written) return;
     m_not_written = true;
-    fill("SaveNotWrittenTitle", "SaveNotWritten", file.string());
+    fill("SaveNotWrittenTitle", "SaveNotWritten", shown_path(file));
     open();
 }
 
@@ -36,6 +38,21 @@ void SaveNotice::fill(const char* title_key, const char* message_key, const std:
     if (title) title->Key(title_key);
     if (message) message->Key(message_key);
     if (where) where->set_text(where_text);
+}
+
+std::string SaveNotice::shown_path(const std::filesystem::path& file, const std::string& home) {
+    std::string folder = file.parent_path().string();
+    if (!home.empty() && home != "/") {
+        const std::string h = home.back() == '/' ? home.substr(0, home.size() - 1) : home;
+        if (folder == h || (folder.starts_with(h) && folder[h.size()] == '/')) folder = "~" + folder.substr(h.size());
+    }
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder + "\n" + file.filename().string();
+}
+
+std::string SaveNotice::shown_path(const std::filesystem::path& file) {
+    const char* home = std::getenv("HOME");
+    return shown_path(file, home ? home : "");
 }
 
 // Before the first frame the dialog waits for it, so it opens over the

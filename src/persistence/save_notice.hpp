@@ -33,6 +33,10 @@ public:
     // A save went through: the not-written notice, if shown, closes.
     void tell_written();
     void close();
+    // A file as the notice shows it: its folder, with the home folder
+    // written as ~, and the file name on a line of its own.
+    static std::string shown_path(const std::filesystem::path& file, const std::string& home);
+    static std::string shown_path(const std::filesystem::path& file);  // with $HOME
 
     void awake() override;
     void start() override;

@@ -13,6 +13,8 @@ class Camera : public Component {
 public:
     const RenderTexture* target_texture = nullptr;
     Color background{0.06f, 0.05f, 0.1f, 1};
+    // The bars beside or above the canvas where the window's shape differs.
+    Color bars{0, 0, 0, 1};
     int pixel_width() const;
     int pixel_height() const;
     // Renders the scene once, now, to the target (or the screen).

@@ -32,6 +32,7 @@ struct DrawItem {
 struct DrawList {
     std::vector<DrawItem> items;
     Color clear{0, 0, 0, 1};
+    Color bars{0, 0, 0, 1};  // the letterbox bars; their alpha is the clear colour's
     float width = 1920, height = 1080;  // the space the items are in
     void reset() { items.clear(); }
 };

@@ -28,6 +28,9 @@ std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir) 
     if (const char* v = std::getenv("GLEAMWISH_CONTENT"); v && *v) return v;
     std::error_code ec;
     if (std::filesystem::is_directory(binary_dir / "content", ec)) return binary_dir / "content";
+    // Installed: bin/gleamwish beside share/gleamwish, wherever the prefix is.
+    const std::filesystem::path installed = binary_dir.parent_path() / "share" / "gleamwish";
+    if (std::filesystem::is_directory(installed / "Languages", ec)) return installed;
     return std::filesystem::current_path() / "content";
 }
 

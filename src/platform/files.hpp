@@ -26,7 +26,9 @@ std::filesystem::path default_data_dir();
 std::filesystem::path default_config_dir();
 // $XDG_CACHE_HOME/gleamwish (or ~/.cache/gleamwish).
 std::filesystem::path default_cache_dir();
-// $GLEAMWISH_CONTENT, else "content" next to the binary, else ./content.
+// $GLEAMWISH_CONTENT, else "content" next to the binary (a build tree),
+// else "../share/gleamwish" from the binary's folder (an installed game),
+// else ./content.
 std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir);
 // $XDG_PICTURES_DIR/Screenshots (or ~/Pictures/Screenshots).
 std::filesystem::path default_screenshot_dir();

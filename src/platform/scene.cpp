@@ -601,6 +601,7 @@ void Scene::render_camera(Camera& camera) {
     layout();
     build_draw_list(m_draw_list, float(camera.pixel_width()), float(camera.pixel_height()));
     m_draw_list.clear = camera.background;
+    m_draw_list.bars = camera.bars;
     m_renderer->render(m_draw_list, camera.target_texture);
 }
 

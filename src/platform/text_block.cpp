@@ -1,5 +1,6 @@
 #include "platform/text_block.hpp"
 
+#include <algorithm>
 #include <atomic>
 
 namespace gw {
@@ -25,6 +26,11 @@ void TextBlock::set_text(std::string text) {
     assign(m_text, std::move(text), m_revision);
 }
 void TextBlock::set_font_size(int size) { assign(m_size, size, m_revision); }
+void TextBlock::set_min_font_size(int size) { assign(m_min_size, size, m_revision); }
+int TextBlock::min_font_size() const {
+    if (m_min_size > 0) return std::min(m_min_size, m_size);
+    return std::min(m_size, std::max(kReadableFloor, m_size * 2 / 3));
+}
 void TextBlock::set_bold(bool bold) { assign(m_bold, bold, m_revision); }
 void TextBlock::set_rich(bool rich) { assign(m_rich, rich, m_revision); }
 void TextBlock::set_wrap(bool wrap) { assign(m_wrap, wrap, m_revision); }

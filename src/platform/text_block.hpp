@@ -16,10 +16,15 @@ public:
     // Far more than a screen of text shows; a longer text (a broken language
     // file) is cut at a code point, so that no measure of it can overflow.
     static constexpr size_t kMaxTextBytes = 8192;
+    static constexpr int kReadableFloor = 16;
 
     TextBlock();
     const std::string& text() const { return m_text; }
     int font_size() const { return m_size; }
+    // The least size the label shrinks to before it wraps or runs out of
+    // its box: the one set, else two thirds of its size, but not below 16
+    // (still readable in a 1280x720 window).
+    int min_font_size() const;
     bool bold() const { return m_bold; }
     bool rich() const { return m_rich; }
     bool wrap() const { return m_wrap; }
@@ -30,6 +35,7 @@ public:
 
     void set_text(std::string text);
     void set_font_size(int size);
+    void set_min_font_size(int size);  // 0: the default floor
     void set_bold(bool bold);
     void set_rich(bool rich);
     void set_wrap(bool wrap);
@@ -38,7 +44,7 @@ public:
 
 private:
     std::string m_text;
-    int m_size = 32;
+    int m_size = 32, m_min_size = 0;
     bool m_bold = false, m_rich = true, m_wrap = true;
     TextAnchor m_alignment = TextAnchor::MiddleCenter;
     Color m_color{0.1f, 0.1f, 0.1f, 1};

@@ -1,6 +1,7 @@
 #include "progress/luck_report.hpp"
 
 #include <algorithm>
+#include <future>
 #include <numeric>
 
 #include "catalogue/content_loader.hpp"
@@ -72,19 +73,30 @@ std::vector<LuckGroup> LuckReport::groups(const Save& record) const {
     }
     for (const auto& [item, kind] : kind_of_item) out[size_t(slot[size_t(find(kind))])].obtained += copies_of(item);
 
+    // The counts not worked out yet, each on a thread of its own: they
+    // share nothing, and the screen waits for all of them.
+    std::vector<std::pair<int32_t, int32_t>> missing;
+    for (const LuckBanner& b : m_banners) {
+        const std::pair<int32_t, int32_t> run{b.kind, wishes_on(b)};
+        if (run.second > 0 && run.second <= max_wishes && !m_counts.count(run) &&
+            std::find(missing.begin(), missing.end(), run) == missing.end())
+            missing.push_back(run);
+    }
+    std::vector<std::future<FiveStarCount>> work;
+    for (const auto& [kind, n] : missing)
+        work.push_back(std::async(std::launch::async | std::launch::deferred, compute_five_star_count, kind, 0, n));
+    for (size_t i = 0; i < missing.size(); ++i) m_counts.emplace(missing[i], work[i].get());
+
     std::vector<FiveStarCount> counts(out.size(), FiveStarCount::none());
     for (const LuckBanner& b : m_banners) {
         const int32_t n = wishes_on(b);
         if (n == 0) continue;
         const size_t g = size_t(slot[size_t(find(b.kind))]);
         out[g].wishes += n;
-        if (n > max_wishes) {
+        if (n > max_wishes)
             out[g].worked_out = false;
-            continue;
-        }
-        auto known = m_counts.find({b.kind, n});
-        if (known == m_counts.end()) known = m_counts.emplace(std::pair{b.kind, n}, compute_five_star_count(b.kind, 0, n)).first;
-        counts[g] = FiveStarCount::sum(counts[g], known->second);
+        else
+            counts[g] = FiveStarCount::sum(counts[g], m_counts.at({b.kind, n}));
     }
     for (size_t g = 0; g < out.size(); ++g) {
         out[g].expected = counts[g].expected();

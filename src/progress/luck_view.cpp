@@ -49,9 +49,8 @@ void LuckView::refresh() {
         }
         row.obtained->set_text(std::to_string(g.obtained));
         row.not_worked_out->set_active(!g.worked_out);
-        row.expected->object().set_active(g.worked_out);
-        row.percentile->object().set_active(g.worked_out);
-        row.bar->set_active(g.worked_out);
+        for (SceneObject* part : row.worked_out)
+            if (part) part->set_active(g.worked_out);
         if (!g.worked_out) continue;
         row.expected->set_text(decimal(g.expected));
         row.percentile->set_text(percent(g.percentile));

@@ -29,9 +29,12 @@ public:
         SceneObject* root = nullptr;
         std::array<SceneObject*, 4> kinds{};  // one caption per banner kind, shown for the kinds of the row
         Text* obtained = nullptr;
+        // The figures a group too large to work out goes without: the expected
+        // count, the percentile and the bar.
         Text* expected = nullptr;
         Text* percentile = nullptr;
         SceneObject* bar = nullptr;  // its width is the percentile's share of bar_width
+        std::array<SceneObject*, 3> worked_out{};
         SceneObject* not_worked_out = nullptr;
     };
 

@@ -83,7 +83,7 @@ void missions_foreverday::SetData() {
     const int64_t days = day_number(now.year, now.month, now.day) -
                          day_number(currentData.year, currentData.month, currentData.day);
     if (days < 1) {
-        // The Part's rule keeps a stored day that lies ahead of the clock.
+        // A stored day ahead of the clock (the clock set back, or a day far off) goes on.
         if (days < 0)
             log.write("The mission day " + date_text(currentData) + " lies after today, " + date_text(now) +
                       ": it goes on until a start on a later date");

@@ -61,7 +61,8 @@ void make_tile(SceneContext& ctx, SceneObject& item, SceneObject& page, int slot
     item.add_component<Image>(d.gachaicon);
     item.add_component<OpenDetail>();
 
-    Text& copies = f.label(item, "Copies", "", 30, {30, 62}, {110, 40}, palette::text_light, TextAnchor::MiddleRight);
+    // Clear of the frame's inner line.
+    Text& copies = f.label(item, "Copies", "", 30, {22, 58}, {110, 40}, palette::text_light, TextAnchor::MiddleRight);
     copies.block.set_rich(false);
     copies.block.set_bold(true);
     copies.object().add_component<Shadow>(Color{0, 0, 0, 0.9f}, Vec2{2, -2});
@@ -103,13 +104,19 @@ Button& build_tab(SceneContext& ctx, SceneObject& parent, const char* name, cons
 
 void build_hint(SceneContext& ctx, SceneObject& root, Collection& c) {
     WidgetFactory& f = ctx.widgets;
-    SceneObject& hint = f.panel(root, "aboutOverview", {0, 650}, {1100, 130}, 28);
+    SceneObject& hint = f.panel(root, "aboutOverview", {0, Collection::hint_hidden_y}, {1100, 130}, 28);
     hint.get_component<Image>()->raycast_target = false;  // the tiles under it stay tappable
     f.image(hint, "Star", f.art().icon(Icon::Star, 56, {255, 206, 96, 255}), {-490, 0}, {56, 56});
     Text& text = ctx.localized_label(hint, "Text", "CollectionHint", 28, {40, 0}, {960, 110});
     text.block.set_wrap(true);
     hint.set_active(false);
     c.aboutOverview = &hint;
+    // The note over a tile not drawn yet.
+    SceneObject& note = f.panel(root, "NotDrawn", {0, 0}, {kTile - 16, 56}, 14);
+    note.get_component<Image>()->raycast_target = false;
+    ctx.localized_label(note, "Text", "CollectionNotDrawn", 20, {0, 0}, {kTile - 28, 50}, palette::gold);
+    note.set_active(false);
+    c.notDrawn = &note;
 }
 }  // namespace
 
@@ -160,7 +167,7 @@ void build_collection_screen(SceneContext& ctx) {
 
     build_hint(ctx, root, c);
 
-    build_detail_view(ctx, [&c] { c.close_detail(); });
+    build_detail_view(ctx, [&c] { return c.close_detail(); });
     hub.clect = &c.link();
     if (ctx.collection_door) ctx.collection_door->add_listener([&hub, &root] { hub.openandcloseinvent(&root); });
 }

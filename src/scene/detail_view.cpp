@@ -4,6 +4,7 @@
 
 #include "collection/item_detail.hpp"
 #include "platform/canvas.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/shadow.hpp"
 #include "scene/scene_context.hpp"
@@ -31,12 +32,12 @@ SceneObject& build_marker(SceneContext& ctx, SceneObject& row, int i) {
 }
 }  // namespace
 
-void build_detail_view(SceneContext& ctx, std::function<void()> close) {
+void build_detail_view(SceneContext& ctx, std::function<bool()> close) {
     WidgetFactory& f = ctx.widgets;
     // The behaviour's object stays shown so that the view has its instance
     // from the scene's start; the view itself is its hidden child.
     SceneObject& root = f.full_screen(nullptr, "detail");
-    root.add_component<Canvas>(9);
+    root.add_component<Canvas>(13);  // over the results panel, which opens it too
     Item_Detail& d = root.add_component<Item_Detail>();
     ctx.detail = &d;
 
@@ -74,7 +75,9 @@ void build_detail_view(SceneContext& ctx, std::function<void()> close) {
 
     Button& close_button = f.button(panel, "Close", "", {590, 385}, {240, 64});
     ctx.localized_label(close_button.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56}, palette::text_dark);
-    close_button.add_listener(std::move(close));
+    close_button.add_listener([close] { close(); });
+    // Esc closes it wherever it was opened from (the collection, the results panel).
+    ClosesOnEscape::attach(&view, std::move(close));
     view.set_active(false);
 
     d.mainSplash = &image_of(main_art);

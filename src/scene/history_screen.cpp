@@ -15,7 +15,7 @@ namespace {
 // read clearly; the ink of everything else is a dark slate.
 constexpr Color kInk{0.27f, 0.24f, 0.35f, 1};
 constexpr Color kHeaderInk{0.95f, 0.9f, 0.8f, 1};
-constexpr Color32 kPaperTop{252, 248, 239, 255}, kPaperBottom{238, 230, 214, 255};
+constexpr Color32 kPaperTop = palette::paper_top, kPaperBottom = palette::paper_bottom;
 constexpr Color32 kBandTop{72, 56, 122, 255}, kBandBottom{52, 40, 94, 255};
 constexpr Vec2 kTable{1640, 740};
 constexpr float kTableY = 30;

@@ -3,6 +3,7 @@
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
+#include "platform/camera.hpp"
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
@@ -11,11 +12,22 @@
 #include "scene/scene_context.hpp"
 #include "ui/play_on_show.hpp"
 #include "wishing/bannersprite.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
 
 namespace {
+Color32 darkest(const Bitmap& b) {
+    Color32 out{255, 255, 255, 255};
+    for (int y = 0; y < b.height(); y += 4)
+        for (int x = 0; x < b.width(); x += 4) {
+            const Color32 c = b.pixel(x, y);
+            if (c.r + c.g + c.b < out.r + out.g + out.b) out = {c.r, c.g, c.b, 255};
+        }
+    return out;
+}
+
 constexpr Color32 kWishIconColour{255, 214, 120, 255};
 constexpr Color kBrown{179 / 255.f, 160 / 255.f, 142 / 255.f, 1};
 constexpr float kInfoLine = 30;  // the line height of 26-pixel text
@@ -73,21 +85,20 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     sprites.on = pictures.on;
     sprites.off = pictures.off;
     sprites.banners = {pictures.banners[0], pictures.banners[1]};
-    ctx.localized_label(b, "Title", banner.title, 18, {0, -33}, {228, 28}, palette::text_light);
+    // A shade at the foot of the picture keeps the title readable on any art.
+    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 0}, {10, 8, 24, 215}, {0, 0, 0, 0}),
+            {0, -27}, {float(BannerArt::kButtonWidth), 46});
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {228, 40}, palette::text_light);
     Button& button = b.add_component<Button>();
     const int index = banner.index, kind = banner.kind;
     const bool is_double =
         std::find(ctx.content.doubleBanners.begin(), ctx.content.doubleBanners.end(), index) != ctx.content.doubleBanners.end();
-    std::vector<std::string> featured;
-    for (SceneObject* item : ctx.content.AllBanners.at(size_t(index)).fivestar) featured.push_back(item->name());
     // What choosing the banner sets after its index, highlight and picture.
-    auto choose_kind = [&m, kind, double_choice, is_double, featured] {
+    // The featured-character choice belongs to double banners only.
+    auto choose_kind = [&m, kind, double_choice, is_double, index] {
         m.SelectTypeOfBanner(kind);
-        // The featured-character choice belongs to double banners only and
-        // names their two featured characters.
         double_choice->set_active(is_double);
-        for (size_t i = 0; is_double && i < 2 && i < featured.size(); ++i)
-            double_choice->find("Choice" + std::to_string(i) + "/Name")->get_component<LocalizedText>()->Key(featured[i]);
+        if (m.featuredChoice) m.featuredChoice->show(size_t(index));
     };
     button.add_listener([&m, &b, index, choose_kind] {
         m.SelectBanner(index);
@@ -171,16 +182,31 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     m.pathTarget = target.get_component<Image>();
 }
 
+// The two featured characters of a double banner, each a button with its
+// portrait and name; FeaturedChoice lights and ticks the chosen one.
 SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -258}, {1200, 70});
     ctx.localized_label(choice, "Caption", "HubChooseFeatured", 26, {-400, 0}, {380, 60}, palette::text_light,
                         TextAnchor::MiddleRight);
+    FeaturedChoice& featured = choice.add_component<FeaturedChoice>();
+    constexpr Vec2 kChoice{290, 72};
+    featured.lit = w.art().panel(int(kChoice.x), int(kChoice.y), int(kChoice.y / 2), palette::button_top,
+                                 palette::button_bottom, {255, 244, 214, 200});
+    featured.quiet = w.art().panel(int(kChoice.x), int(kChoice.y), int(kChoice.y / 2), palette::quiet_top,
+                                   palette::quiet_bottom, {255, 255, 255, 70});
+    featured.name_lit = palette::text_dark;
     for (int i = 0; i < 2; ++i) {
-        Button& b = w.button(choice, "Choice" + std::to_string(i), "", {float(-20 + 300 * i), 0}, {280, 64}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Name", "", 26, {0, 0}, {260, 56});
+        Button& b = w.button(choice, "Choice" + std::to_string(i), "", {float(-15 + 310 * i), 0}, kChoice, ButtonStyle::Quiet);
+        SceneObject& portrait = w.image(b.object(), "Portrait", nullptr, {-kChoice.x / 2 + 38, 0}, {60, 60});
+        Text& name = ctx.localized_label(b.object(), "Name", "", 26, {16, 0}, {170, 56});
+        SceneObject& mark = w.image(b.object(), "Mark", w.art().icon(Icon::Check, 30, {90, 60, 20, 255}), {kChoice.x / 2 - 30, 0},
+                                    {30, 30});
+        mark.set_active(false);
+        featured.entries[size_t(i)] = {&b.object(), &portrait, &name.object(), &mark};
         b.add_listener([&m, i] { m.ToCharPath(i); });
     }
+    m.featuredChoice = &featured;
     choice.set_active(false);
     return choice;
 }
@@ -225,7 +251,11 @@ void build_hub_screen(SceneContext& ctx) {
     ctx.language->mau = &m;
 
     SceneObject& backdrop = w.full_screen(&hub, "Backdrop");
-    backdrop.add_component<Image>(w.art().backdrop(1920, 1080)).raycast_target = false;
+    const SpritePtr sky = w.art().backdrop(1920, 1080);
+    backdrop.add_component<Image>(sky).raycast_target = false;
+    // The window's letterbox bars continue the sky in its darkest colour.
+    if (SceneObject* camera = ctx.scene.find("Main Camera"); camera && sky && sky->bitmap)
+        if (Camera* c = camera->get_component<Camera>()) c->bars = to_color(darkest(*sky->bitmap));
     build_bganim(ctx, hub, m);
 
     SceneObject& ui = w.full_screen(&hub, "UI");

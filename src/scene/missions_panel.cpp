@@ -1,5 +1,6 @@
 #include "scene/missions_panel.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/button.hpp"
 #include "platform/canvas.hpp"
@@ -42,6 +43,7 @@ void build_missions_panel(SceneContext& ctx) {
     m.NSS = ctx.store;
     m.am = ctx.sounds;
     m.stat = ctx.stats;
+    m.ads = ctx.ads;
     ctx.missions = &m;
 
     ctx.localized_label(window, "Title", "MissionsTitle", 42, {0, 315}, {780, 64}, palette::gold);

@@ -54,10 +54,9 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     f.image(panel, "Gem", f.art().icon(Icon::Gem, 96, {120, 190, 255, 255}), {0, 130}, {96, 96});
     ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
     ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
-    dialog_button(ctx, panel, k_no_gleam_dismiss, "DialogClose", {-170, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
-    // Minigames come later: the way there is shown, not yet live.
-    Button& earn = dialog_button(ctx, panel, "Earn", "NoGleamEarn", {170, -160}, ButtonStyle::Quiet);
-    WidgetFactory::not_yet(earn);
+    // Only ways that work today: the close, and whatever add_gleamstone_way
+    // adds beside it (the minigames' way comes with the minigames).
+    dialog_button(ctx, panel, k_no_gleam_dismiss, "DialogClose", {0, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
     m.buygleamstones = &d;
 }
 
@@ -66,14 +65,15 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     SceneObject& d = dialog_root(ctx, hub, "tobuywishes", 26);
     // The children the hub addresses by place: 1 and 3 the count labels,
     // 2 the maximum, 4 the icon holder, 5 the price holder.
-    f.panel(d, "Panel", {0, 0}, {1000, 640}, 36);
+    f.panel(d, "Panel", {0, 0}, {1000, 720}, 36);  // room under the buttons
     auto count_label = [&](const std::string& name, Vec2 at, int size) {
         Text& t = f.label(d, name, "0", size, at, {200, 70}, palette::gold);
         t.block.set_rich(false);
         return &t;
     };
     count_label("Count", {0, 70}, 56);
-    count_label("Max", {0, -70}, 26)->set_color({0.8f, 0.78f, 0.92f, 1});
+    Text* most = count_label("Max", {200, -70}, 26);
+    most->block.set_alignment(TextAnchor::MiddleLeft);
     count_label("CountSmall", {-150, -190}, 30);
     SceneObject& icon = f.object(&d, "Icon", {-240, -190}, {56, 56});
     f.image(icon, "Image", m.molitvi[0], {0, 0}, {56, 56});
@@ -81,6 +81,8 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     f.image(price, "Gem", f.art().icon(Icon::Gem, 48, {120, 190, 255, 255}), {-100, 0}, {48, 48});
     Text& p = f.label(price, "Label", "0", 32, {30, 0}, {200, 56}, palette::text_light, TextAnchor::MiddleLeft);
     p.block.set_rich(false);
+    // The maximum's number, said in words beside it.
+    ctx.localized_label(d, "MaxCaption", "BulkMost", 26, {-110, -70}, {400, 50}, {0.8f, 0.78f, 0.92f, 1}, TextAnchor::MiddleRight);
 
     Slider& slider = f.slider(d, "Slider", {0, -10}, 520);
     slider.whole_numbers = true;

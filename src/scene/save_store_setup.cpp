@@ -20,15 +20,16 @@ namespace {
 // thing the player should read.
 void build_notice_dialog(SceneContext& ctx, SaveNotice& notice) {
     WidgetFactory& f = ctx.widgets;
-    SceneObject& panel = f.modal(ctx.hub->object(), "savenotice", 40, {1100, 560});
+    // Larger than the disclaimer's panel, which it covers whole.
+    SceneObject& panel = f.modal(ctx.hub->object(), "savenotice", 40, {1180, 700});
     SceneObject& d = *panel.parent();
-    Text& title = ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 200}, {1000, 70}, palette::gold);
-    Text& body = ctx.localized_label(panel, "Text", "SaveUnreadableFresh", 28, {0, 50}, {980, 190});
+    Text& title = ctx.localized_label(panel, "Title", "SaveUnreadableTitle", 44, {0, 260}, {1060, 70}, palette::gold);
+    Text& body = ctx.localized_label(panel, "Text", "SaveUnreadableFresh", 28, {0, 100}, {1040, 200});
     body.block.set_wrap(true);
-    Text& where = f.label(panel, "Where", "", 22, {0, -95}, {1000, 80}, {0.8f, 0.78f, 0.92f, 1});
+    Text& where = f.label(panel, "Where", "", 24, {0, -85}, {1060, 100}, {0.8f, 0.78f, 0.92f, 1});
     where.block.set_rich(false);
     where.block.set_wrap(true);
-    Button& ok = ctx.localized_button(panel, "Ok", "SaveUnreadableOk", {0, -200}, {300, 80}, ButtonStyle::Gold);
+    Button& ok = ctx.localized_button(panel, "Ok", "SaveUnreadableOk", {0, -255}, {300, 80}, ButtonStyle::Gold);
     ok.add_listener([&notice] { notice.close(); });
     d.set_active(false);
     notice.dialog = &d;

@@ -81,9 +81,10 @@ LuckView::Row build_row(SceneContext& ctx, SceneObject& panel, int i) {
     SceneObject& expected = w.object(&o, "ExpectedLine", {-100, -28}, {230, 30});
     ctx.localized_label(expected, "Caption", "LuckExpected", 20, {-55, 0}, {120, 30}, kSoft, TextAnchor::MiddleLeft);
     row.expected = &w.label(expected, "Value", "", 20, {65, 0}, {100, 30}, kSoft, TextAnchor::MiddleLeft);
-    ctx.localized_label(o, "Luckier", "LuckLuckier", 20, {130, 12}, {200, 28}, kSoft, TextAnchor::MiddleRight);
-    ctx.localized_label(o, "OfPlayers", "LuckOfPlayers", 20, {130, -16}, {200, 28}, kSoft, TextAnchor::MiddleRight);
-    row.percentile = &w.label(o, "Percentile", "", 44, {305, -2}, {150, 60}, palette::text_light, TextAnchor::MiddleRight);
+    SceneObject& share = w.object(&o, "Share", {200, 0}, {360, 60});
+    ctx.localized_label(share, "Luckier", "LuckLuckier", 20, {-70, 12}, {200, 28}, kSoft, TextAnchor::MiddleRight);
+    ctx.localized_label(share, "OfPlayers", "LuckOfPlayers", 20, {-70, -16}, {200, 28}, kSoft, TextAnchor::MiddleRight);
+    row.percentile = &w.label(share, "Percentile", "", 44, {105, -2}, {150, 60}, palette::text_light, TextAnchor::MiddleRight);
     SceneObject& back = w.image(o, "BarBack", nullptr, {0, -56}, {LuckView::bar_width, 10});
     back.get_component<Image>()->set_color(kBarBack);
     SceneObject& bar = w.image(back, "Bar", nullptr, {0, 0}, {0, 10});
@@ -91,6 +92,7 @@ LuckView::Row build_row(SceneContext& ctx, SceneObject& panel, int i) {
     bar.rect().local_position = {0, 0, 0};
     bar.get_component<Image>()->set_color(palette::gold);
     row.bar = &bar;
+    row.worked_out = {&expected, &share, &back};
     Text& too_many = ctx.localized_label(o, "TooMany", "LuckTooMany", 20, {200, -2}, {360, 60}, kSoft);
     too_many.block.set_wrap(true);
     row.not_worked_out = &too_many.object();

@@ -1,5 +1,6 @@
 #include "scene/user_banner_screen.hpp"
 
+#include "ads/ads_manager.hpp"
 #include "custombanner/userbanner.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -161,6 +162,7 @@ void build_user_banner(SceneContext& ctx) {
     ub.am = ctx.sounds;
     ub.wishscript = ctx.wishes;
     ub.NSS = ctx.store;
+    ub.ads = ctx.ads;
     for (int i = 0; i < k_elements; ++i) ub.elements.push_back(ctx.assets.cards.element_icon(i));
     ub.UI = m.bannerr;  // the banner picture, which the page takes the place of
 

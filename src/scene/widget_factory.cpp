@@ -5,7 +5,10 @@
 #include "platform/image.hpp"
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
+#include "i18n/localized_text.hpp"
 #include "ui/fpsmeter.hpp"
+#include "ui/frame_time_toggle.hpp"
+#include "ui/soon_mark.hpp"
 
 namespace gw {
 
@@ -86,16 +89,38 @@ SceneObject& WidgetFactory::modal(SceneObject& parent, const std::string& name, 
 SceneObject& WidgetFactory::frame_time_display() {
     SceneObject& root = full_screen(nullptr, "FrameTime");
     root.add_component<Canvas>(50);
-    SceneObject& plate = object(&root, "Plate", {0, 0}, {300, 30});
-    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 1};
+    SceneObject& readout = full_screen(&root, "Readout");
+    SceneObject& plate = object(&readout, "Plate", {0, 0}, {232, 24});
+    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 0};
     plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
-    root.add_component<fpsmeter>();
+    readout.add_component<fpsmeter>();
+    root.add_component<FrameTimeToggle>().readout = &readout;
     return root;
 }
 
 void WidgetFactory::not_yet(Button& button) {
     button.is_interactable = false;
-    button.object().add_component<CanvasGroup>(0.45f);
+    SceneObject& door = button.object();
+    door.add_component<CanvasGroup>(0.45f);
+    // The mark is the door's sibling, so the door's fading leaves it clear;
+    // it sits on the door's top right corner.
+    Scene& scene = door.scene();
+    SceneObject& mark = scene.create(door.name() + "Soon", door.parent());
+    const RectTransform& r = door.rect();
+    mark.rect().anchor_min = r.anchor_min;
+    mark.rect().anchor_max = r.anchor_max;
+    mark.rect().local_position = {r.local_position.x + r.size.x / 2 - 52, r.local_position.y + r.size.y / 2 - 2, 0};
+    mark.rect().size = {96, 30};
+    mark.add_component<SoonMark>().door = &button;
+    SceneObject& plate = scene.create("Plate", &mark);
+    plate.rect().stretch();
+    plate.add_component<Image>(nullptr, Color{0.16f, 0.12f, 0.3f, 0.95f}).raycast_target = false;
+    SceneObject& caption = scene.create("Caption", &plate);
+    caption.rect().stretch();
+    Text& text = caption.add_component<Text>("", 18);
+    text.set_color(palette::gold);
+    text.block.set_bold(true);
+    caption.add_component<LocalizedText>().Key("DoorSoon");
 }
 
 Toggle& WidgetFactory::toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos) {
@@ -121,6 +146,11 @@ Slider& WidgetFactory::slider(SceneObject& parent, const std::string& name, Vec2
     fill.rect().pivot = {0, 0.5f};
     fill.rect().size = {0, 0};
     fill.add_component<Image>(nullptr, palette::gold).raycast_target = false;
+    // The knob rides on the fill's end.
+    SceneObject& knob = image(fill, "Knob", m_art.panel(36, 36, 18, palette::button_top, palette::button_bottom, {255, 250, 230, 255}),
+                              {0, 0}, {36, 36});
+    knob.rect().anchor_min = knob.rect().anchor_max = {1, 0.5f};
+    knob.add_component<Shadow>(Color{0, 0, 0, 0.45f}, Vec2{0, -3});
     s.fill = &fill;
     s.set_value(0.5f, false);
     return s;

@@ -21,6 +21,7 @@ inline constexpr Color32 button_top{236, 210, 150, 255}, button_bottom{196, 156,
 inline constexpr Color32 quiet_top{82, 76, 124, 255}, quiet_bottom{56, 50, 96, 255};
 inline constexpr Color text_light{0.96f, 0.94f, 0.9f, 1}, text_dark{0.2f, 0.15f, 0.1f, 1};
 inline constexpr Color gold{1.f, 0.82f, 0.42f, 1};
+inline constexpr Color32 paper_top{252, 248, 239, 255}, paper_bottom{238, 230, 214, 255};  // the history's ledger
 }  // namespace palette
 
 enum class ButtonStyle { Gold, Quiet };
@@ -51,11 +52,13 @@ public:
     // order, faded as one group, and its panel, the child "Panel", in the centre.
     SceneObject& modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size);
 
-    // The frame-time display, top left over everything. Its text is black;
+    // The frame-time display, in the bottom left corner under every
+    // control, over everything; F3 shows and hides it. Its text is black;
     // a pale plate keeps it readable on the night sky.
     SceneObject& frame_time_display();
 
-    // A door to a screen that comes later: shown, faded, and not clickable.
+    // A door to a screen that comes later: shown, faded, not clickable, and
+    // marked "soon" until a click handler is added to it.
     static void not_yet(Button& button);
 
     UiArt& art() { return m_art; }

@@ -1,6 +1,8 @@
 #include "scene/wish_screen.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/animation.hpp"
 #include "platform/audio_source.hpp"
@@ -12,6 +14,8 @@
 #include "platform/video_player.hpp"
 #include "scene/scene_context.hpp"
 #include "ui/play_on_show.hpp"
+#include "wishing/featured_choice.hpp"
+#include "wishing/menuandui.hpp"
 #include "wishing/skipvideo.hpp"
 #include "wishing/wish.hpp"
 
@@ -71,6 +75,14 @@ void build_card(SceneContext& ctx, SceneObject& screen, wish& w, const RenderTex
     label.object().add_component<Shadow>(Color{0, 0, 0, 0.7f}, Vec2{0, -3});
     SceneObject& stars = f.image(name, "Stars", nullptr, {0, -42}, {280, 56});
     stars.set_active(false);
+    // Which card of a ten-wish this is, and, once the card can be tapped, that a tap goes on.
+    Text& counter = f.label(root, "Counter", "", 30, {0, 470}, {300, 50}, palette::gold);
+    counter.block.set_rich(false);
+    counter.object().add_component<Shadow>(Color{0, 0, 0, 0.7f}, Vec2{0, -2});
+    w.counter = &counter;
+    Text& hint = ctx.localized_label(root, "TapHint", "WishTapHint", 26, {0, -510}, {900, 44}, {0.85f, 0.82f, 0.95f, 1});
+    hint.object().set_active(false);
+    w.tapHint = &hint.object();
 
     // Effect layers that the entrance switches: a flash, then sparkles.
     SceneObject& flash = f.image(card, "Flash", ctx.assets.art.glow(512, {255, 250, 230, 255}), {0, 30}, {900, 900});
@@ -91,18 +103,20 @@ void give_wish_screen_its_clips(SceneContext& ctx) {
     for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 }
 
+// The star row appears star by star, in its rarity's colour, each new star
+// at the end of a row that stays centred under the name.
 AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour,
                           std::function<SceneObject&(SceneObject&)> star_row) {
-    SpritePtr row = ctx.assets.art.star_row(stars, 56, colour);
+    std::vector<SpritePtr> rows;
+    for (int k = 1; k <= stars; ++k) rows.push_back(ctx.assets.art.star_row(k, 56, colour));
     AnimationClip clip;
     clip.name = name;
     clip.length = 0.9f;
-    clip.pose = [row, stars, star_row](SceneObject& card, float t) {
+    clip.pose = [rows, stars, star_row](SceneObject& card, float t) {
         SceneObject& strip = star_row(card);
-        Image* image = strip.get_component<Image>();
-        image->sprite = row;
-        strip.rect().size = {56.f * float(stars), 56};
-        image->fill_amount = std::clamp(t / 0.6f, 0.f, 1.f);
+        const int shown = std::clamp(int(std::ceil(float(stars) * t / 0.6f)), 1, stars);
+        strip.get_component<Image>()->sprite = rows[size_t(shown - 1)];
+        strip.rect().size = {56.f * float(shown), 56};
         const float pulse = 1 + 0.08f * std::sin(t * 12.f) * (1 - std::min(1.f, t / 0.9f));
         strip.rect().local_scale = {pulse, pulse, 1};
     };
@@ -153,6 +167,14 @@ void build_wish_screen(SceneContext& ctx) {
     skip.object().add_component<Canvas>(14);  // over the card and the results
     skip.object().set_active(false);
     w.skip = &skip.object();
+
+    // On a double banner, the featured character the wish was made for.
+    SceneObject& badge = f.panel(screen, "Featured", {-700, 470}, {460, 90}, 45);
+    f.image(badge, "Portrait", nullptr, {-185, 0}, {66, 66});
+    ctx.localized_label(badge, "Caption", "HubChooseFeatured", 20, {35, 17}, {340, 30}, palette::gold, TextAnchor::MiddleLeft);
+    ctx.localized_label(badge, "Name", "", 28, {35, -14}, {340, 40}, palette::text_light, TextAnchor::MiddleLeft);
+    badge.set_active(false);
+    if (ctx.hub && ctx.hub->featuredChoice) ctx.hub->featuredChoice->badge = &badge;
 }
 
 }  // namespace gw

@@ -12,6 +12,7 @@
 
 #include "engine/banner_kind.hpp"
 #include "engine/pullsrates.hpp"
+#include "engine/rate_thresholds.hpp"
 
 namespace gw {
 
@@ -24,21 +25,21 @@ constexpr double k_coin_win = 0.5;        // coin 0 to 4 of 0 to 9
 constexpr double k_weapon_win = 0.76;     // number 24 to 99 of 0 to 99
 constexpr int k_path_full = 2;
 
+RateThresholds thresholds_of(int kind) {
+    pullsrates rates;
+    load_tables_for_kind(rates, kind);
+    return RateThresholds(rates);
+}
+
 struct Thresholds {
-    std::array<int, 90> t5{};
-    std::array<int, 10> t4{};
-    explicit Thresholds(int kind) {
-        pullsrates rates;
-        load_tables_for_kind(rates, kind);
-        for (size_t i = 0; i < t5.size(); ++i) t5[i] = rate_threshold(rates.droprates[i]);
-        for (size_t i = 0; i < t4.size(); ++i) t4[i] = rate_threshold(rates.dropratesfourstar[i]);
-    }
+    RateThresholds t;
+    explicit Thresholds(int kind) : t(thresholds_of(kind)) {}
     // Rolls 0 to 9999 at or below T5 give a five-star.
-    int five_rolls(int c5) const { return std::min(t5[size_t(c5)] + 1, k_rolls); }
+    int five_rolls(int c5) const { return std::min(t.fivestar(c5) + 1, k_rolls); }
     // Rolls above T5 and at or below T5 + T4 give a four-star.
     int four_rolls(int c5, int c4) const {
-        const int t = t5[size_t(c5)];
-        return std::max(0, std::min(t + t4[size_t(c4)], k_rolls - 1) - t);
+        const int t5 = t.fivestar(c5);
+        return std::max(0, std::min(t5 + t.fourstar(c4), k_rolls - 1) - t5);
     }
     double five(int c5) const { return double(five_rolls(c5)) / k_rolls; }
 };
@@ -66,9 +67,12 @@ struct Span {
     }
 };
 
+// The bands never share storage, which lets the compiler vectorise the loop.
 void add_into(Band& out, const Band& in, double scale, int shift) {
-    double* to = out.v.data() + (in.lo + shift - out.lo);
-    for (size_t i = 0; i < in.v.size(); ++i) to[i] += scale * in.v[i];
+    double* __restrict to = out.v.data() + (in.lo + shift - out.lo);
+    const double* __restrict from = in.v.data();
+    const size_t n = in.v.size();
+    for (size_t i = 0; i < n; ++i) to[i] += scale * from[i];
 }
 
 // Counts whose chance is below this are dropped from a band's ends: over

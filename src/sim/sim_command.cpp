@@ -208,10 +208,35 @@ int odds_command(const std::vector<std::string>& args, std::ostream& out) {
     return 0;
 }
 
+std::string help_text() {
+    return std::string("usage: ") + k_simulate_usage + "\n       " + k_odds_usage +
+           "\n"
+           "\n"
+           "The game's own drop engine, without a window.\n"
+           "\n"
+           "simulate draws COUNT wishes (1 to 10^12) on banner N of the shipped content and\n"
+           "prints the counts by drop code and rarity and the wishes per five-star and per\n"
+           "featured five-star. A seed (default 1) gives the same output for any thread count.\n"
+           "\n"
+           "odds works out the exact chances from a banner state, without sampling:\n"
+           "  --kind K        0 character event, 1 weapon event, 2 standard, 3 weapon path\n"
+           "  --pity P        five-star counter (0 to 89; 0 to 76 on kinds 1 and 3)\n"
+           "  --four-pity Q   four-star counter (0 to 9; 0 to 8 on kinds 1 and 3)\n"
+           "  --guaranteed    the next five-star is featured (not on kind 2)\n"
+           "  --path POINTS   path points 0 to 2, kind 3 only\n"
+           "  --wishes N      the horizon of the chance `within` (default 10)\n"
+           "  --obtained K    also how lucky K five-stars in those N wishes are\n"
+           "  --json          print JSON instead of text (both commands)\n";
+}
+
 }  // namespace
 
 int run_sim(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     const std::string command = args.empty() ? "" : args[0];
+    if (command == "--help" || command == "-h") {
+        out << help_text();
+        return 0;
+    }
     const char* usage = command == "odds" ? k_odds_usage : k_simulate_usage;
     try {
         if (command == "simulate") return simulate_command(args, out, err);

@@ -8,7 +8,7 @@
 namespace gw {
 
 SimEngine::SimEngine(const RarityGradation& pools, int32_t banner, int kind, bool has_target, uint64_t seed)
-    : m_random(seed), m_banner(banner), m_kind(kind) {
+    : m_random(seed), m_banner(banner) {
     m_selection.AllBanners.resize(size_t(banner) + 1);
     m_selection.AllBanners[size_t(banner)] = pools;
     m_selection.idbanner = banner;
@@ -25,22 +25,9 @@ SimEngine::SimEngine(const RarityGradation& pools, int32_t banner, int kind, boo
         m_engine->selectway[size_t(banner)] = true;
         m_engine->weaponway[size_t(banner)] = 0;
     }
+    m_run.emplace(*m_engine, kind, m_random);
 }
 
 SimEngine::~SimEngine() = default;
-
-int SimEngine::draw(int32_t& pool_index) {
-    run_detector(*m_engine, m_kind);
-    const int code = m_engine->drop;
-    std::vector<int32_t>& list = m_engine->droplist(code);
-    pool_index = list.back();
-    list.clear();
-    return code;
-}
-
-bool SimEngine::featured(int code, int32_t pool_index) const {
-    const size_t b = size_t(m_banner);
-    return code == 0 && (!m_engine->selectway[b] || pool_index == m_engine->weaponway[b]);
-}
 
 }  // namespace gw

@@ -5,6 +5,8 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 
 #include "engine/banner_selection.hpp"
 #include "engine/droplogic.hpp"
@@ -22,11 +24,22 @@ public:
     SimEngine(const SimEngine&) = delete;
     SimEngine& operator=(const SimEngine&) = delete;
 
-    // One draw; returns its drop code and leaves the drop lists empty.
-    int draw(int32_t& pool_index);
+    using Drop = droplogic::DrawRun::Drop;
+    // As many draws as `out` holds; the drop lists are left empty.
+    void draw(std::span<Drop> out) { m_run->draw(out); }
+    // One draw; returns its drop code.
+    int draw(int32_t& pool_index) {
+        Drop d{};
+        draw(std::span<Drop>(&d, 1));
+        pool_index = d.index;
+        return d.code;
+    }
     // Whether a draw is the banner's featured five-star (the target, where
     // there is one).
-    bool featured(int code, int32_t pool_index) const;
+    bool featured(int code, int32_t pool_index) const {
+        const size_t b = size_t(m_banner);
+        return code == 0 && (!m_engine->selectway[b] || pool_index == m_engine->weaponway[b]);
+    }
 
     droplogic& engine() { return *m_engine; }
     SeededRandom& random() { return m_random; }
@@ -36,8 +49,8 @@ private:
     BannerSelection m_selection;
     std::unique_ptr<Scene> m_scene;
     droplogic* m_engine = nullptr;
+    std::optional<droplogic::DrawRun> m_run;  // once the banner is set up
     int32_t m_banner;
-    int m_kind;
 };
 
 }  // namespace gw

@@ -18,9 +18,8 @@ namespace gw {
 
 namespace {
 
-// Long enough that the dropped interval ends and engine set-up are noise,
-// short enough that threads finish close together.
-constexpr uint64_t k_chunk = 1 << 18;
+// Draws are made in blocks of this many and counted after each block.
+constexpr size_t k_block = 1024;
 
 struct Counts {
     std::array<uint64_t, 5> by_code{};
@@ -37,25 +36,33 @@ void count_interval(std::vector<uint64_t>& hist, uint64_t wishes) {
 void run_chunk(const RarityGradation& pools, const SimulateOptions& o, uint64_t chunk, Counts& c) {
     SimEngine engine(pools, o.banner, o.kind, o.has_target, chunk_seed(o.seed, chunk));
     const bool has_featured = has_featured_five_star(o.kind);
-    const uint64_t draws = std::min(k_chunk, o.wishes - chunk * k_chunk);
-    uint64_t since_five = 0, since_featured = 0;
-    for (uint64_t n = 0; n < draws; ++n) {
-        int32_t index = 0;
-        const int code = engine.draw(index);
-        ++c.by_code[size_t(code)];
-        ++since_five;
-        ++since_featured;
-        if (code <= 1) {
-            count_interval(c.five, since_five);
-            if (since_five - 1 > c.longest_dry_run) c.longest_dry_run = since_five - 1;
-            since_five = 0;
-        }
-        if (has_featured && engine.featured(code, index)) {
-            count_interval(c.featured, since_featured);
-            since_featured = 0;
+    const uint64_t draws = std::min(sim_chunk_wishes, o.wishes - chunk * sim_chunk_wishes);
+    // Intervals from the draw numbers: a five-star at draw n (from 1) ends
+    // an interval of n - last wishes. Counts are kept in four rows taken in
+    // turn, so that a count never waits on the store of the one before.
+    uint64_t last_five = 0, last_featured = 0;
+    std::array<SimEngine::Drop, k_block> block;
+    std::array<std::array<uint64_t, 5>, 4> by_code{};
+    for (uint64_t done = 0; done < draws; done += k_block) {
+        const std::span<SimEngine::Drop> drops(block.data(), size_t(std::min<uint64_t>(k_block, draws - done)));
+        engine.draw(drops);
+        for (size_t i = 0; i < drops.size(); ++i) ++by_code[i % 4][size_t(drops[i].code)];
+        for (size_t i = 0; i < drops.size(); ++i) {
+            const SimEngine::Drop& d = drops[i];
+            if (d.code > 1) continue;
+            const uint64_t n = done + i + 1;
+            count_interval(c.five, n - last_five);
+            c.longest_dry_run = std::max(c.longest_dry_run, n - last_five - 1);
+            last_five = n;
+            if (has_featured && engine.featured(d.code, d.index)) {
+                count_interval(c.featured, n - last_featured);
+                last_featured = n;
+            }
         }
     }
-    if (since_five > c.longest_dry_run) c.longest_dry_run = since_five;
+    for (const auto& row : by_code)
+        for (size_t k = 0; k < row.size(); ++k) c.by_code[k] += row[k];
+    c.longest_dry_run = std::max(c.longest_dry_run, draws - last_five);
 }
 
 void run_worker(const RarityGradation& pools, const SimulateOptions& o, std::atomic<uint64_t>& next, uint64_t chunks,
@@ -81,7 +88,7 @@ uint64_t chunk_seed(uint64_t seed, uint64_t chunk) {
 }
 
 SimulateResult simulate(const RarityGradation& pools, const SimulateOptions& o) {
-    const uint64_t chunks = (o.wishes + k_chunk - 1) / k_chunk;
+    const uint64_t chunks = (o.wishes + sim_chunk_wishes - 1) / sim_chunk_wishes;
     const int threads = int(std::clamp<uint64_t>(uint64_t(std::max(o.threads, 1)), 1, std::max<uint64_t>(chunks, 1)));
     std::atomic<uint64_t> next{0};
     std::vector<Counts> counts(static_cast<size_t>(threads));

@@ -30,6 +30,12 @@ struct SimulateResult {
     uint64_t longest_dry_run = 0;  // most draws in a row without a five-star
 };
 
+// The wishes are drawn in chunks of this many, each from a fresh banner
+// state on its own stream: long enough that the dropped interval at a
+// chunk's end and the engine's set-up are noise, short enough that threads
+// finish close together.
+constexpr uint64_t sim_chunk_wishes = 1 << 18;
+
 // The stream of one chunk of the wishes for a seed.
 uint64_t chunk_seed(uint64_t seed, uint64_t chunk);
 SimulateResult simulate(const RarityGradation& pools, const SimulateOptions& options);

@@ -30,6 +30,7 @@
 #include "ui/kinetra.hpp"
 #include "wishing/bannersprite.hpp"
 #include "wishing/weapon_way.hpp"
+#include "wishing/featured_choice.hpp"
 #include "wishing/wish.hpp"
 
 namespace gw {
@@ -41,8 +42,6 @@ constexpr int32_t k_wish_price = 160;
 constexpr float k_fade = 0.15f;
 constexpr Vec2 k_viewport{238, 849};
 constexpr Vec2 k_viewport_with_path{238, 735.7f};
-constexpr Color k_short{1, 0, 0, 1};
-const Color k_enough = to_color({179, 160, 142, 255});
 
 void show(SceneObject* o, bool on) {
     if (o) o->set_active(on);
@@ -254,8 +253,8 @@ void menuandui::show_wishes() {
 
 void menuandui::colour_wish_buttons() {
     const int32_t held = held_wishes();
-    if (wishbut[0]) set_colour(wishbut[0]->child(2), held <= 0 ? k_short : k_enough);
-    if (wishbut[1]) set_colour(wishbut[1]->child(2), held < 10 ? k_short : k_enough);
+    if (wishbut[0]) set_colour(wishbut[0]->child(2), to_color(price_colours[0][held <= 0]));
+    if (wishbut[1]) set_colour(wishbut[1]->child(2), to_color(price_colours[1][held < 10]));
 }
 
 void menuandui::refresh_wallet() {
@@ -297,6 +296,7 @@ void menuandui::press_wish_button(int32_t count) {
             NewSaveManager->SaveInFile();
         }
         if (watermark) watermark->object().set_active(true);
+        if (featuredChoice) featuredChoice->show_badge(true);
         EditUI();
         return;
     }
@@ -497,9 +497,18 @@ void menuandui::show_path_target(size_t b) {
     if (picture) pathTarget->sprite = *picture;
 }
 
+// The choice is saved at once: a player who quits before the next wish
+// finds it as left.
 void menuandui::ToCharPath(int32_t path) {
-    if (dl && wish::instance && valid_banner(wish::instance->idbanner))
-        dl->weaponway[size_t(wish::instance->idbanner)] = path;
+    if (!dl || !wish::instance || !valid_banner(wish::instance->idbanner)) return;
+    const int32_t b = wish::instance->idbanner;
+    const bool changed = dl->weaponway[size_t(b)] != path;
+    dl->weaponway[size_t(b)] = path;
+    if (featuredChoice) featuredChoice->show(size_t(b));
+    if (changed && NewSaveManager) {
+        NewSaveManager->SaveDL(b);
+        NewSaveManager->SaveInFile();
+    }
 }
 
 void menuandui::selectusers() {

@@ -27,6 +27,7 @@ class HistoryScreenLink;
 class Image;
 class MissionsLink;
 class pullsrates;
+class FeaturedChoice;
 class SaveStoreLink;
 class SceneObject;
 class SideMenuLink;
@@ -36,6 +37,11 @@ class Text;
 class menuandui : public Behaviour, public LanguageHub, public PathBoxHub {
 public:
     static inline menuandui* instance = nullptr;
+    // The wish buttons' price colours, [0] the quiet one-wish button, [1]
+    // the gold ten-wish button; in each [0] enough wishes held, [1] too few
+    // (red). Each reads at 4.5:1 or more on its button.
+    static constexpr Color32 price_colours[2][2] = {{{230, 220, 205, 255}, {255, 185, 185, 255}},
+                                                    {{70, 45, 20, 255}, {110, 0, 0, 255}}};
 
     menuandui();
 
@@ -69,6 +75,7 @@ public:
     SceneObject* polzgo = nullptr;
     SceneObject* weapway = nullptr;
     Image* pathTarget = nullptr;  // the chosen target's picture in the path box
+    FeaturedChoice* featuredChoice = nullptr;  // the double banners' choice; null: none shown
     SceneObject* viewportbanners = nullptr;
     CollectionLink* clect = nullptr;  // null until the collection screen exists
     audioManager* am = nullptr;

@@ -24,6 +24,7 @@
 #include "platform/saturating.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
+#include "platform/text.hpp"
 #include "platform/video_player.hpp"
 #include "wishing/drawn_item.hpp"
 #include "wishing/menuandui.hpp"
@@ -33,7 +34,6 @@ namespace gw {
 namespace {
 
 constexpr double k_skip_after = 2.4;
-constexpr double k_tappable_after = 0.5;
 constexpr int k_closed_card_layer = 5;
 
 void show(SceneObject* o, bool on) {
@@ -48,19 +48,18 @@ void set_shadow(SceneObject& o, bool on) {
     if (Shadow* s = o.get_component<Shadow>()) s->enabled = on;
 }
 
-// The history row colours of a drop code: [0] the name, [1] the count.
-std::array<Color, 2> history_colours(int code) {
-    const Color gold = to_color({185, 104, 49, 255});
-    const Color violet = to_color({163, 86, 226, 255});
-    const Color grey = to_color({146, 146, 146, 255});
+}  // namespace
+
+std::array<Color, 2> wish::history_colours(int code) {
+    const Color gold = to_color({150, 80, 30, 255});
+    const Color violet = to_color({130, 60, 190, 255});
+    const Color grey = to_color({100, 100, 100, 255});
     switch (rarity_class(code)) {
         case 0: return {gold, gold};
         case 1: return {violet, grey};
         default: return {grey, grey};
     }
 }
-
-}  // namespace
 
 LocalTime wish::draw_time() const { return services().clock->now(); }
 
@@ -186,19 +185,26 @@ void wish::spawnobject() {
         player->loopPointReached.subscribe([](VideoPlayer& p) { p.object().set_active(false); });
         m_effect_end = true;
     }
-    invoke("continuedrop", k_tappable_after);
+    if (counter) {
+        counter->object().set_active(oneorten);
+        counter->set_text(std::to_string(check + 1) + " / " + std::to_string(dl->droped.size()));
+    }
+    show(tapHint, false);
+    invoke("continuedrop", tappable_after);
 }
 
 void wish::continuedrop() {
-    // A card closed by a skip before its 0.5 s were up gets no tap handler.
+    // A card closed by a skip before its time was up gets no tap handler.
     if (!globalobj || m_tappable) return;
     m_tappable = true;
     globalobj->add_component<PointerClickHandler>([this] { create(); });
+    show(tapHint, true);
 }
 
 void wish::close_card() {
     m_tappable = false;
     cancel_invoke("continuedrop");
+    show(tapHint, false);
     SceneObject& root = card_root();
     globalobj->set_active(false);
     root.child(4).child(1).set_active(false);
@@ -209,7 +215,7 @@ void wish::close_card() {
 }
 
 void wish::create() {
-    if (!m_tappable) return;  // within the card's first 0.5 s, or a second tap on a closed card
+    if (!m_tappable) return;  // while its stars come in, or a second tap on a closed card
     close_card();
     if (check <= 8 && oneorten) {
         ++check;

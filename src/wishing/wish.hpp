@@ -21,11 +21,19 @@ class RenderTexture;
 class ResultsPanelLink;
 class SaveStoreLink;
 class SceneObject;
+class Text;
 class VideoPlayer;
 
 class wish : public Behaviour, public BannerSelection {
 public:
     static inline wish* instance = nullptr;
+    // A card counts a tap once its stars are in (0.45 s into its entrance, then 0.6 s to fill).
+    static constexpr double tappable_after = 1.1;
+    // The history row colours of a drop code: [0] the name, [1] the count;
+    // gold, violet and grey, each at 4.5:1 or more on the history's paper.
+    static std::array<Color, 2> history_colours(int code);
+    Text* counter = nullptr;         // "3 / 10" on the cards of a ten-wish
+    SceneObject* tapHint = nullptr;  // shown while the card can be tapped on
 
     wish();
 

@@ -1,8 +1,9 @@
 // The game's own ads played as a player meets them, in either language:
 // free Gleamstones from a rewarded video (closed early: nothing; watched
 // to the end: 14400 and a 5% bonus), the house break on the results
-// panel's fifth close with the 30 s ban after it, the instant ads of a
-// scripted run, and quitting while a video plays.
+// panel's fifth close with the 30 s ban after it, the one the own banner's
+// creation asks for, the instant ads of a scripted run, and quitting while
+// a video plays.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -13,13 +14,15 @@
 namespace gw::test {
 namespace {
 
-using AdsTest = BinaryTest;
-
-size_t count(const std::string& text, const std::string& what) {
-    size_t n = 0;
-    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + what.size())) ++n;
-    return n;
-}
+class AdsTest : public BinaryTest {
+protected:
+    // A first start but for a save of 100000 Gleamstones.
+    bool rich_player() {
+        fresh_player();
+        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
+        return command("save encode start.json").code == 0;
+    }
+};
 
 TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
@@ -29,9 +32,9 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
                               "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
         // One early close, one video to its end, one more opened from the other dialog.
-        EXPECT_EQ(count(r.output, "RewardedVideo shown"), 3u);
-        EXPECT_EQ(count(r.output, "RewardedVideo finished"), 1u);
-        EXPECT_EQ(count(r.output, "RewardedVideo closed"), 2u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo shown"), 3u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 1u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo closed"), 2u);
 
         const auto video = read_dump(dir / "video.json");
         EXPECT_TRUE(shown(video, "ads/rewarded"));
@@ -64,16 +67,14 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
 TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        std::ofstream(dir / "start.json") << R"({"gleamstones": 100000})";
-        ASSERT_EQ(command("save encode start.json").code, 0);
+        ASSERT_TRUE(rich_player());
         const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/ads_interstitial.gwscript", lang, dir),
                               "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
         // Closes 5 and 15 show one each; close 10 falls in the ban.
-        EXPECT_EQ(count(r.output, "Interstitial shown"), 2u);
-        EXPECT_EQ(count(r.output, "Interstitial closed"), 2u);
-        EXPECT_EQ(count(r.output, "Interstitial clicked"), 1u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 2u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial closed"), 2u);
+        EXPECT_EQ(occurrences(r.output, "Interstitial clicked"), 1u);
         const struct {
             const char* dump;
             bool overlay;
@@ -90,6 +91,35 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 100000 - 15 * 1600) << "a house break pays nothing";
         for (const char* png : {"ads_house_break_wait.png", "ads_house_break.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+// Creating the player's own banner (its unlock, its wish, the tap that
+// ends the card) asks for an interstitial, once.
+TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        ASSERT_TRUE(rich_player());
+        const Outcome r = run(write_script("wait 4.5\n"
+                                           "click hub/disclaimer/Panel/closediscl\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/HubOwnBanner\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/polzgo/Locked/buybanner\n"
+                                           "wait 0.5\n"
+                                           "click hub/UI/polzgo/Editor/buttonwish\n"
+                                           "wait 5\n"
+                                           "dump card.json\n"
+                                           "click wish/userdrop/Root/userBannerBg\n"
+                                           "wait 0.5\n"
+                                           "quit\n"),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+        EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 1u) << r.output;
+        EXPECT_TRUE(shown(read_dump(dir / "card.json"), "wish/userdrop"));
+        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        ASSERT_TRUE(saved.is_object());
+        EXPECT_EQ(saved["gleamstones"], 100000 - 32000 - 3200);
     }
 }
 
@@ -110,7 +140,7 @@ TEST_F(AdsTest, ScriptedRunsHaveInstantAds) {
                                        "quit\n"),
                           "LANG=en_US.UTF-8", "--seed 3");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(count(r.output, "RewardedVideo finished"), 2u);
+    EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 2u);
 }
 
 TEST_F(AdsTest, AServiceThatNeverLoadsOrAlwaysFailsShowsNothing) {
@@ -134,8 +164,8 @@ TEST_F(AdsTest, AServiceThatNeverLoadsOrAlwaysFailsShowsNothing) {
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_NE(r.output.find(c.line), std::string::npos) << r.output;
         const bool shows = std::string(c.behaviour) == "nonsense";  // falls back to the headless default
-        EXPECT_EQ(count(r.output, "RewardedVideo finished"), shows ? 1u : 0u);
-        EXPECT_EQ(count(r.output, "RewardedVideo loaded"), shows ? 2u : 0u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), shows ? 1u : 0u);
+        EXPECT_EQ(occurrences(r.output, "RewardedVideo loaded"), shows ? 2u : 0u);
         EXPECT_FALSE(shown(read_dump(dir / "after.json"), "ads"));
     }
 }
@@ -154,7 +184,7 @@ TEST_F(AdsTest, QuittingWhileAVideoPlays) {
                                        "quit\n"),
                           "GLEAMWISH_ADS=normal LANG=en_US.UTF-8", "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
-    EXPECT_EQ(count(r.output, "RewardedVideo finished"), 0u);
+    EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 0u);
     const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["gleamstones"], 8000);

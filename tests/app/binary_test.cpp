@@ -76,6 +76,12 @@ fs::path localised_script(const fs::path& script, const std::string& language, c
     return written;
 }
 
+size_t occurrences(const std::string& text, const std::string& what) {
+    size_t n = 0;
+    for (size_t at = 0; (at = text.find(what, at)) != std::string::npos; at += what.size()) ++n;
+    return n;
+}
+
 nlohmann::json read_dump(const fs::path& file) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("no dump at " + file.string());

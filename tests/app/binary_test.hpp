@@ -83,6 +83,8 @@ protected:
 // expect-text reads them; written into `folder`. One script then checks
 // what a player reads in either language.
 fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder);
+// How many times `what` occurs in `text` (say, a line in a run's output).
+size_t occurrences(const std::string& text, const std::string& what);
 // A scene dump written by the script's `dump` command.
 nlohmann::json read_dump(const fs::path& file);
 // The object at a slash path in a dump, or null.

@@ -111,9 +111,10 @@ TEST_F(MissionsTest, RewardPaidOnceAndKnownAfterARestartInEnglishAndRussian) {
         EXPECT_EQ(text_at(read_dump(dir / "statistics.json"), "statistics/Totals/OutTotal"),
                   "50\n8000\n0\n0\n50000\n50000\n1\n1\n0\n0\n0\n0\n0")
             << lang;
-        size_t paid = 0;
-        for (size_t at = 0; (at = taken.output.find("GG, man", at)) != std::string::npos; ++at) ++paid;
-        EXPECT_EQ(paid, 1u) << lang;
+        EXPECT_EQ(occurrences(taken.output, "GG, man"), 1u) << lang;
+        // The reward, and only the reward, asks for an interstitial, which the
+        // headless ad service shows at once.
+        EXPECT_EQ(occurrences(taken.output, "Interstitial shown"), 1u) << taken.output;
         json r = record();
         EXPECT_EQ(r.at("gleamstones"), 50100) << lang;
         EXPECT_EQ(r.at("othergleamsource"), 50000) << lang;

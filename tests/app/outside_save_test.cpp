@@ -114,7 +114,7 @@ TEST_P(OutsideSaveTest, LoadsWithinTheRulesAndWishesGoThrough) {
         "wait 4\nclick hub/disclaimer/Panel/closediscl\nwait 0.5\nclick " + banner + "\nwait 0.3\n" + c.before +
         "\n"
         // One wish, skipped to its card, tapped away.
-        "click hub/UI/OneWish\nwait 2.6\nclick wish/skip\nwait 0.7\nclick wish/globalobj\nwait 0.3\n"
+        "click hub/UI/OneWish\nwait 2.6\nclick wish/skip\nwait 1.2\nclick wish/globalobj\nwait 0.3\n"
         "expect-log The game has been saved\n"
         // Ten wishes, skipped to the results panel, closed.
         "click hub/UI/TenWish\nwait 2.6\nclick wish/skip\nwait 0.7\nclick wish/finalpanel/Close\nwait 0.4\n" +

@@ -25,7 +25,7 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
             bool missing, bulk, no_gleam;
         } states[] = {
             {"missing_closed.json", false, false, false},
-            {"no_gleam.json", false, true, true},  // the minigames' way opened nothing
+            {"no_gleam.json", false, true, true},
             {"back_to_bulk.json", false, true, false},
             {"end.json", false, false, false},
         };
@@ -37,6 +37,17 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
             EXPECT_FALSE(shown(dump, "hub/menu")) << s.dump;
         }
 
+        // The Gleamstone dialog offers only ways that work: no door to a screen that does not exist yet.
+        const nlohmann::json no_gleam = read_dump(dir / "no_gleam.json");
+        const nlohmann::json& ways = at(no_gleam, "hub/buygleamstones/Panel");
+        int buttons = 0;
+        for (const auto& child : ways["children"])
+            if (child.contains("interactable")) {
+                ++buttons;
+                EXPECT_TRUE(child["interactable"].get<bool>()) << child["name"];
+            }
+        EXPECT_GE(buttons, 1);
+        EXPECT_EQ(object_at(no_gleam, "hub/buygleamstones/Panel/Earn"), nullptr);
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 0);

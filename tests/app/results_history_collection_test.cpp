@@ -95,8 +95,9 @@ void check_results(const fs::path& file, const std::vector<Entry>& drawn, const 
     for (int i = 0; i < 10; ++i) {
         const std::string card = "wish/finalpanel/Cells/" + std::to_string(i) + "/Card";
         std::string art = at(dump, card + "/Art").value("sprite", "");
-        if (const size_t icon = art.rfind("_icon"); icon != std::string::npos) art.erase(icon);
-        const std::string stars = at(dump, card + "/Stars").value("sprite", "");
+        // The picture made for the cell's shape is named for its item.
+        if (const size_t suffix = art.rfind("_cell"); suffix != std::string::npos) art.erase(suffix);
+        const std::string stars = at(dump, card + "/Band/Stars").value("sprite", "");
         const int rarity = stars.size() > 6 ? stars[6] - '0' : 0;
         ASSERT_TRUE(cat.items.count(art)) << "cell " << i << " shows " << art;
         EXPECT_EQ(rarity, cat.items.at(art).rarity) << "cell " << i;

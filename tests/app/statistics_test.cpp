@@ -107,7 +107,7 @@ TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian)
             ASSERT_EQ(odds.code, 0) << odds.output;
             const json count = json::parse(odds.output).at("five_star_count");
             EXPECT_EQ(text_at(stats, at_row + "/ExpectedLine/Value"), LuckView::decimal(count.at("expected"))) << lang;
-            EXPECT_EQ(text_at(stats, at_row + "/Percentile"), LuckView::percent(count.at("luck_percentile"))) << lang;
+            EXPECT_EQ(text_at(stats, at_row + "/Share/Percentile"), LuckView::percent(count.at("luck_percentile"))) << lang;
             const double bar = at(stats, at_row + "/BarBack/Bar").at("size")[0].get<double>();
             EXPECT_NEAR(bar, std::max(4.0, LuckView::bar_width * count.at("luck_percentile").get<double>()), 0.1) << lang;
         }

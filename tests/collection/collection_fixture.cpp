@@ -3,6 +3,7 @@
 
 #include "catalogue/object_img.hpp"
 #include "collection/open_detail.hpp"
+#include "platform/closes_on_escape.hpp"
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/audio_source.hpp"
@@ -86,6 +87,8 @@ void CollectionTest::build() {
     hint->set_active(false);
     collection->aboutOverview = hint;
     collection->ownedCount = &root->add_child("Owned").add_component<Text>();
+    collection->notDrawn = &root->add_child("NotDrawn");
+    collection->notDrawn->set_active(false);
     root->set_active(false);
     hub->clect = &collection->link();
 
@@ -111,6 +114,8 @@ void CollectionTest::build() {
     detail->lm = &lm;
     detail->rarity = &image_on(view->add_child("Rarity"));
     detail->rarityStars = {sprite("stars5"), sprite("stars4"), sprite("stars3")};
+    // As the scene does: Esc closes the view through the collection.
+    ClosesOnEscape::attach(view, [c = collection] { return c->close_detail(); });
     view->set_active(false);
 }
 

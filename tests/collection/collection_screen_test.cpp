@@ -56,9 +56,14 @@ TEST_F(CollectionTest, OnlyOwnedTilesOpenTheDetailView) {
     step();
     const size_t heard = sounds().size();
 
+    // An unowned tile says so over itself for a moment, with a sound, and opens nothing.
     click(tile("Dimmed"));
     EXPECT_FALSE(view->active_self());
-    EXPECT_EQ(sounds().size(), heard);
+    ASSERT_TRUE(collection->notDrawn->active_self());
+    EXPECT_EQ(collection->notDrawn->parent(), &tile("Dimmed"));
+    EXPECT_EQ(sounds().size(), heard + 1);
+    seconds(1.6);
+    EXPECT_FALSE(collection->notDrawn->active_self());
 
     collection->selectinvent(weapons);
     click(tile("Bright"));
@@ -136,7 +141,7 @@ TEST_F(CollectionTest, HintShowsOnceAndAgainAfterARestartMidWait) {
     step(2);
     EXPECT_TRUE(hint->active_self());
     seconds(0.6);
-    EXPECT_FLOAT_EQ(hint->rect().local_position.y, 360);
+    EXPECT_FLOAT_EQ(hint->rect().local_position.y, Collection::hint_shown_y);
     seconds(1.5);
     EXPECT_FALSE(ts.prefs.HasKey(Collection::hint_key));
 
@@ -147,7 +152,7 @@ TEST_F(CollectionTest, HintShowsOnceAndAgainAfterARestartMidWait) {
     EXPECT_TRUE(hint->active_self());
     seconds(4.6);
     EXPECT_FALSE(hint->active_self());
-    EXPECT_FLOAT_EQ(hint->rect().local_position.y, 650);
+    EXPECT_FLOAT_EQ(hint->rect().local_position.y, Collection::hint_hidden_y);
     EXPECT_EQ(ts.prefs.GetInt(Collection::hint_key), 1);
 
     restart();

@@ -298,7 +298,7 @@ TEST_F(SaveStoreTest, AnUnwrittenSaveIsToldOnceUntilASaveGoesThrough) {
     EXPECT_TRUE(dialog.active_self());
     EXPECT_EQ(notice.title->Key(), "SaveNotWrittenTitle");
     EXPECT_EQ(notice.message->Key(), "SaveNotWritten");
-    EXPECT_EQ(notice.where->text(), store->path.string());
+    EXPECT_EQ(notice.where->text(), SaveNotice::shown_path(store->path));
     notice.close();
     frames(20);
     ASSERT_FALSE(dialog.active_self());
@@ -329,7 +329,7 @@ TEST_F(SaveStoreTest, AnUnreadableFileIsKeptAsideTheGameStartsAfreshAndThePlayer
     EXPECT_EQ(outcome.kind, SaveReadOutcome::Kind::Unreadable);
     ASSERT_FALSE(outcome.moved_to.empty());
     EXPECT_EQ(notice.message->Key(), "SaveUnreadableFresh");
-    EXPECT_EQ(notice.where->text(), outcome.moved_to.string());
+    EXPECT_EQ(notice.where->text(), SaveNotice::shown_path(outcome.moved_to));
     EXPECT_EQ(file_text(store->path), "");  // a first start's empty file in its place
     EXPECT_EQ(dl->countpulls[3], 4);
     store->SaveInFile();

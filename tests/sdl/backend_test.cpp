@@ -86,7 +86,7 @@ TEST(WindowBackendTest, WithoutADisplaySuggestsHeadless) {
     MemoryPreferences prefs;
     RecordingLog log;
     std::string error;
-    EXPECT_FALSE(make_window_backend(prefs, log, error));
+    EXPECT_FALSE(make_window_backend(prefs, log, Bitmap(16, 16), error));
     EXPECT_NE(error.find("--headless"), std::string::npos) << error;
     EXPECT_NE(error.find("dummy"), std::string::npos) << error;
     EXPECT_FALSE(prefs.HasKey("window_width"));  // nothing opened, nothing remembered

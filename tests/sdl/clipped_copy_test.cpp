@@ -122,31 +122,37 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
         DrawList clipped;
         clipped.clear = kBlack;
         clipped.items.push_back(item);
-        const Bitmap shown = draw(clipped);
 
-        // A target with room for the whole glow, the screen at `origin` in it.
+        // A target with room for the whole glow, the screen at (margin, margin) in it.
         const int margin = int(std::max(c.size.x, c.size.y));
         const RenderTexture big(1920 + 2 * margin, 1080 + 2 * margin);
         DrawList whole;
         whole.width = float(big.width());
         whole.height = float(big.height());
         whole.clear = kBlack;
-        item.centre = {c.centre.x + float(margin), c.centre.y + float(margin)};
-        whole.items.push_back(item);
+        DrawItem placed = item;
+        placed.centre = {c.centre.x + float(margin), c.centre.y + float(margin)};
+        whole.items.push_back(placed);
         renderer().render(whole, &big);
         Bitmap reference;
         ASSERT_TRUE(renderer().read_pixels(&big, reference));
         renderer().release(big);
 
-        int worst = 0, lit = 0;
-        for (int y = 0; y < 1080; y += 3)
-            for (int x = 0; x < 1920; x += 3) {
-                const Color32 a = shown.pixel(x, y), b = reference.pixel(x + margin, y + margin);
-                worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                lit += a.r > 20;
-            }
-        EXPECT_GT(lit, 1000) << c.what;  // the glow is there to compare
-        EXPECT_LE(worst, 3) << c.what;
+        // Cut as it is at first, from a copy of the part that shows once it holds still.
+        const uint64_t copies = renderer().stats().scaled_textures_built;
+        for (int pass = 0; pass < 4; ++pass) {
+            const Bitmap shown = draw(clipped);
+            int worst = 0, lit = 0;
+            for (int y = 0; y < 1080; y += 3)
+                for (int x = 0; x < 1920; x += 3) {
+                    const Color32 a = shown.pixel(x, y), b = reference.pixel(x + margin, y + margin);
+                    worst = std::max({worst, std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    lit += a.r > 20;
+                }
+            EXPECT_GT(lit, 1000) << c.what;  // the glow is there to compare
+            EXPECT_LE(worst, 3) << c.what << ", pass " << pass;
+        }
+        EXPECT_GE(renderer().stats().scaled_textures_built, copies + 1) << c.what;  // the part (the whole may come too)
     }
 }
 

@@ -84,6 +84,21 @@ TEST_F(RenderTest, NonWideRenderTextureIsLetterboxed) {
     EXPECT_EQ(renderer().screen_width(), 1920);
 }
 
+// The bars take the list's bar colour (the game gives them its sky's
+// darkest), the canvas its own clear colour.
+TEST_F(RenderTest, LetterboxBarsTakeTheBarColour) {
+    const RenderTexture square(400, 400);
+    DrawList list;
+    list.clear = kGreen;
+    list.bars = {12 / 255.f, 10 / 255.f, 30 / 255.f, 1};
+    renderer().render(list, &square);
+    Bitmap f;
+    ASSERT_TRUE(renderer().read_pixels(&square, f));
+    EXPECT_EQ(f.pixel(200, 10), (Color32{12, 10, 30, 255}));
+    EXPECT_EQ(f.pixel(200, 390), (Color32{12, 10, 30, 255}));
+    EXPECT_EQ(f.pixel(200, 200), kGreen32);
+}
+
 struct RotationCase {
     float angle;
     Vec2 inked, empty;  // offsets from the centre

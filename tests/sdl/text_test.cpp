@@ -116,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(AllNine, AnchorTest, ::testing::Range(0, 9));
 
 TEST_F(TextTest, UnchangedLabelIsRasterisedOnce) {
     TextBlock b = label("Wish x10", 36);
+    b.set_min_font_size(36);  // the size stays: only the lines that show change with the box
     DrawList list;
     list.clear = kBlack;
     list.items.push_back(text_item(b, {960, 540}, {400, 80}));
@@ -258,6 +259,56 @@ INSTANTIATE_TEST_SUITE_P(
                       LongText{"endless_words", repeated("wish ", 40000), 32, true, {600, 100}},
                       LongText{"endless_rich_line_unwrapped", "<size=60>" + repeated("\u2014\u0416", 40000), 40, false, {300, 80}},
                       LongText{"endless_lines", repeated("line\n", 40000), 30, false, {400, 200}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace gw::test
+
+namespace gw::test {
+namespace {
+
+// How the layout breaks and sizes a label in its box, with the font the
+// screens use.
+struct LayoutCase {
+    const char* name;
+    std::string text;
+    int size;
+    bool wrap;
+    Vec2 box;
+    std::vector<std::string> lines;  // expected
+    bool shrunk;                     // drawn below its size
+    friend void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class LayoutTest : public HeadlessTest, public ::testing::WithParamInterface<LayoutCase> {};
+
+TEST_P(LayoutTest, BreaksAndSizesAsAPlayerReads) {
+    const LayoutCase& c = GetParam();
+    TextBlock b = label(c.text, c.size);
+    b.set_wrap(c.wrap);
+    const TextLayout laid = renderer().text_rasterizer().layout(b, int(c.box.x), int(c.box.y));
+    EXPECT_EQ(laid.lines, c.lines);
+    EXPECT_EQ(laid.font_size < c.size, c.shrunk) << laid.font_size;
+    EXPECT_GE(laid.font_size, b.min_font_size());
+    EXPECT_LE(laid.width, int(c.box.x));
+    EXPECT_LE(laid.height, int(c.box.y));
+    EXPECT_TRUE(laid.complete);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, LayoutTest,
+    ::testing::Values(
+        LayoutCase{"fits_as_it_is", "Wish ×10", 32, true, {300, 44}, {"Wish ×10"}, false},
+        // One line by design: smaller, not wrapped.
+        LayoutCase{"one_line_box_shrinks_first", "Пропустить ▸▸", 30, true, {180, 44}, {"Пропустить ▸▸"}, true},
+        LayoutCase{"unwrapped_label_shrinks", "Оружейная звездопада", 24, false, {228, 30}, {"Оружейная звездопада"}, true},
+        // Room for lines: wrapped at its size, the short word kept with the next.
+        LayoutCase{"wraps_in_a_tall_box", "Выберите Зефирину или Кестрел в лесу", 30, true, {330, 120},
+                   {"Выберите Зефирину", "или Кестрел в лесу"}, false},
+        LayoutCase{"short_word_goes_with_the_next", "Tap a bright tile to look at it up close", 28, true, {480, 80},
+                   {"Tap a bright tile to look", "at it up close"}, false},
+        // A word that fits no line even at the floor is split with a hyphen.
+        LayoutCase{"long_word_hyphenated", "Звездопадывающийся", 40, true, {260, 200}, {"Звездопадывающ-", "ийся"}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

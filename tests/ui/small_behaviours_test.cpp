@@ -237,7 +237,7 @@ TEST_F(FpsMeterTest, RoundsHalvesAwayFromZero) {
     }
 }
 
-TEST_F(FpsMeterTest, TextIsBlackTopLeftAndTwoHundredthsOfTheScreenHigh) {
+TEST_F(FpsMeterTest, TextIsBlackBottomLeftAndTwoHundredthsOfTheScreenHigh) {
     frame();
     ASSERT_EQ(scene.gui().label_count(), 1u);
     EXPECT_EQ(scene.gui().label_block(0).font_size(), 21);  // no camera: 1080 high
@@ -250,15 +250,15 @@ TEST_F(FpsMeterTest, TextIsBlackTopLeftAndTwoHundredthsOfTheScreenHigh) {
     frame();
     const TextBlock& block = scene.gui().label_block(0);
     EXPECT_EQ(block.font_size(), 38);
-    EXPECT_EQ(block.alignment(), TextAnchor::UpperLeft);
+    EXPECT_EQ(block.alignment(), TextAnchor::LowerLeft);
     EXPECT_EQ(block.color(), (Color{0, 0, 0, 1}));
     DrawList list;
     scene.build_draw_list(list, 1080, 1920);
     ASSERT_FALSE(list.items.empty());
-    // The label spans the screen's width, font size high, from the top left.
+    // The label spans the screen's width, font size high, along the bottom, where no control is.
     const DrawItem& label = list.items.back();
     EXPECT_FLOAT_EQ(label.size.x, 1920);
-    EXPECT_FLOAT_EQ(label.centre.y, 38 / 2.f * 1080 / 1920);
+    EXPECT_FLOAT_EQ(label.centre.y, (1920 - 38 / 2.f) * 1080 / 1920);
 }
 
 }  // namespace

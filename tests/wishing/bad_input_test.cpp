@@ -131,12 +131,12 @@ TEST_F(BadInput, TwoTapsOrATapAndAKeyInOneFrameAdvanceOneCard) {
     script_ten_with_five();
     hub->tenwishbutton();
     seconds(kOpening + 0.05);
-    seconds(0.55);
+    seconds(wish::tappable_after + 0.05);
     queue_click(*w->globalobj);
     queue_click(*w->globalobj);
     step();
     EXPECT_EQ(w->check, 1);
-    seconds(0.55);
+    seconds(wish::tappable_after + 0.05);
     queue_click(*w->globalobj);
     scene.input().queue_key(Key::Space, true);
     step();

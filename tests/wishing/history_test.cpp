@@ -184,8 +184,8 @@ TEST_F(History, RowsShowWhatWasDrawnInItsColoursWithTheTimeOfTheDraw) {
     EXPECT_EQ(text_of(newest.child(4)), "2026-12-31 23:59:58");
     EXPECT_EQ(text_of(newest.child(2)), "11");
     story->Switch(true);  // wishes 5 to 1
-    const Color gold = to_color({185, 104, 49, 255}), violet = to_color({163, 86, 226, 255}),
-                grey = to_color({146, 146, 146, 255});
+    const Color gold = to_color({150, 80, 30, 255}), violet = to_color({130, 60, 190, 255}),
+                grey = to_color({100, 100, 100, 255});
     struct Row {
         const char *type, *name, *number, *pity;
         Color name_colour, pity_colour;

@@ -5,6 +5,7 @@
 
 #include "catalogue/element_variant.hpp"
 #include "catalogue/object_sprites.hpp"
+#include "i18n/localized_text.hpp"
 #include "platform/image.hpp"
 
 namespace gw::test {
@@ -46,8 +47,8 @@ TEST_F(ResultsAndHistory, EveryDrawIsRecordedWithItsNumbersAndColours) {
     EXPECT_EQ(history()[3].key, "five_0");
     EXPECT_EQ(history()[3].type, "character");
     EXPECT_EQ(history()[0].type, "weapon");
-    const Color gold = to_color({185, 104, 49, 255}), violet = to_color({163, 86, 226, 255}),
-                grey = to_color({146, 146, 146, 255});
+    const Color gold = to_color({150, 80, 30, 255}), violet = to_color({130, 60, 190, 255}),
+                grey = to_color({100, 100, 100, 255});
     EXPECT_EQ(history()[3].textColor, (std::array<Color, 2>{gold, gold}));
     EXPECT_EQ(history()[1].textColor, (std::array<Color, 2>{violet, grey}));
     EXPECT_EQ(history()[2].textColor, (std::array<Color, 2>{grey, grey}));
@@ -83,29 +84,43 @@ TEST_F(ResultsAndHistory, PanelShowsFiveStarsThenFourStarsThenThreeStarsEachInDr
         const char* art;
         const char* stars;
         const char* background;
-        bool character;
+        const char* name;
         ObjectSprites::elem element;
     };
     using E = ObjectSprites::elem;
     const Cell cells[] = {
-        {"five_0_icon", "stars5", "cell_gold", true, E::Cryo},        {"fiveb_1_art", "stars5", "cell_gold", false, E::Claymore},
-        {"four_1_icon", "stars4", "cell_plain", true, E::Hydro},      {"four_0_icon", "stars4", "cell_plain", true, E::Pyro},
-        {"four_0_icon", "stars4", "cell_plain", true, E::Pyro},       {"three_0_art", "stars3", "cell_plain", false, E::Sword},
-        {"three_1_art", "stars3", "cell_plain", false, E::Sword},     {"three_2_art", "stars3", "cell_plain", false, E::Sword},
-        {"three_0_art", "stars3", "cell_plain", false, E::Sword},     {"three_1_art", "stars3", "cell_plain", false, E::Sword},
+        {"five_0_art", "stars5", "cell_gold", "five_0", E::Cryo},      {"fiveb_1_art", "stars5", "cell_gold", "fiveb_1", E::Claymore},
+        {"four_1_art", "stars4", "cell_plain", "four_1", E::Hydro},    {"four_0_art", "stars4", "cell_plain", "four_0", E::Pyro},
+        {"four_0_art", "stars4", "cell_plain", "four_0", E::Pyro},     {"three_0_art", "stars3", "cell_plain", "three_0", E::Sword},
+        {"three_1_art", "stars3", "cell_plain", "three_1", E::Sword},  {"three_2_art", "stars3", "cell_plain", "three_2", E::Sword},
+        {"three_0_art", "stars3", "cell_plain", "three_0", E::Sword},  {"three_1_art", "stars3", "cell_plain", "three_1", E::Sword},
     };
     for (size_t i = 0; i < 10; ++i) {
         SCOPED_TRACE(i);
         SceneObject& card = cell(i);
-        EXPECT_EQ(sprite_of(card.child(0)), cells[i].art);
-        EXPECT_EQ(sprite_of(card.child(1)), cells[i].stars);
+        // Without a cell picture made for the shape, the card art.
+        EXPECT_EQ(sprite_of(*card.find("Art")), cells[i].art);
+        EXPECT_EQ(sprite_of(*card.find("Band/Stars")), cells[i].stars);
         EXPECT_EQ(sprite_of(card), cells[i].background);
-        const RectTransform& art = card.child(0).rect();
-        EXPECT_EQ(art.size, cells[i].character ? (Vec2{11, 62}) : (Vec2{80, 70}));
-        EXPECT_EQ(art.local_position.x, cells[i].character ? 0 : 1);
+        EXPECT_EQ(card.find("Band/Name")->get_component<LocalizedText>()->Key(), cells[i].name);
+        EXPECT_EQ(fp->cell_items[i]->name(), cells[i].name);
         const int variant = element_variant_index(element_icon_name(cells[i].element));
-        EXPECT_EQ(card.child(2).get_component<Image>()->sprite, fp->elementvar2[size_t(variant)]);
+        EXPECT_EQ(card.find("Icon")->get_component<Image>()->sprite, fp->elementvar2[size_t(variant)]);
     }
+}
+
+// A cell picture made for the shape takes the card art's place, once per item.
+TEST_F(ResultsAndHistory, CellsTakeThePictureMadeForTheirShape) {
+    std::vector<std::string> asked;
+    fp->cell_picture = [&](const SceneObject& item) -> SpritePtr {
+        asked.push_back(item.name());
+        return make_sprite(item.name() + "_cell", std::make_shared<Bitmap>(2, 2, Color32{}));
+    };
+    script_ten_with_five();
+    hub->tenwishbutton();
+    play_to_end(true);
+    ASSERT_EQ(asked.size(), 10u);
+    for (size_t i = 0; i < 10; ++i) EXPECT_EQ(sprite_of(*cell(i).find("Art")), asked[i] + "_cell");
 }
 
 TEST_F(ResultsAndHistory, CloseReturnsToTheHubAndResetsEveryCursor) {

@@ -125,8 +125,6 @@ struct Display {
 };
 
 TEST_F(WalletPurchase, DisplayShowsTheKindInUseAndColoursThePricesByWhatItHolds) {
-    const Color red{1, 0, 0, 1};
-    const Color brown = to_color({179, 160, 142, 255});
     const Display rows[] = {
         {"standard banner, 9 standard wishes", 2, 30, 9, false, true, "9", "standard_wish"},
         {"event banner, no wishes", 0, 0, 40, true, true, "0", "event_wish"},
@@ -139,8 +137,8 @@ TEST_F(WalletPurchase, DisplayShowsTheKindInUseAndColoursThePricesByWhatItHolds)
         (*bb->molwish)[0] = row.event;
         (*bb->molwish)[1] = row.standard;
         hub->SelectTypeOfBanner(row.kind);
-        EXPECT_EQ(colour_of(hub->wishbut[0]->child(2)), row.one_red ? red : brown);
-        EXPECT_EQ(colour_of(hub->wishbut[1]->child(2)), row.ten_red ? red : brown);
+        EXPECT_EQ(colour_of(hub->wishbut[0]->child(2)), to_color(menuandui::price_colours[0][row.one_red]));
+        EXPECT_EQ(colour_of(hub->wishbut[1]->child(2)), to_color(menuandui::price_colours[1][row.ten_red]));
         EXPECT_EQ(text_of(hub->mol->child(1)), row.count);
         EXPECT_EQ(hub->mol->child(0).get_component<Image>()->sprite->name, row.icon);
         for (SceneObject* b : hub->wishbut) EXPECT_EQ(b->child(1).get_component<Image>()->sprite->name, row.icon);

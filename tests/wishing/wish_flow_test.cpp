@@ -146,11 +146,11 @@ TEST_F(WishFlow, CharacterCardHasNoShadow) {
     EXPECT_FALSE(card_root().child(2).get_component<Shadow>()->enabled);
 }
 
-TEST_F(WishFlow, TapWithinHalfASecondOfTheCardIsIgnored) {
+TEST_F(WishFlow, TapBeforeTheCardsStarsAreInIsIgnored) {
     script_ten_with_five();
     hub->tenwishbutton();
     seconds(kOpening + 0.05);
-    seconds(0.3);
+    seconds(wish::tappable_after - 0.2);
     click(*w->globalobj);
     w->create();  // a handler wired straight to the tap is refused too
     EXPECT_EQ(w->check, 0);
@@ -250,7 +250,7 @@ TEST_F(WishFlow, KeysAdvanceAndSkipLikeTapsAndTheSkipButton) {
     seconds(kOpening + 0.05);
     press(Key::Space);
     EXPECT_TRUE(w->globalobj->active_self()) << "not tappable yet";
-    seconds(0.55);
+    seconds(wish::tappable_after + 0.05);
     press(Key::Enter);
     EXPECT_TRUE(on_hub());
 

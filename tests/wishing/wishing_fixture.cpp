@@ -5,6 +5,7 @@
 
 #include "catalogue/object_img.hpp"
 #include "catalogue/object_sprites.hpp"
+#include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas.hpp"
@@ -166,7 +167,11 @@ WishingTest::WishingTest() {
     SceneObject& cells = panel.add_child("cells");
     for (int i = 0; i < 10; ++i) {
         SceneObject& cell_card = with_image(cells.add_child("cell" + std::to_string(i)).add_child("card"), false);
-        for (const char* part : {"art", "stars", "element"}) with_image(cell_card.add_child(part), false);
+        with_image(cell_card.add_child("Art"), false);
+        SceneObject& band = cell_card.add_child("Band");
+        with_image(band.add_child("Stars"), false);
+        with_text(band.add_child("Name"), "").add_component<LocalizedText>();
+        with_image(cell_card.add_child("Icon"), false);
     }
     fp = &scene.create("resultsctl").add_component<finalpanelscript>();
     fp->finalpanel = &panel;
@@ -326,7 +331,7 @@ void WishingTest::script_ten_with_five() {
 }
 
 void WishingTest::tap_card() {
-    seconds(0.55);
+    seconds(wish::tappable_after + 0.05);
     click(*w->globalobj);
 }
 

@@ -105,9 +105,9 @@ protected:
     // Ten draws: one featured five-star, one four-star and eight three-stars.
     void script_ten_with_five();
 
-    // Runs a wish to its last card (taps after 0.5 s each) and, for ten, to the results panel.
+    // Runs a wish to its last card (taps once each card can be tapped) and, for ten, to the results panel.
     void play_to_end(bool ten);
-    void tap_card();  // waits out the card's 0.5 s, then taps it
+    void tap_card();  // waits until the card can be tapped, then taps it
 
     std::vector<std::string> sounds() const;
     std::string last_sound() const;

@@ -5,8 +5,8 @@
 
 namespace gw {
 
-std::unique_ptr<Backend> make_window_backend(Preferences& prefs, Log& log, std::string& error) {
-    return SdlWindowBackend::create(prefs, log, error);
+std::unique_ptr<Backend> make_window_backend(Preferences& prefs, Log& log, const Bitmap& icon, std::string& error) {
+    return SdlWindowBackend::create(prefs, log, icon, error);
 }
 
 // Headless runs have no device to report on; the log is for symmetry with

@@ -10,10 +10,12 @@
 
 namespace gw {
 
+class Bitmap;
 class Log;
 class Preferences;
 
-std::unique_ptr<Backend> make_window_backend(Preferences& prefs, Log& log, std::string& error);
+// `icon` becomes the window's icon, for docks and task switchers.
+std::unique_ptr<Backend> make_window_backend(Preferences& prefs, Log& log, const Bitmap& icon, std::string& error);
 std::unique_ptr<Backend> make_headless_backend(Log& log, std::string& error);
 
 }  // namespace gw

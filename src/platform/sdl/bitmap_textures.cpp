@@ -31,7 +31,7 @@ BitmapTextures::~BitmapTextures() {
         if (s.texture) SDL_DestroyTexture(s.texture);
 }
 
-SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 tint, bool* opaque) {
+SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 tint, bool* opaque, const SDL_Rect* part) {
     // Our bytes are R,G,B,A; the renderers blit fastest from ARGB8888.
     SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.data()), bitmap.width(),
                                                            bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32);
@@ -39,9 +39,9 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(rgba);
     if (!argb) return nullptr;
-    if (w != argb->w || h != argb->h) {
+    if (part || w != argb->w || h != argb->h) {
         SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (scaled && SDL_SoftStretchLinear(argb, nullptr, scaled, nullptr) != 0) {
+        if (scaled && SDL_SoftStretchLinear(argb, part, scaled, nullptr) != 0) {
             SDL_FreeSurface(scaled);
             scaled = nullptr;
         }
@@ -72,8 +72,7 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 
     return t;
 }
 
-BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+const BitmapTextures::Entry& BitmapTextures::entry(const Bitmap& bitmap, uint64_t pass) {
     Entry& e = m_entries[bitmap.id()];
     e.last_used = pass;
     if (!e.texture || e.revision != bitmap.revision()) {
@@ -84,6 +83,12 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         e.opaque = std::all_of(p, p + size_t(bitmap.width()) * size_t(bitmap.height()), [](Color32 c) { return c.a == 255; });
         ++m_uploads;
     }
+    return e;
+}
+
+BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+    const Entry& e = entry(bitmap, pass);
     const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
     const bool plain = tint == Color32{255, 255, 255, 255};
@@ -92,21 +97,30 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         return own;
 
     const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
-    Scaled& s = scaled(bitmap, draw_w, draw_h, tint, packed, pass);
+    Scaled& s = scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass);
     if (s.texture) return View{s.texture, draw_w, draw_h, s.opaque, true};
     // A tint that changes every pass (a fade) never holds still for a copy
     // of its own; a steady size still gets an untinted one, modulated as it
     // is drawn: an unscaled blit, not a scaling one.
     if (!plain && s.streak_start == pass) {
-        const Scaled& u = scaled(bitmap, draw_w, draw_h, {255, 255, 255, 255}, 0xFFFFFFFFu, pass);
+        const Scaled& u = scaled(bitmap, {bitmap.id(), draw_w, draw_h, 0xFFFFFFFFu}, {255, 255, 255, 255}, pass);
         if (u.texture) return View{u.texture, draw_w, draw_h, u.opaque, false};
     }
     return own;
 }
 
-BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint32_t packed,
-                                               uint64_t pass) {
-    Scaled& s = m_scaled[{bitmap.id(), draw_w, draw_h, packed}];
+BitmapTextures::View BitmapTextures::get_part(const Bitmap& bitmap, SDL_Rect src, int draw_w, int draw_h, uint64_t pass) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+    const Entry& e = entry(bitmap, pass);
+    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
+    if (!m_prescale || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide || draw_h > kMaxScaledSide) return own;
+    const Scaled& s =
+        scaled(bitmap, {bitmap.id(), draw_w, draw_h, 0xFFFFFFFFu, src.x, src.y, src.w, src.h}, {255, 255, 255, 255}, pass);
+    return s.texture ? View{s.texture, draw_w, draw_h, s.opaque, false, true} : own;
+}
+
+BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass) {
+    Scaled& s = m_scaled[key];
     if (s.last_used == 0 || pass - s.last_used > kStreakGap) s.streak_start = pass;
     s.last_used = pass;
     if (s.texture && s.revision != bitmap.revision()) {
@@ -115,7 +129,8 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, int draw_w,
         s.streak_start = pass;
     }
     if (!s.texture && pass - s.streak_start >= kStablePasses) {
-        s.texture = upload(bitmap, draw_w, draw_h, tint, &s.opaque);
+        const SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
+        s.texture = upload(bitmap, key.w, key.h, tint, &s.opaque, key.sw > 0 ? &part : nullptr);
         s.revision = bitmap.revision();
         ++m_scaled_built;
     }

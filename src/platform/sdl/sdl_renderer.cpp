@@ -54,11 +54,18 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     if (m_white) {
         const uint32_t white = 0xFFFFFFFFu;
         SDL_UpdateTexture(m_white, nullptr, &white, 4);
+        // Layers over other things need a premultiplied composite, which
+        // GPU renderers have and SDL's software renderer has not.
+        m_premultiplied = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
+                                                     SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
+                                                     SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+        m_premultiplied_ok = SDL_SetTextureBlendMode(m_white, m_premultiplied) == 0;
         SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
     }
 }
 
 SdlRenderer::~SdlRenderer() {
+    drop_layers();
     for (auto& [id, t] : m_targets)
         if (t) SDL_DestroyTexture(t);
     if (m_white) SDL_DestroyTexture(m_white);
@@ -129,13 +136,56 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     const Rect area = lb.area();
     m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
 
-    SDL_RenderSetClipRect(m_sdl, nullptr);
-    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    // The screen's runs that stood still come from layers (render textures
+    // are drawn whole every time: video, captures).
+    std::vector<LayerPlanner::Run> runs;
+    if (!target) {
+        if (m_layer_w != int(tw) || m_layer_h != int(th)) {
+            drop_layers();
+            m_planner.reset();
+            m_layer_w = int(tw);
+            m_layer_h = int(th);
+        }
+        runs = m_planner.plan(list, m_premultiplied_ok);
+    }
+    const bool base_layer = !runs.empty() && runs.front().begin == 0;
     const Color32 bg = to_color32(list.clear);
-    const bool bars = m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
-    if (bars) {
-        // The bars are black; a transparent background keeps them transparent.
-        SDL_SetRenderDrawColor(m_sdl, 0, 0, 0, bg.a);
+    const Color32 bars = to_color32(list.bars);
+    if (!base_layer) clear_target(bg, bars, tw, th);
+    // Whether every pixel of the target ends opaque: an opaque background,
+    // or a first item that copies an opaque picture over all of it. What
+    // follows only blends or adds over it, which keeps alpha at its full.
+    bool opaque = bg.a == 255;
+
+    size_t next_run = 0;
+    for (size_t i = 0; i < list.items.size();) {
+        if (next_run < runs.size() && runs[next_run].begin == i) {
+            const LayerPlanner::Run run = runs[next_run++];
+            draw_layer(list, run, lb, bg, tw, th);
+            i = run.end;
+            continue;
+        }
+        const bool covered = draw_item(list.items[i], lb, target, tw, th);
+        if (i == 0 && covered) opaque = true;
+        ++i;
+    }
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    if (target) {
+        set_target(nullptr);
+        mark_opaque(*target, opaque);
+    }
+    if (m_pass % kSweepEvery == 0) evict_unused();
+}
+
+void SdlRenderer::clear_target(Color32 bg, Color32 bars, float tw, float th) {
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    m_clip_known = false;
+    SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_NONE);
+    const bool letterboxed =
+        m_canvas_clip.x > 0 || m_canvas_clip.y > 0 || m_canvas_clip.w < int(tw) || m_canvas_clip.h < int(th);
+    if (letterboxed) {
+        // The bars take the list's bar colour; a transparent background keeps them transparent.
+        SDL_SetRenderDrawColor(m_sdl, bars.r, bars.g, bars.b, bg.a);
         SDL_RenderClear(m_sdl);
         SDL_SetRenderDrawColor(m_sdl, bg.r, bg.g, bg.b, bg.a);
         SDL_RenderFillRect(m_sdl, &m_canvas_clip);
@@ -144,63 +194,97 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         SDL_RenderClear(m_sdl);
     }
     SDL_SetRenderDrawBlendMode(m_sdl, SDL_BLENDMODE_BLEND);
-    // Whether every pixel of the target ends opaque: an opaque background,
-    // or a first item that copies an opaque picture over all of it. What
-    // follows only blends or adds over it, which keeps alpha at its full.
-    bool opaque = bg.a == 255;
+}
 
-    for (const DrawItem& item : list.items) {
-        if (item.color.a <= 0 || !apply_clip(item, lb)) continue;
-        const Box box = box_of(item, lb);
-        switch (item.kind) {
-            case DrawItem::Kind::Solid:
-                draw_image(item, box, m_white, 1, 1, true);
-                break;
-            case DrawItem::Kind::Bitmap:
-                if (item.bitmap) {
-                    const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
-                    const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
-                    const Color32 tint = to_color32(item.color);
-                    const auto view = m_bitmaps.get(*item.bitmap, pw, ph, tint, m_pass);
-                    DrawItem drawn = item;
-                    if (view.tinted) drawn.color = {1, 1, 1, 1};  // already in the copy
-                    // An opaque picture drawn unfaded is copied, not blended:
-                    // several times faster in software (full-screen backdrops).
-                    if (view.texture)
-                        SDL_SetTextureBlendMode(view.texture, view.opaque && to_color32(drawn.color).a == 255
-                                                                  ? SDL_BLENDMODE_NONE
-                                                                  : SDL_BLENDMODE_BLEND);
-                    draw_image(drawn, box, view.texture, view.width, view.height, false);
-                    const SDL_Rect& px = box.pixels;
-                    if (&item == &list.items.front() && view.texture && view.opaque && to_color32(drawn.color).a == 255 &&
-                        box.axis_aligned && item.clip.w <= 0 && item.fill >= 1 && px.x <= 0 && px.y <= 0 &&
-                        px.x + px.w >= int(tw) && px.y + px.h >= int(th))
-                        opaque = true;
-                }
-                break;
-            case DrawItem::Kind::Texture:
-                // A target cannot be its own source.
-                if (item.texture && item.texture != target) {
-                    SDL_Texture* t = target_texture(*item.texture);
-                    // A target known to be opaque is copied, not blended: the
-                    // same pixels for a fraction of the work in software.
-                    const bool copy = m_opaque_targets.count(item.texture->id()) && to_color32(item.color).a == 255;
-                    if (t) SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                    draw_image(item, box, t, item.texture->width(), item.texture->height(), false);
-                }
-                break;
-            case DrawItem::Kind::Text:
-                if (item.text) draw_text(item, box, lb.scale());
-                break;
+bool SdlRenderer::draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th) {
+    if (item.color.a <= 0 || !apply_clip(item, lb)) return false;
+    const Box box = box_of(item, lb);
+    bool covered = false;
+    switch (item.kind) {
+        case DrawItem::Kind::Solid:
+            draw_image(item, box, m_white, 1, 1, true);
+            break;
+        case DrawItem::Kind::Bitmap:
+            if (item.bitmap && draw_part(item, box)) break;
+            if (item.bitmap) {
+                const int pw = box.axis_aligned ? box.pixels.w : round_px(box.w);
+                const int ph = box.axis_aligned ? box.pixels.h : round_px(box.h);
+                const Color32 tint = to_color32(item.color);
+                const auto view = m_bitmaps.get(*item.bitmap, pw, ph, tint, m_pass);
+                DrawItem drawn = item;
+                if (view.tinted) drawn.color = {1, 1, 1, 1};  // already in the copy
+                // An opaque picture drawn unfaded is copied, not blended:
+                // several times faster in software (full-screen backdrops).
+                const bool copied = view.texture && view.opaque && to_color32(drawn.color).a == 255;
+                if (view.texture) SDL_SetTextureBlendMode(view.texture, copied ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                draw_image(drawn, box, view.texture, view.width, view.height, false);
+                const SDL_Rect& px = box.pixels;
+                covered = copied && box.axis_aligned && item.clip.w <= 0 && item.fill >= 1 && px.x <= 0 && px.y <= 0 &&
+                          px.x + px.w >= int(tw) && px.y + px.h >= int(th);
+            }
+            break;
+        case DrawItem::Kind::Texture:
+            // A target cannot be its own source.
+            if (item.texture && item.texture != target) {
+                SDL_Texture* t = target_texture(*item.texture);
+                // A target known to be opaque is copied, not blended: the
+                // same pixels for a fraction of the work in software.
+                const bool copy = m_opaque_targets.count(item.texture->id()) && to_color32(item.color).a == 255;
+                if (t) SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+                draw_image(item, box, t, item.texture->width(), item.texture->height(), false);
+            }
+            break;
+        case DrawItem::Kind::Text:
+            if (item.text) draw_text(item, box, lb.scale());
+            break;
+    }
+    if (item.glow.a > 0) draw_glow(item, box);
+    return covered;
+}
+
+void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const Letterbox& lb, Color32 bg, float tw, float th) {
+    const bool base = run.begin == 0;
+    std::vector<LayerPlanner::Key> keys;
+    keys.reserve(run.end - run.begin);
+    for (size_t i = run.begin; i < run.end; ++i) keys.push_back(LayerPlanner::key_of(list.items[i]));
+    Layer* layer = nullptr;
+    for (Layer& l : m_layers)
+        if (l.base == base && l.keys == keys) layer = &l;
+    if (!layer) {
+        // Anew: into the least recently used slot once there are enough.
+        if (m_layers.size() < kMaxLayers) m_layers.push_back({});
+        layer = &*std::min_element(m_layers.begin(), m_layers.end(),
+                                   [](const Layer& a, const Layer& b) { return a.used < b.used; });
+        if (!layer->texture && layer->used != m_pass)
+            layer->texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(tw), int(th));
+        // No layer to spare (all shown this frame, or no memory for one):
+        // the run is drawn as it is.
+        if (!layer->texture || layer->used == m_pass) {
+            for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
+            return;
         }
-        if (item.glow.a > 0) draw_glow(item, box);
-    }
-    SDL_RenderSetClipRect(m_sdl, nullptr);
-    if (target) {
+        layer->base = base;
+        layer->keys = std::move(keys);
+        ++m_layers_built;
+        set_target(layer->texture);
+        // The base holds the background; a layer over other things starts clear.
+        clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
+        for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
         set_target(nullptr);
-        mark_opaque(*target, opaque);
     }
-    if (m_pass % kSweepEvery == 0) evict_unused();
+    layer->used = m_pass;
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    m_clip_known = false;
+    // Blending into a clear layer leaves its colours multiplied by their
+    // alpha: composited so, it gives what drawing the run here would.
+    SDL_SetTextureBlendMode(layer->texture, base ? SDL_BLENDMODE_NONE : m_premultiplied);
+    SDL_RenderCopy(m_sdl, layer->texture, nullptr, nullptr);
+}
+
+void SdlRenderer::drop_layers() {
+    for (Layer& l : m_layers)
+        if (l.texture) SDL_DestroyTexture(l.texture);
+    m_layers.clear();
 }
 
 SdlRenderer::Box SdlRenderer::box_of(const DrawItem& item, const Letterbox& lb) const {
@@ -272,6 +356,22 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
 }
 
+bool SdlRenderer::draw_part(const DrawItem& item, const Box& box) {
+    const Bitmap& bitmap = *item.bitmap;
+    if (!box.axis_aligned || item.fill < 1) return false;
+    const auto cut = ClippedCopy::of({0, 0, bitmap.width(), bitmap.height()}, box.pixels, item.flip_x, m_clip);
+    if (!cut || !cut->cut) return false;
+    const SDL_Rect dst = snap(cut->dst.x, cut->dst.y, cut->dst.x + cut->dst.w, cut->dst.y + cut->dst.h);
+    const auto view = m_bitmaps.get_part(bitmap, cut->src, dst.w, dst.h, m_pass);
+    if (!view.part) return false;
+    // The part at its drawn size: an unscaled blit that SDL clips as it goes.
+    const Color32 c = to_color32(item.color);
+    SDL_SetTextureBlendMode(view.texture, view.opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    set_modulation(view.texture, c);
+    SDL_RenderCopyEx(m_sdl, view.texture, nullptr, &dst, 0, nullptr, item.flip_x ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    return true;
+}
+
 void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
     DrawItem lit = item;
     lit.color = item.glow;
@@ -295,11 +395,11 @@ void SdlRenderer::draw_glow(const DrawItem& item, const Box& box) {
 
 void SdlRenderer::draw_text(const DrawItem& item, const Box& box, float scale) {
     const TextBlock& block = *item.text;
-    // A label wraps at its box; one that does not wrap may stand out of its
-    // box, but not past the target. Lines below the box are left out.
+    // A label shrinks and wraps to its box; one that does not wrap and fits
+    // not even at its floor stands out of its box, but not past the target.
+    // Lines below the box are left out.
     const int box_w = std::max(1, round_px(box.w));
-    const int width = block.wrap() ? box_w : std::max(box_w, m_target_width);
-    const TextCache::Entry& e = m_text.get(block, scale, width, std::max(1, round_px(box.h)), m_pass);
+    const TextCache::Entry& e = m_text.get(block, scale, box_w, std::max(1, round_px(box.h)), std::max(box_w, m_target_width), m_pass);
     if (!e.texture) return;
     const Vec2 anchor = SdlTextRasterizer::anchor_point(block.alignment());
     float local_x = -box.w / 2 + (box.w - float(e.width)) * anchor.x;
@@ -348,7 +448,7 @@ bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
 void SdlRenderer::present() { SDL_RenderPresent(m_sdl); }
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built()};
+    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_layers_built};
 }
 
 void SdlRenderer::evict_unused() {

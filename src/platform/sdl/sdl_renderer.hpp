@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "platform/renderer.hpp"
 #include "platform/sdl/bitmap_textures.hpp"
+#include "platform/sdl/layer_planner.hpp"
 #include "platform/sdl/letterbox.hpp"
 #include "platform/sdl/text_cache.hpp"
 
@@ -22,6 +24,7 @@ public:
         uint64_t text_textures_created = 0;
         uint64_t bitmap_uploads = 0;
         uint64_t scaled_textures_built = 0;
+        uint64_t layers_built = 0;
     };
 
     // Borrows both: they must outlive this renderer.
@@ -53,13 +56,30 @@ private:
         SDL_Rect pixels{};
     };
 
+    // A run of the screen's items drawn once, shown until one of them changes.
+    struct Layer {
+        std::vector<LayerPlanner::Key> keys;
+        SDL_Texture* texture = nullptr;
+        bool base = false;  // starts the list: holds the background, copied opaque
+        uint64_t used = 0;
+    };
+    static constexpr size_t kMaxLayers = 3;
+
     SDL_Texture* target_texture(const RenderTexture& rt);
+    void clear_target(Color32 bg, Color32 bars, float tw, float th);
+    // Draws one item; true when it copied an opaque picture over the whole target.
+    bool draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th);
+    void draw_layer(const DrawList& list, LayerPlanner::Run run, const Letterbox& lb, Color32 bg, float tw, float th);
+    void drop_layers();
     void set_target(SDL_Texture* target);
     void mark_opaque(const RenderTexture& target, bool opaque);
     Box box_of(const DrawItem& item, const Letterbox& lb) const;
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
+    // A picture hanging over the target from a copy of the part that shows,
+    // once there is one; false when it is to be drawn the usual way.
+    bool draw_part(const DrawItem& item, const Box& box);
     // The item's glow, added over what it drew (pictures and solids).
     void draw_glow(const DrawItem& item, const Box& box);
     void evict_unused();
@@ -72,6 +92,12 @@ private:
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
     std::unordered_set<uint64_t> m_opaque_targets;          // those whose every pixel is opaque
     uint64_t m_pass = 0;
+    LayerPlanner m_planner;
+    std::vector<Layer> m_layers;
+    int m_layer_w = 0, m_layer_h = 0;  // the screen size the layers are of
+    SDL_BlendMode m_premultiplied = SDL_BLENDMODE_BLEND;
+    bool m_premultiplied_ok = false;
+    uint64_t m_layers_built = 0;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
     bool m_clip_known = false;

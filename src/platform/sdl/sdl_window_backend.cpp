@@ -1,5 +1,7 @@
 #include "platform/sdl/sdl_window_backend.hpp"
 
+#include <stdlib.h>
+
 #include <algorithm>
 #include <cstring>
 #include <limits>
@@ -10,6 +12,18 @@ namespace gw {
 namespace {
 constexpr int kMinWidth = 320, kMinHeight = 180, kMaxSide = 16384;
 constexpr double kMaxStep = 0.1;  // after a stall the game skips, it does not race
+constexpr const char* k_wm_class = "gleamwish";              // the binary's name, as in StartupWMClass
+constexpr const char* k_app_id = "org.gleamwish.Gleamwish";  // the desktop file's name
+
+// SDL copies the pixels into the window's icon property.
+void set_window_icon(SDL_Window* window, const Bitmap& icon) {
+    if (icon.width() <= 0 || icon.height() <= 0) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<Color32*>(icon.data()), icon.width(), icon.height(), 32, icon.width() * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface) return;
+    SDL_SetWindowIcon(window, surface);
+    SDL_FreeSurface(surface);
+}
 // A hidden window steps the game this often: its routines and timers go on
 // in game time, well under kMaxStep a step so that none of it is lost.
 constexpr int kHiddenFrameRate = 20;
@@ -68,9 +82,10 @@ SDL_Rect SdlWindowBackend::fit_to_displays(SDL_Rect saved, const std::vector<SDL
     return saved;
 }
 
-std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, Log& log, std::string& error) {
+std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, Log& log, const Bitmap& icon,
+                                                           std::string& error) {
     std::unique_ptr<SdlWindowBackend> b(new SdlWindowBackend(prefs));
-    if (!b->open_window(log, error)) return nullptr;
+    if (!b->open_window(log, icon, error)) return nullptr;
     b->m_fonts = FontLibrary::open(error);
     if (!b->m_fonts) return nullptr;
     b->m_renderer = std::make_unique<SdlRenderer>(b->m_sdl, *b->m_fonts);
@@ -80,8 +95,14 @@ std::unique_ptr<SdlWindowBackend> SdlWindowBackend::create(Preferences& prefs, L
     return b;
 }
 
-bool SdlWindowBackend::open_window(Log& log, std::string& error) {
+bool SdlWindowBackend::open_window(Log& log, const Bitmap& icon, std::string& error) {
     const char* suggestion = " Run with --headless (and --script FILE) to play without a window.";
+    // The names docks and task switchers match against the installed
+    // desktop file (its StartupWMClass, and its own name on Wayland). SDL
+    // reads them from the environment when the video starts; a name the
+    // user set is kept.
+    ::setenv("SDL_VIDEO_X11_WMCLASS", k_wm_class, 0);
+    ::setenv("SDL_VIDEO_WAYLAND_WMCLASS", k_app_id, 0);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
@@ -120,6 +141,7 @@ bool SdlWindowBackend::open_window(Log& log, std::string& error) {
         return false;
     }
     SDL_SetWindowMinimumSize(m_window, kMinWidth, kMinHeight);
+    set_window_icon(m_window, icon);
     m_sdl = create_renderer(m_window);
     if (!m_sdl) {
         error = std::string("No renderer for the window (") + SDL_GetError() + ")." + suggestion;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/backend.hpp"
+#include "platform/bitmap.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
 #include "platform/sdl/event_translator.hpp"
@@ -23,8 +24,10 @@ namespace gw {
 class SdlWindowBackend : public Backend {
 public:
     // Null, with a message that suggests --headless, when there is no
-    // display; null with the font's message when a font is missing.
-    static std::unique_ptr<SdlWindowBackend> create(Preferences& prefs, Log& log, std::string& error);
+    // display; null with the font's message when a font is missing. The
+    // window is the application "gleamwish" (its X11 class, its Wayland
+    // app id the desktop file's name) and shows `icon`.
+    static std::unique_ptr<SdlWindowBackend> create(Preferences& prefs, Log& log, const Bitmap& icon, std::string& error);
     ~SdlWindowBackend() override;
 
     Renderer& renderer() override { return *m_renderer; }
@@ -49,7 +52,7 @@ public:
 
 private:
     SdlWindowBackend(Preferences& prefs) : m_prefs(prefs) {}
-    bool open_window(Log& log, std::string& error);
+    bool open_window(Log& log, const Bitmap& icon, std::string& error);
     void toggle_fullscreen();
     void save_geometry();
     void update_view();

@@ -8,17 +8,20 @@ TextCache::~TextCache() {
 }
 
 const TextCache::Entry& TextCache::get(const TextBlock& block, float scale, int max_width, int max_height,
-                                       uint64_t pass) {
+                                       int spill_width, uint64_t pass) {
     Entry& e = m_entries[block.id()];
     e.last_used = pass;
     // A box height change matters only when it adds or removes a line: a
     // label in a growing panel is not rasterised every frame.
     const bool same_lines = max_height == e.max_height || (max_height >= e.needs_height && (!e.cut || max_height < e.max_height));
-    const bool fresh = e.revision == block.revision() && e.scale == scale && e.max_width == max_width && same_lines;
+    // A label that does not wrap and kept its size is the same in any box wide enough.
+    const bool same_width = (max_width == e.max_width && spill_width == e.spill_width) ||
+                            (!block.wrap() && !e.cut && e.width > 0 && e.width <= max_width);
+    const bool fresh = e.revision == block.revision() && e.scale == scale && same_width && same_lines;
     if (fresh) return e;
     if (e.texture) SDL_DestroyTexture(e.texture);
-    const TextRaster raster = m_rasterizer.rasterize(block, scale, max_width, max_height);
-    e = Entry{nullptr, 0, 0, block.revision(), scale, max_width, max_height, raster.needs_height, raster.cut, pass};
+    const TextRaster raster = m_rasterizer.rasterize(block, scale, max_width, max_height, spill_width);
+    e = Entry{nullptr, 0, 0, block.revision(), scale, max_width, max_height, spill_width, raster.needs_height, raster.cut, pass};
     if (SDL_Surface* s = raster.surface) {
         e.texture = SDL_CreateTextureFromSurface(m_renderer, s);
         if (e.texture) {

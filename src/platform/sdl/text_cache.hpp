@@ -20,7 +20,7 @@ public:
         int width = 0, height = 0;
         uint32_t revision = 0;
         float scale = 0;
-        int max_width = 0, max_height = 0;
+        int max_width = 0, max_height = 0, spill_width = 0;
         int needs_height = 0;  // see TextRaster
         bool cut = false;
         uint64_t last_used = 0;
@@ -32,7 +32,8 @@ public:
     TextCache& operator=(const TextCache&) = delete;
 
     // max_width and max_height in target pixels, as SdlTextRasterizer takes them.
-    const Entry& get(const TextBlock& block, float scale, int max_width, int max_height, uint64_t pass);
+    // spill_width: how far a label that does not wrap may stand out.
+    const Entry& get(const TextBlock& block, float scale, int max_width, int max_height, int spill_width, uint64_t pass);
     // Drops the textures of labels not drawn in the last max_age passes.
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t textures_created() const { return m_created; }

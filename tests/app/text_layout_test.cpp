@@ -1,0 +1,154 @@
+// Every label of every screen, laid out as the game draws it, in both
+// languages: the script visits each screen and dialog and writes the
+// layout of every shown label there (its box and the lines its text gets).
+// A text must stay inside its box whole, never break inside a word unless
+// a hyphen marks the break, never leave a one- or two-letter word hanging
+// at a line's end, and never shrink below what a 1280x720 window still
+// shows readably.
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <sstream>
+
+#include "binary_test.hpp"
+#include "platform/text_block.hpp"
+
+namespace gw::test {
+namespace {
+
+// The files the script's layout commands write, in order.
+std::vector<std::string> layout_files(const fs::path& script) {
+    std::ifstream in(script);
+    std::vector<std::string> files;
+    for (std::string line; std::getline(in, line);)
+        if (line.starts_with("layout ")) files.push_back(line.substr(7));
+    return files;
+}
+
+// A letter of one or two bytes' code point (Latin or Cyrillic), not a digit or sign.
+bool all_letters(std::string_view word) {
+    for (const char c : word)
+        if (static_cast<unsigned char>(c) < 0x80 && !std::isalpha(static_cast<unsigned char>(c))) return false;
+    return !word.empty();
+}
+size_t code_points(std::string_view s) {
+    size_t n = 0;
+    for (const char c : s) n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// What is wrong with one label's layout at one scale, empty when nothing
+// is. The lines are matched against the text: each break must fall on a
+// space or a line break of the text, or end in a hyphen the text does not
+// have there. The size drawn must stay readable: the floor at the canvas's
+// scale is as many window pixels at 1280x720 as 16 are at 1920x1080, so
+// a label may not be drawn below it at either.
+std::vector<std::string> faults(const std::string& text, const nlohmann::json& box, const nlohmann::json& laid) {
+    std::vector<std::string> out;
+    const float box_w = box[0], box_h = box[1];
+    const float width = laid.value("width", 0.f), height = laid.value("height", 0.f);
+    if (width > box_w + 1) out.push_back("is " + std::to_string(width) + " px wide");
+    if (height > box_h + 1) out.push_back("is " + std::to_string(height) + " px tall");
+    if (!laid.value("complete", false)) out.push_back("is cut");
+    if (laid.value("font_size", 0) < TextBlock::kReadableFloor)
+        out.push_back("is drawn at " + std::to_string(laid.value("font_size", 0)) + " px");
+    const auto& lines = laid["lines"];
+    size_t pos = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = lines[i];
+        const bool hyphenated = line.ends_with("-") && text.compare(pos, line.size() - 1, line, 0, line.size() - 1) == 0 &&
+                                text.compare(pos, line.size(), line) != 0;
+        if (hyphenated) {
+            pos += line.size() - 1;
+            continue;
+        }
+        if (text.compare(pos, line.size(), line) != 0) {
+            out.push_back("line " + std::to_string(i) + " \"" + line + "\" is not the text's");
+            break;
+        }
+        pos += line.size();
+        if (i + 1 == lines.size()) break;
+        if (pos < text.size() && text[pos] != ' ' && text[pos] != '\n')
+            out.push_back("breaks inside a word after \"" + line + "\"");
+        const size_t last_space = line.rfind(' ');
+        const std::string last_word = last_space == std::string::npos ? line : line.substr(last_space + 1);
+        if (last_space != std::string::npos && code_points(last_word) <= 2 && all_letters(last_word))
+            out.push_back("leaves \"" + last_word + "\" hanging");
+        while (pos < text.size() && text[pos] == ' ') ++pos;
+        if (pos < text.size() && text[pos] == '\n') ++pos;
+    }
+    return out;
+}
+
+using TextLayoutTest = BinaryTest;
+
+TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
+    const fs::path script = GLEAMWISH_SOURCE_DIR "/tests/scripts/every_screen.gwscript";
+    const std::vector<std::string> files = layout_files(script);
+    ASSERT_GE(files.size(), 20u);
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        // A broken save, so that the notice it brings is laid out too.
+        fs::create_directories(dir / "data" / "gleamwish");
+        std::ofstream(dir / "data" / "gleamwish" / "saves.morrowkin") << "{\"data\":[1,2,3]}";
+        const Outcome r = run(localised_script(script, lang, dir), "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+        size_t labels = 0;
+        for (const std::string& file : files) {
+            const nlohmann::json dump = read_dump(dir / file);
+            ASSERT_FALSE(dump["labels"].empty()) << file;
+            for (const auto& label : dump["labels"]) {
+                ++labels;
+                ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
+                for (const auto& laid : label["layouts"])
+                    for (const std::string& fault : faults(label["text"], label["box"], laid))
+                        ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
+                                      << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
+                                      << "\") " << fault;
+            }
+            fs::remove(dir / file);
+        }
+        EXPECT_GT(labels, 500u);
+    }
+}
+
+// The checks themselves, on layouts made up for them: each fault is found,
+// and a good layout passes.
+TEST(TextLayoutFaults, FindWhatLeavesTheBoxOrBreaksAWord) {
+    struct Case {
+        std::string text;
+        std::vector<std::string> lines;
+        float width;
+        const char* fault;  // null: none
+        bool complete = true;
+        int size = 24;
+    };
+    const Case cases[] = {
+        {"Wish ten times", {"Wish ten", "times"}, 150, nullptr},
+        {"Звездопад", {"Звездо-", "пад"}, 150, nullptr},
+        {"a\nb", {"a", "b"}, 20, nullptr},
+        {"Wish ten times", {"Wish ten times"}, 230, "wide"},
+        {"Wish ten times", {"Wish", "ten", "times"}, 150, "tall"},
+        {"Wish ten times", {"Wish ten"}, 150, "cut", false},
+        {"Wish", {"Wish"}, 50, "drawn at", true, 12},
+        {"блуждающего", {"блуждающе", "го"}, 150, "inside a word"},
+        {"Идите в лес", {"Идите в", "лес"}, 150, "hanging"},
+        {"Wish", {"Wash"}, 50, "not the text's"},
+    };
+    for (const Case& c : cases) {
+        const nlohmann::json laid = {{"lines", c.lines},          {"width", c.width},
+                                     {"height", 28 * int(c.lines.size())}, {"font_size", c.size},
+                                     {"complete", c.complete}};
+        const std::vector<std::string> found = faults(c.text, {200, 60}, laid);
+        std::ostringstream all;
+        for (const auto& f : found) all << f << "; ";
+        if (!c.fault)
+            EXPECT_TRUE(found.empty()) << c.text << ": " << all.str();
+        else
+            EXPECT_NE(all.str().find(c.fault), std::string::npos) << c.text << ": " << all.str();
+    }
+}
+
+}  // namespace
+}  // namespace gw::test
