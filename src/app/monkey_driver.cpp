@@ -36,6 +36,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// One write for a whole message: the ad service logs from a thread of its
+// own, and a message written piece by piece could be cut by its lines.
+template <class... Parts>
+void say(std::ostream& err, const Parts&... parts) {
+    std::ostringstream text;
+    (text << ... << parts);
+    err << text.str() << std::flush;
+}
+
 // The keys of the README's control table that script mode can press.
 // Screenshots are rarer: each one is a whole raster and a PNG.
 struct WeightedKey {
@@ -254,8 +263,8 @@ std::string MonkeyDriver::sweep_screenshots() {
 }
 
 int MonkeyDriver::fail(std::ostream& err, const std::string& what) const {
-    err << "monkey: seed " << m_run.seed << " failed at action " << m_action << " (line " << m_line << " of "
-        << reproducer_path(m_run.dir).string() << "): " << what << "\nmonkey: replay it with\n  " << replay_command() << "\n";
+    say(err, "monkey: seed ", m_run.seed, " failed at action ", m_action, " (line ", m_line, " of ",
+        reproducer_path(m_run.dir).string(), "): ", what, "\nmonkey: replay it with\n  ", replay_command(), "\n");
     return 1;
 }
 
@@ -269,8 +278,7 @@ int MonkeyDriver::run(std::ostream& err) {
                  << " and no preferences; replay in fresh folders:\n#   "
                  << replay_command() << "\n";
     m_line = 2;
-    err << "monkey: seed " << m_run.seed << ", " << m_run.actions << " actions; the reproducer is " << script.string()
-        << "\n";
+    say(err, "monkey: seed ", m_run.seed, ", ", m_run.actions, " actions; the reproducer is ", script.string(), "\n");
     watch_for_crashes();
     std::string failure = m_invariants.begin();
     if (!failure.empty()) return fail(err, failure);
@@ -293,9 +301,8 @@ int MonkeyDriver::run(std::ostream& err) {
 int MonkeyDriver::finish(std::ostream& err) {
     if (const std::string failure = m_invariants.check_after_quit(); !failure.empty()) return fail(err, failure);
     stop_watching();
-    err << "monkey: seed " << m_run.seed << ": " << m_action << " actions held every invariant; "
-        << m_invariants.wishes_spent() << " wishes drawn, " << m_pressed.size() << " distinct controls pressed, "
-        << m_screenshots << " screenshots\n";
+    say(err, "monkey: seed ", m_run.seed, ": ", m_action, " actions held every invariant; ", m_invariants.wishes_spent(),
+        " wishes drawn, ", m_pressed.size(), " distinct controls pressed, ", m_screenshots, " screenshots\n");
     return 0;
 }
 

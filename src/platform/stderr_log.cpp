@@ -2,14 +2,18 @@
 
 #include <cstdio>
 #include <mutex>
+#include <string>
 
 namespace gw {
 
 void StderrLog::write(std::string_view line) {
     static std::mutex mutex;  // keeps lines from two threads whole
     std::lock_guard lock(mutex);
-    std::fwrite(line.data(), 1, line.size(), stderr);
-    std::fputc('\n', stderr);
+    // One write with its end of line, so that a message written to the
+    // stream at the same time cannot land between the two.
+    std::string whole(line);
+    whole += '\n';
+    std::fwrite(whole.data(), 1, whole.size(), stderr);
 }
 
 }  // namespace gw

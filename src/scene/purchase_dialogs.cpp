@@ -55,7 +55,7 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
     ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
     // Only ways that work today: the close, and whatever add_gleamstone_way
-    // adds beside it (the minigames' way comes with the minigames).
+    // adds beside it.
     dialog_button(ctx, panel, k_no_gleam_dismiss, "DialogClose", {0, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
     m.buygleamstones = &d;
 }

@@ -39,7 +39,7 @@ TEST_F(CommandLineTest, HelpAndVersionAnswerAndBadOptionsGetOneLine) {
     }
     // The help names every option the parser takes.
     const Outcome help = command("--help");
-    for (const char* option : {"--headless", "--script", "--seed", "--demo", "--monkey", "--monkey-dir", "--version"})
+    for (const char* option : {"--headless", "--script", "--date", "--seed", "--demo", "--monkey", "--monkey-dir", "--version"})
         EXPECT_NE(help.output.find(option), std::string::npos) << option;
 }
 

@@ -5,8 +5,9 @@
 # installed files (desktop file, metainfo and icons pass their validators,
 # every icon size is there), then starts the installed binary from another
 # folder, without GLEAMWISH_CONTENT: the simulator, and a headless script
-# that reads texts of the shipped content. Under Xvfb the installed game's
-# window must carry the icon and the desktop file's class.
+# that reads texts of the shipped content in English and Russian. Under
+# Xvfb the installed game's window must carry the icon and the desktop
+# file's class.
 #   tests/package/check_package.sh BUILD_DIR
 set -euo pipefail
 build="$(cd "$1" && pwd)"
@@ -47,9 +48,10 @@ check_files() {
 check_runs() {
   local binary="$1" home="$scratch/home-$2"
   mkdir -p "$home/cwd"
-  run() { (cd "$home/cwd" && env XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" XDG_CACHE_HOME="$home/cache" \
-             XDG_PICTURES_DIR="$home/pictures" \
-             LANG=en_US.UTF-8 LC_ALL= LANGUAGE= SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$binary" "$@"); }
+  local language=en_US  # a first start in each language: preferences of its own
+  run() { (cd "$home/cwd" && env XDG_CONFIG_HOME="$home/config-$language" XDG_DATA_HOME="$home/data" \
+             XDG_CACHE_HOME="$home/cache" XDG_PICTURES_DIR="$home/pictures" LANG="$language.UTF-8" LC_ALL= LANGUAGE= \
+             SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$binary" "$@"); }
   # Each answer is read whole before it is searched.
   expect() {
     local says="$1" out; shift
@@ -60,21 +62,26 @@ check_runs() {
   expect "usage: gleamwish" --help
   expect "next five-star" sim odds --kind 0
   expect "^banner 1 (kind 0), 100000 wishes" sim simulate --banner 1 --wishes 100000
-  # The hub's texts come from the language file, the banner's title from the
-  # banners and the catalogue.
-  cat >"$home/cwd/check.gwscript" <<'SCRIPT'
+  # In both languages: the hub's texts come from the language file, the
+  # banner's title from the banners and the catalogue.
+  play() {
+    language="$1"
+    cat >"$home/cwd/check-$language.gwscript" <<SCRIPT
 wait 4.2
 click hub/disclaimer/Panel/closediscl
 wait 0.5
 click hub/UI/viewportbanners/List/Banner1
 wait 0.3
 expect-text hub/UI/gleam/Balance 8000
-expect-text hub/UI/InfoPanel/Caption1 "Five-star within"
+expect-text hub/UI/InfoPanel/Caption1 "$2"
 expect-text hub/UI/InfoPanel/info "0\n90\n10\n50/50"
-expect-text hub/UI/viewportbanners/List/Banner1/Title "Hearthflame Vigil"
+expect-text hub/UI/viewportbanners/List/Banner1/Title "$3"
 quit
 SCRIPT
-  run --headless --script check.gwscript || fail "$binary did not play the script with its content"
+    run --headless --script "check-$language.gwscript" || fail "$binary did not play the $language script with its content"
+  }
+  play en_US "Five-star within" "Hearthflame Vigil"
+  play ru_RU "Пятизвёздочный через" "Бдение у очага"
 }
 
 # Under Xvfb, when it is at hand: the window's icon and class.

@@ -106,7 +106,8 @@ TEST(SimAgreement, TheSimulatorDrawsExactlyAsTheWishFlowOnEveryShippedBanner) {
     const LoadedContent& content = shipped();
     std::set<int> kinds;
     for (const ContentBanner& banner : content.banners) kinds.insert(banner.kind);
-    ASSERT_EQ(kinds.size(), 4u) << "every banner kind is shipped";
+    ASSERT_EQ(kinds, (std::set<int>{0, 1, 2, 3})) << "every banner kind is shipped";
+    ASSERT_FALSE(content.doubleBanners.empty()) << "a double banner is shipped";
     for (const ContentBanner& banner : content.banners) {
         SCOPED_TRACE("banner " + std::to_string(banner.index) + " kind " + std::to_string(banner.kind));
         const uint64_t seed = chunk_seed(k_seed, 0);
