@@ -171,6 +171,10 @@ int GameApp::run() {
     scene.start();
 
     const bool headless = p.backend->headless();
+    // Scripted runs take the ad service's start-up events now, and each
+    // frame's at its end: its thread then never writes to the log while
+    // the script runner or the monkey print their own lines.
+    if (headless) p.ads->wait_for_events();
     // What the main camera would draw now asks for its pictures; nothing is
     // drawn, so the videos on screen do not step.
     const auto ask_for_what_shows = [&](Camera& camera) {
@@ -191,6 +195,7 @@ int GameApp::run() {
                 p.assets->pictures.queue().deliver();
                 scene.frame(p.backend->next_step(scene.time().target_frame_rate));
                 p.ads->advance(scene.time().delta_time);
+                // An event is seen on the next frame whatever the machine's speed.
                 if (headless) p.ads->wait_for_events();
                 // Headless frames are drawn only when a screenshot asks for one,
                 // a hidden window's not at all: nothing in the game depends on

@@ -23,7 +23,11 @@ nlohmann::json dump_object(const SceneObject& o) {
     }
     if (const Text* t = o.get_component<Text>()) j["text"] = strip_rich_text(t->text());
     if (const Button* b = o.get_component<Button>()) j["interactable"] = b->interactable();
-    if (const Image* i = o.get_component<Image>(); i && i->sprite) j["sprite"] = i->sprite->name;
+    if (const Image* i = o.get_component<Image>()) {
+        if (i->sprite) j["sprite"] = i->sprite->name;
+        // A picture cut part way (a card's cover turning).
+        if (i->fill_amount != 1) j["fill"] = std::round(i->fill_amount * 1000) / 1000;
+    }
     if (o.child_count()) {
         auto& children = j["children"] = nlohmann::json::array();
         for (size_t i = 0; i < o.child_count(); ++i) children.push_back(dump_object(o.child(i)));

@@ -90,6 +90,13 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
             if (key_from_name(rest) == Key::Unknown) return fail("unknown key name");
             c.verb = ScriptCommand::Verb::Key;
             c.text = std::string(rest);
+        } else if (verb == "hold") {
+            auto [name, seconds] = split_word(rest);
+            if (key_from_name(name) == Key::Unknown) return fail("hold needs a key name");
+            if (!parse_number(seconds, c.number) || c.number < 0 || c.number > 3600)
+                return fail("hold needs seconds from 0 to 3600");
+            c.verb = ScriptCommand::Verb::Hold;
+            c.text = std::string(name);
         } else if (verb == "type") {
             c.verb = ScriptCommand::Verb::Type;
             c.text = unquote(rest);
@@ -183,6 +190,11 @@ bool ScriptRunner::wheel(const ScriptCommand& c, std::string& error) {
     return true;
 }
 
+void ScriptRunner::run_frames(double seconds) {
+    const long frames = std::lround(seconds * 60.0);
+    for (long i = 0; i < frames && !m_scene.quit_requested(); ++i) m_hooks.frame();
+}
+
 bool ScriptRunner::write_json(const nlohmann::json& json, const std::string& file, std::ostream& out, std::string& error) {
     if (file.empty()) {
         out << json.dump(2) << "\n";
@@ -222,16 +234,22 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
                 m_scene.input().queue_key(k, false);
                 break;
             }
+            case ScriptCommand::Verb::Hold: {
+                // Down for the frames of that much game time, then up.
+                const Key k = key_from_name(c.text);
+                m_scene.input().queue_key(k, true);
+                run_frames(c.number);
+                m_scene.input().queue_key(k, false);
+                m_hooks.frame();
+                break;
+            }
             case ScriptCommand::Verb::Type:
                 m_scene.input().queue_text(c.text);
                 m_hooks.frame();
                 break;
-            case ScriptCommand::Verb::Wait: {
-                const double step = 1.0 / 60.0;
-                const long frames = std::lround(c.number / step);
-                for (long i = 0; i < frames && !m_scene.quit_requested(); ++i) m_hooks.frame();
+            case ScriptCommand::Verb::Wait:
+                run_frames(c.number);
                 break;
-            }
             case ScriptCommand::Verb::Frames:
                 for (long i = 0; i < long(c.number) && !m_scene.quit_requested(); ++i) m_hooks.frame();
                 break;

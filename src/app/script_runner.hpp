@@ -4,6 +4,7 @@
 //   press PATH            the pointer moves there and goes down, and stays down
 //   release               the pointer goes up where it is (a click if still on what it pressed)
 //   key NAME              the key goes down for one frame (T, F12, Escape...)
+//   hold NAME SECONDS     the key is held down for that much game time, then let go
 //   wheel PATH NOTCHES    turns the wheel over the object's centre (positive: up)
 //   type TEXT             text typed into the focused field
 //   wait SECONDS          run frames for that much game time
@@ -51,6 +52,7 @@ struct ScriptCommand {
         Release,
         Wheel,
         Key,
+        Hold,
         Type,
         Wait,
         Frames,
@@ -68,8 +70,8 @@ struct ScriptCommand {
     } verb;
     int line = 0;
     std::string path;  // click, hover, press, wheel, expect-text
-    std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name
-    double number = 0; // wait seconds, frames, wheel notches
+    std::string text;  // type, expect-text, expect-log, dump/screenshot file, key name (key, hold)
+    double number = 0; // wait and hold seconds, frames, wheel notches
 };
 
 class ScriptRunner {
@@ -91,6 +93,8 @@ public:
     bool quit_requested() const { return m_quit; }
 
 private:
+    // Frames for that much game time (1/60 s each), unless the game quits.
+    void run_frames(double seconds);
     // The shown object at the command's path, or null with the error set.
     SceneObject* target(const ScriptCommand& c, std::string& error);
     // The pointer's events at the centre of that object, then one frame.

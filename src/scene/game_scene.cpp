@@ -17,6 +17,7 @@
 #include "scene/history_screen.hpp"
 #include "scene/hub_overlays.hpp"
 #include "scene/hub_screen.hpp"
+#include "scene/minigames_setup.hpp"
 #include "scene/missions_panel.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
@@ -104,6 +105,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_collection_screen(ctx);
     build_statistics_screen(ctx);
     build_missions_panel(ctx);
+    build_minigames(ctx);  // after the side menu, the statistics and the missions it counts in
     link_save_store(ctx);
     build_weapon_path_screen(ctx);  // after the store is linked: it saves through the hub's link
     ctx.widgets.frame_time_display();

@@ -296,7 +296,7 @@ void build_hub_screen(SceneContext& ctx) {
     // Shown from a wish's start to its end, over the wish screens.
     SceneObject& mark = w.object(&hub, "Watermark", {0, 0}, {600, 40});
     mark.rect().anchor_min = mark.rect().anchor_max = mark.rect().pivot = {1, 0};
-    mark.rect().local_position = {-24, 16, 0};
+    mark.rect().local_position = {-24, 30, 0};  // clear of the frame-time readout under it
     mark.add_component<Canvas>(40);
     Text& watermark = mark.add_component<Text>("", 22);
     mark.add_component<LocalizedText>().Key("Watermark");
@@ -306,11 +306,12 @@ void build_hub_screen(SceneContext& ctx) {
     m.watermark = &watermark;
 
     // The player's UID, faint in the bottom-left corner like a watermark,
-    // always on the hub; the settings set it and the save keeps its text.
+    // always on the hub and under every screen that covers it; the
+    // settings set it and the save keeps its text.
     SceneObject& uid_line = w.object(&hub, "uid", {0, 0}, {700, 30});
     uid_line.rect().anchor_min = uid_line.rect().anchor_max = uid_line.rect().pivot = {0, 0};
     uid_line.rect().local_position = {24, 4, 0};
-    uid_line.add_component<Canvas>(40);
+    uid_line.add_component<Canvas>(1);
     Text& uid = uid_line.add_component<Text>(std::string(kSceneUid), 20);
     uid.set_color({1, 1, 1, 0.5f});
     uid.block.set_rich(false);  // a UID is shown as typed, tags and all

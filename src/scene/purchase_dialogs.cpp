@@ -55,7 +55,7 @@ void build_not_enough(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     ctx.localized_label(panel, "Title", "NoGleamTitle", 40, {0, 40}, {780, 60}, palette::gold);
     ctx.localized_label(panel, "Text", "NoGleamText", 26, {0, -40}, {780, 90});
     // Only ways that work today: the close, and whatever add_gleamstone_way
-    // adds beside it (the minigames' way comes with the minigames).
+    // adds beside it.
     dialog_button(ctx, panel, k_no_gleam_dismiss, "DialogClose", {0, -160}, ButtonStyle::Gold).add_listener([&m] { m.byuwis(2); });
     m.buygleamstones = &d;
 }
@@ -95,7 +95,8 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     plus.add_listener([&m] { m.tobuywush(5); });
     dialog_button(ctx, d, "Cancel", "DialogCancel", {-170, -280}, ButtonStyle::Quiet).add_listener([&m] { m.tobuywush(2); });
     dialog_button(ctx, d, "Buy", "DialogBuy", {170, -280}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
-    Button& short_of = f.button(d, "NotEnough", "", {380, 270}, {200, 50}, ButtonStyle::Quiet);
+    // The top row, clear of the kind's name under it (the free-Gleamstones button joins it).
+    Button& short_of = f.button(d, "NotEnough", "", {380, bulk_dialog_top_row}, {200, 50}, ButtonStyle::Quiet);
     ctx.localized_label(short_of.object(), "Caption", "BulkNeedMore", 20, {0, 0}, {190, 44});
     short_of.add_listener([&m] { m.tobuywush(3); });
     for (int k = 0; k < 2; ++k) {

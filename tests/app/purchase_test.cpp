@@ -1,8 +1,9 @@
 // The purchase dialogs pressed by their script in either language: each
 // dialog closes by the control that should close it, the Gleamstone
-// dialog opens over the bulk dialog and closes back to it, and what the
-// dialogs sold is in the save: every Gleamstone spent on event wishes, one
-// of them wished with.
+// dialog opens over the bulk dialog and closes back to it, its way to earn
+// more opens the side menu on the minigames, and what the dialogs sold is
+// in the save: every Gleamstone spent on event wishes, one of them wished
+// with.
 #include <nlohmann/json.hpp>
 
 #include "binary_test.hpp"
@@ -22,22 +23,27 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
 
         const struct {
             const char* dump;
-            bool missing, bulk, no_gleam;
+            bool missing, bulk, no_gleam, side_menu;
         } states[] = {
-            {"missing_closed.json", false, false, false},
-            {"no_gleam.json", false, true, true},
-            {"back_to_bulk.json", false, true, false},
-            {"end.json", false, false, false},
+            {"missing_closed.json", false, false, false, false},
+            {"no_gleam.json", false, true, true, false},
+            {"back_to_bulk.json", false, true, false, false},
+            {"earn.json", false, false, false, true},
+            {"end.json", false, false, false, false},
         };
         for (const auto& s : states) {
             const nlohmann::json dump = read_dump(dir / s.dump);
             EXPECT_EQ(shown(dump, "hub/buywishes"), s.missing) << s.dump;
             EXPECT_EQ(shown(dump, "hub/tobuywishes"), s.bulk) << s.dump;
             EXPECT_EQ(shown(dump, "hub/buygleamstones"), s.no_gleam) << s.dump;
-            EXPECT_FALSE(shown(dump, "hub/menu")) << s.dump;
+            EXPECT_EQ(shown(dump, "hub/menu"), s.side_menu) << s.dump;
+            // The section stays chosen behind a closed menu.
+            if (s.side_menu) {
+                EXPECT_TRUE(shown(dump, "hub/menu/Sections/Minigames")) << s.dump;
+            }
         }
 
-        // The Gleamstone dialog offers only ways that work: no door to a screen that does not exist yet.
+        // The Gleamstone dialog offers only ways that work, the minigames' among them.
         const nlohmann::json no_gleam = read_dump(dir / "no_gleam.json");
         const nlohmann::json& ways = at(no_gleam, "hub/buygleamstones/Panel");
         int buttons = 0;
@@ -47,7 +53,7 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
                 EXPECT_TRUE(child["interactable"].get<bool>()) << child["name"];
             }
         EXPECT_GE(buttons, 1);
-        EXPECT_EQ(object_at(no_gleam, "hub/buygleamstones/Panel/Earn"), nullptr);
+        EXPECT_NE(object_at(no_gleam, "hub/buygleamstones/Panel/Earn"), nullptr);
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 0);

@@ -1,0 +1,190 @@
+// The minigames' frames without raster, in the whole game on the headless
+// back end. The food catcher: one frame of a running game (its physics
+// step with five falling bodies and the cook, its routines, on-screen
+// texts, layout and the draw list) against a bare loop over the same
+// Box2D world stepped alone and the same draw list filled bare; "ratio" is
+// ours over bare, at most 1.5, and "ours_ms" must stay under 0.5 ms. The
+// card memory: one frame with 18 cards while covers turn, against filling
+// its draw list bare; "ours_ms" under 0.3 ms. "menu_ms" is a frame of the
+// same screen with no game running: the part of a frame that is the rest
+// of the scene's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "headless_game.hpp"
+#include "minigames/card_set.hpp"
+#include "minigames/first_game.hpp"
+#include "minigames/first_game_logic.hpp"
+#include "minigames/physics_world.hpp"
+#include "minigames/player_control.hpp"
+#include "minigames/rigid_body.hpp"
+#include "minigames/tg_logic.hpp"
+#include "minigames/tg_menu.hpp"
+#include "platform/draw_list.hpp"
+#include "platform/image.hpp"
+#include "wishing/menuandui.hpp"
+
+namespace gw {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct Game : HeadlessGame {
+    Game() : HeadlessGame("minigame_bench") {
+        run(3.5, false);
+        menuandui::instance->closedisc();
+        run(0.5, false);
+    }
+    template <class Menu>
+    Menu& open(const char* systems) {
+        Menu& menu = *scene->find(systems)->get_component<Menu>();
+        menu.egame->set_active(true);
+        return menu;
+    }
+    double frame_ms(DrawList& list) {
+        const auto t0 = Clock::now();
+        scene->frame(step);
+        scene->layout();
+        scene->build_draw_list(list, 1920, 1080);
+        return std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    // The same frame with no game running (the menu shown): what the rest
+    // of the scene costs a frame.
+    double idle_ms(DrawList& list) {
+        double ms = 0;
+        for (int i = 0; i < 2000; ++i) ms += frame_ms(list);
+        return ms / 2000;
+    }
+};
+
+// The food catcher's world made bare: the same five round bodies with
+// their spin and speed, the cook's box and sensor, the two walls.
+struct BareWorld {
+    explicit BareWorld(FirstGameLogic& logic) {
+        for (SceneObject* o : logic.fod) {
+            const b2Body& from = o->get_component<RigidBody>()->body();
+            b2BodyDef def;
+            def.type = b2_dynamicBody;
+            def.position = from.GetPosition();
+            def.linearVelocity = from.GetLinearVelocity();
+            def.angularVelocity = from.GetAngularVelocity();
+            def.gravityScale = from.GetGravityScale();
+            b2Body* b = world.CreateBody(&def);
+            b2CircleShape round;
+            round.m_radius = 0.5f;
+            b->CreateFixture(&round, 3.4f);
+            falling.push_back(b);
+        }
+        b2BodyDef def;
+        def.type = b2_dynamicBody;
+        def.gravityScale = 0;
+        def.position = {8.4f, -4.3f};
+        b2Body* cook = world.CreateBody(&def);
+        b2PolygonShape box;
+        box.SetAsBox(0.6f, 0.9f);
+        cook->CreateFixture(&box, 1);
+        b2FixtureDef sensor;
+        sensor.shape = &box;
+        sensor.isSensor = true;
+        cook->CreateFixture(&sensor);
+        for (float x : {-9.4f, 9.4f}) {
+            b2BodyDef wall;
+            wall.position = {x, 0};
+            b2PolygonShape side;
+            side.SetAsBox(0.2f, 20);
+            world.CreateBody(&wall)->CreateFixture(&side, 0);
+        }
+    }
+    b2World world{b2Vec2(0, -9.81f)};
+    std::vector<b2Body*> falling;
+};
+
+// Both sides' totals over the iterations, as the counters.
+void report(benchmark::State& state, double ours, double bare_ms, const DrawList& ours_list) {
+    const double n = double(state.iterations());
+    state.counters["ratio"] = ours / bare_ms;
+    state.counters["ours_ms"] = ours / n;
+    state.counters["bare_ms"] = bare_ms / n;
+    state.counters["draw_items"] = double(ours_list.items.size());
+}
+
+void BM_food_catcher_frame(benchmark::State& state) {
+    Game game;
+    FirstGame& menu = game.open<FirstGame>("FoodCatcherSystems");
+    FirstGameLogic& logic = *menu.FGL;
+    player_control& cook = *game.scene->find("foodcatcher/FoodCatcherPlay/Cook")->get_component<player_control>();
+    DrawList ours_list, bare_list;
+    const auto start = [&] {
+        menu.StartGames();
+        cook.run(1);  // at the wall the game runs its whole minute
+        for (int i = 0; i < 120; ++i) game.frame_ms(ours_list);
+    };
+    start();
+    BareWorld bare(logic);
+    const std::vector<DrawItem> items = ours_list.items;
+    double ours = 0, bare_ms = 0;
+    for (auto _ : state) {
+        if (!logic.playing()) {
+            state.PauseTiming();
+            start();
+            state.ResumeTiming();
+        }
+        ours += game.frame_ms(ours_list);
+        const auto t0 = Clock::now();
+        bare.world.Step(PhysicsWorld::k_step, 8, 3);
+        bare_list.items.assign(items.begin(), items.end());
+        for (size_t i = 0; i < bare.falling.size() && i < bare_list.items.size(); ++i) {
+            const b2Vec2 p = bare.falling[i]->GetPosition();
+            bare_list.items[i].centre = {960 + p.x * 100, 540 - p.y * 100};
+            bare_list.items[i].angle = bare.falling[i]->GetAngle();
+        }
+        benchmark::DoNotOptimize(bare_list.items.data());
+        bare_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    report(state, ours, bare_ms, ours_list);
+    menu.closeingame();
+    state.counters["menu_ms"] = game.idle_ms(ours_list);
+}
+
+void BM_card_memory_frame_during_a_flip(benchmark::State& state) {
+    Game game;
+    TG_Menu& menu = game.open<TG_Menu>("CardMemorySystems");
+    TG_Logic& logic = *menu.TGL;
+    menu.StartGames();
+    DrawList ours_list, bare_list;
+    game.frame_ms(ours_list);
+    // Two cards of different pairs: both open, wait, and close again.
+    size_t a = 0, b = 1;
+    while (logic.cards[b]->get_component<card_set>()->card_id == logic.cards[a]->get_component<card_set>()->card_id) ++b;
+    const auto turning = [&] { return game.scene->scheduler().running_count(&logic) > 1; };
+    double ours = 0, bare_ms = 0;
+    const std::vector<DrawItem> items = ours_list.items;
+    for (auto _ : state) {
+        state.PauseTiming();
+        while (!turning()) {
+            if (!logic.isSecond && !logic.StopPanel->active_self()) {
+                logic.isClick(logic.cards[a]);
+                logic.isClick(logic.cards[b]);
+            } else {
+                game.frame_ms(ours_list);
+            }
+        }
+        state.ResumeTiming();
+        ours += game.frame_ms(ours_list);
+        const auto t0 = Clock::now();
+        bare_list.items.assign(items.begin(), items.end());
+        for (size_t i = 0; i < bare_list.items.size(); ++i) bare_list.items[i].fill = float(i % 19) / 18;
+        benchmark::DoNotOptimize(bare_list.items.data());
+        bare_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    report(state, ours, bare_ms, ours_list);
+}
+
+BENCHMARK(BM_food_catcher_frame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_card_memory_frame_during_a_flip)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+}  // namespace
+}  // namespace gw
+
+BENCHMARK_MAIN();
