@@ -18,6 +18,7 @@
 #include "platform/backend.hpp"
 #include "platform/camera.hpp"
 #include "platform/clock.hpp"
+#include "platform/draw_list.hpp"
 #include "platform/file_preferences.hpp"
 #include "platform/files.hpp"
 #include "platform/local_ad_service.hpp"
@@ -174,6 +175,13 @@ int GameApp::run() {
     // frame's at its end: its thread then never writes to the log while
     // the script runner or the monkey print their own lines.
     if (headless) p.ads->wait_for_events();
+    // What the main camera would draw now asks for its pictures; nothing is
+    // drawn, so the videos on screen do not step.
+    const auto ask_for_what_shows = [&](Camera& camera) {
+        DrawList list;
+        scene.layout();
+        scene.build_draw_list(list, float(camera.pixel_width()), float(camera.pixel_height()));
+    };
     bool presented = false;
     auto frame = [&] {
         if (!p.backend->pump_events(scene.input())) scene.request_quit();
@@ -194,15 +202,15 @@ int GameApp::run() {
                 // the raster.
                 if (headless || !p.backend->shown()) return;
                 Camera* camera = scene.main_camera();
-                if (camera) camera->render();
                 if (camera && !presented) {
                     // The first picture shows the whole interface: it waits
-                    // for the pieces it drew, then the rest is made before
+                    // for the pieces it shows, then the rest is made before
                     // other screens need it. Items and banners come later.
+                    ask_for_what_shows(*camera);
                     p.assets->interface_pictures.finish_wanted();
-                    camera->render();
                     p.assets->interface_pictures.want_all();
                 }
+                if (camera) camera->render();
                 p.backend->renderer().present();
                 presented = true;
             },
@@ -213,9 +221,9 @@ int GameApp::run() {
         Camera* camera = scene.main_camera();
         Bitmap shot;
         // A shot shows the art on screen, however far its painting has got:
-        // drawing asks for it, then the shot waits for it.
+        // what shows asks for its pictures, then the shot waits for them.
         if (camera) {
-            camera->render();
+            ask_for_what_shows(*camera);
             p.assets->interface_pictures.finish_wanted();
             p.assets->pictures.queue().finish_wanted();
         }

@@ -2,10 +2,11 @@
 
 namespace gw {
 
-LazyArt::LazyArt(ArtCache& cache, TextRasterizer* text, unsigned workers) : m_cache(cache), m_text(text), m_queue(workers) {}
+LazyArt::LazyArt(ArtCache& cache, TextRasterizer* text, unsigned workers)
+    : m_cache(cache), m_text(text), m_stand_ins(cache), m_queue(workers) {}
 
 std::shared_ptr<const Bitmap> LazyArt::made(const std::string& key, int width, int height,
-                                      const std::function<std::shared_ptr<const Bitmap>()>& paint) {
+                                            const std::function<std::shared_ptr<const Bitmap>()>& paint) {
     std::unique_lock lock(m_mutex);
     if (auto it = m_in_hand.find(key); it != m_in_hand.end()) {
         auto pending = it->second;

@@ -34,7 +34,8 @@ public:
 private:
     // A picture from the cache, else painted and stored; one thread paints
     // it while others asking for it meanwhile wait for that one. Any thread.
-    std::shared_ptr<const Bitmap> made(const std::string& key, int width, int height, const std::function<std::shared_ptr<const Bitmap>()>& paint);
+    std::shared_ptr<const Bitmap> made(const std::string& key, int width, int height,
+                                       const std::function<std::shared_ptr<const Bitmap>()>& paint);
     std::shared_ptr<const Bitmap> card(const ItemArtRecipe& recipe);
     std::shared_ptr<const Bitmap> icon(const ItemArtRecipe& recipe);
     std::shared_ptr<const Bitmap> base(const BannerArtRecipe& recipe);

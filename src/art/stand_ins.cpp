@@ -1,18 +1,23 @@
 #include "art/stand_ins.hpp"
 
 #include <algorithm>
+#include <string>
 
+#include "art/art_cache.hpp"
 #include "art/painter.hpp"
 
 namespace gw {
 
 std::shared_ptr<const Bitmap> StandIns::get(Look look, int width, int height) {
     auto& made = m_made[{look, {width, height}}];
-    if (!made) made = paint(look, width, height);
+    if (!made)
+        made = m_cache.load_or_paint(std::string("stand-in\n") + (look == Look::figure ? "figure\n" : "panel\n") +
+                                         std::to_string(width) + "x" + std::to_string(height),
+                                     width, height, [&] { return paint(look, width, height); });
     return made;
 }
 
-std::shared_ptr<Bitmap> StandIns::paint(Look look, int width, int height) {
+std::shared_ptr<const Bitmap> StandIns::paint(Look look, int width, int height) {
     auto out = std::make_shared<Bitmap>(width, height);
     Painter p(*out);
     const float w = float(width), h = float(height);

@@ -2,6 +2,8 @@
 // frame that sets it upright on a card or across the diagonal of an icon.
 #include "art/weapon_painter.hpp"
 
+#include <vector>
+
 #include <array>
 
 #include "art/kind_glyphs.hpp"
@@ -51,6 +53,9 @@ struct Look {
     int blade_style, guard_style, head_style, limb_style, catalyst_style;
     bool runes, tassel, serrated;
     float tilt, width;
+    int orb_rings;    // 1 to 3 rings round an orb
+    float ring_turn;  // how the rings sit
+    bool leaning_left;  // an icon's weapon leans the other way
 };
 
 Look pick_look(std::string_view name, ArtKind kind, int rarity) {
@@ -78,6 +83,11 @@ Look pick_look(std::string_view name, ArtKind kind, int rarity) {
     l.serrated = r.chance(0.35f);
     l.tilt = r.range(-0.16f, 0.16f);
     l.width = r.range(0.9f, 1.12f);
+    // Drawn after the rest, so the looks picked before stay as they were.
+    l.orb_rings = 1 + r.below(3);
+    l.ring_turn = r.range(-0.45f, 0.45f);
+    if (r.chance(0.34f)) l.catalyst_style = 2;
+    l.leaning_left = r.chance(0.5f);
     return l;
 }
 
@@ -199,7 +209,8 @@ void Forge::pommel(float v, float r) {
 }
 
 void Forge::tassel(Vec2 from, float len) {
-    part({from.x - 0.1f, from.y}, {from.x + 0.12f, from.y + len + 0.04f},
+    // Bounds with room for the sway and the outline, so no edge of them shows.
+    part({from.x - 0.2f, from.y - 0.08f}, {from.x + 0.24f, from.y + len + 0.12f},
          [&](Vec2 q) {
              const float wave = 0.03f * std::sin((q.y - from.y) * 16);
              return tapered({q.x - wave, q.y}, from, {from.x + 0.04f, from.y + len}, 0.012f, 0.04f);
@@ -309,16 +320,40 @@ void Forge::catalyst() {
             return Pal::mix(col, Pal::tone(L.gem, 0.8f), smooth(0.75f, 1.f, std::sin(ang * 3)) * 0.35f * (1 - length(r) / 0.5f));
         });
         glow_dot({-0.2f, -0.25f}, 0.12f, {255, 255, 255, 200});
-        for (const float tilt : {0.5f, -0.5f})
+        for (int ring = 0; ring < L.orb_rings; ++ring) {
+            const float tilt = L.ring_turn + (L.orb_rings == 1 ? 0.f : -0.5f + float(ring) / float(L.orb_rings - 1));
             part({-0.75f, -0.8f}, {0.75f, 0.7f},
                  [&](Vec2 q) {
                      const Vec2 e = rotate(q - c, tilt);
                      return std::abs(ellipse(e, {0, 0}, {0.68f, 0.2f})) - 0.025f;
                  },
                  [&](Vec2 q, float) { return bevel(L.fitting, std::clamp((q.y - c.y) / 0.2f, -1.f, 1.f), 0); });
+        }
         part({-0.2f, 0.4f}, {0.2f, 0.8f}, [&](Vec2 q) { return trapezoid(q, {0, 0.58f}, 0.08f, 0.18f, 0.12f); },
              [&](Vec2 q, float) { return bevel(L.fitting, q.x / 0.18f, 0); });
         gem({0, 0.6f}, 0.05f);
+        return;
+    }
+    if (L.catalyst_style == 2) {
+        // A tall crystal of six facets in a halo, with shards drifting round it.
+        part({-0.9f, -0.45f}, {0.9f, 0.45f},
+             [&](Vec2 q) { return std::abs(ellipse(rotate(q, L.ring_turn), {0, 0}, {0.8f, 0.24f})) - 0.016f; },
+             [&](Vec2, float) { return Pal::tone(L.rune, 0.4f); });
+        const std::vector<Vec2> crystal{{0, -0.78f}, {0.3f, -0.38f}, {0.3f, 0.38f}, {0, 0.78f}, {-0.3f, 0.38f}, {-0.3f, -0.38f}};
+        glow_dot({0, 0}, 0.55f, Pal::alpha(L.gem, 0.45f));
+        part({-0.34f, -0.82f}, {0.34f, 0.82f}, [&](Vec2 q) { return polygon(q, crystal); }, [&](Vec2 q, float) {
+            // Lit on the left facets, dark on the right, a bright ridge between.
+            const Color32 facet = q.x < 0 ? Pal::tone(L.gem, 0.55f - std::abs(q.y) * 0.4f) : Pal::tone(L.gem, -0.35f - q.x);
+            return Pal::mix(facet, Pal::tone(L.gem, 0.9f), smooth(0.05f, 0.f, std::abs(q.x)) * 0.7f);
+        });
+        for (int i = 0; i < 2 + L.orb_rings; ++i) {
+            const float a = L.ring_turn * 4 + float(i) * 2.1f;
+            const Vec2 at{0.62f * std::cos(a), 0.5f * std::sin(a)};
+            part({at.x - 0.1f, at.y - 0.14f}, {at.x + 0.1f, at.y + 0.14f},
+                 [&](Vec2 q) { return std::abs(q.x - at.x) * 1.6f + std::abs(q.y - at.y) - 0.1f; },
+                 [&](Vec2 q, float) { return Pal::tone(L.gem, q.x < at.x ? 0.5f : -0.3f); });
+        }
+        glow_dot({-0.12f, -0.3f}, 0.08f, {255, 255, 255, 210});
         return;
     }
     // A tome with a glowing sigil on its cover, a ring of light behind it
@@ -369,13 +404,15 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
     Frame frame{{w / 2, h / 2}, 0, 0};
     if (kind == ArtKind::Catalyst) {
         frame.scale = span * (upright ? 0.5f : 0.44f);
-        frame.angle = look.tilt;
+        frame.angle = look.tilt * (upright ? 1.f : 2.5f);
     } else if (upright) {
         frame.scale = h * 0.45f;
         frame.angle = kind == ArtKind::Bow ? 0 : look.tilt;
     } else {
-        frame.scale = span * 0.6f;
-        frame.angle = kPi / 4;
+        // Square pictures (icons): each weapon at its own slant and length,
+        // so that two of one kind differ in shape at tile size.
+        frame.scale = span * 0.6f * (0.86f + (look.width - 0.9f) * 0.65f);
+        frame.angle = (kPi / 4 + look.tilt * 3.f) * (look.leaning_left ? -1.f : 1.f);
     }
     auto out = std::make_shared<Bitmap>(width, height);
     Bitmap& layer = *out;

@@ -92,13 +92,12 @@ void finalpanelscript::closefinalpanel() {
     wishscript->end_presentation();
     if (mau && mau->am) mau->am->PlaySound(1);
     show(finalpanel, false);
-    show(wishscript->background, false);
-    show(wishscript->bgeff, false);
     if (mau) {
-        show(mau->UI, true);
-        show(mau->bganim, true);
-        if (mau->watermark) mau->watermark->object().set_active(false);
+        mau->return_from_wish();
         if (mau->featuredChoice) mau->featuredChoice->show_badge(false);
+    } else {
+        show(wishscript->background, false);
+        show(wishscript->bgeff, false);
     }
     dl->clear_drop_lists();
     wishscript->idobj = {};

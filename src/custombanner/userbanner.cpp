@@ -252,15 +252,7 @@ void userbanner::create() {
     }
     if (userBannerBg)
         if (auto* handler = userBannerBg->get_component<PointerClickHandler>()) userBannerBg->destroy_component(*handler);
-    if (wishscript) {
-        show(wishscript->background, false);
-        show(wishscript->bgeff, false);
-    }
-    if (mau) {
-        show(mau->UI, true);
-        show(mau->bganim, true);
-        if (mau->watermark) mau->watermark->object().set_active(false);
-    }
+    if (mau) mau->return_from_wish();
     if (ads) ads->ShowInterstitial();
     play_hub(1);
 }

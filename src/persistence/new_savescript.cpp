@@ -325,12 +325,26 @@ void new_savescript::SaveInFile() {
     if (write_record()) services().log->write("The game has been saved");
 }
 
+void new_savescript::ReplaceRecord(const Save& record) {
+    // The backup turns over at every write; this copy of the save replaced stays.
+    std::error_code ec;
+    std::filesystem::path kept = path;
+    kept += k_before_import;
+    if (std::filesystem::exists(path, ec))
+        std::filesystem::copy_file(path, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) services().log->write("Could not keep the save replaced by the import as " + kept.string() + ": " + ec.message());
+    sv = record;
+    LoadSaves();
+    SaveInFile();
+}
+
 bool new_savescript::DeleteSaveFiles() {
     m_deleted = true;
-    std::filesystem::path backup = path;
+    std::filesystem::path backup = path, before_import = path;
     backup += ".bak";
+    before_import += k_before_import;
     bool gone = true;
-    for (const auto& file : {path, backup}) {
+    for (const auto& file : {path, backup, before_import}) {
         std::error_code ec;
         std::filesystem::remove(file, ec);
         if (ec) {

@@ -88,7 +88,14 @@ public:
     void SaveAllActual();
     void SaveFutureBanners();
     void SaveUID();
-    // Deleting all progress: removes the save file and its backup (a backup
+    // Importing progress: `record` (already checked) takes the record's
+    // place, goes into the live objects as a loaded save does, and is
+    // written to the file. The save it replaces becomes the backup, and a
+    // copy stays beside it under this suffix, which later writes leave alone.
+    static constexpr const char* k_before_import = ".before-import.bak";
+    void ReplaceRecord(const Save& record);
+    // Deleting all progress: removes the save file, its backup and the copy
+    // an import kept (a backup
     // left behind would bring the progress back the next time the file
     // cannot be read) and writes nothing more, not even at the quit that
     // follows. Files kept aside as unreadable stay. False, with a log line

@@ -1,5 +1,6 @@
 // The gallery picker: lets the player choose a picture and loads it, down
-// to a maximum size, as a texture. Both answers arrive on the main thread.
+// to a maximum size, as a texture. It also chooses the file progress is
+// exported to or imported from. The answers arrive on the main thread.
 #pragma once
 #include <functional>
 #include <optional>
@@ -17,6 +18,8 @@ public:
     virtual ~ImagePicker() = default;
     // Opens a chooser with the title and the MIME filter ("image/*").
     virtual void PickImage(Picked callback, const std::string& title, const std::string& mime) = 0;
+    // Chooses a progress file (JSON): one to write when `saving`, else one to read.
+    virtual void PickProgressFile(Picked callback, bool saving) = 0;
     // Loads the picture at `path`, scaled down so that neither side exceeds
     // `maxSize`; the three flags are those of a phone's texture upload and
     // change nothing on a desktop. The game keeps running meanwhile.

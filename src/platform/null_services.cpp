@@ -50,6 +50,7 @@ public:
 class NoImagePicker : public ImagePicker {
 public:
     void PickImage(Picked callback, const std::string&, const std::string&) override { callback(std::nullopt); }
+    void PickProgressFile(Picked callback, bool) override { callback(std::nullopt); }
     void LoadImageAtPath(const std::string&, int, bool, bool, bool, Loaded loaded) override { loaded(nullptr); }
 };
 

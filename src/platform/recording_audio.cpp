@@ -7,12 +7,12 @@ int RecordingAudio::create_source() {
     return int(m_sources.size()) - 1;
 }
 
-void RecordingAudio::play(int source, const SoundClipPtr& clip, bool loop, float) {
+void RecordingAudio::play(int source, const SoundClipPtr& clip, bool loop, float volume) {
     auto& s = m_sources.at(size_t(source));
     s.clip = clip;
     s.started = m_now;
     s.loop = loop;
-    m_plays.push_back({source, clip ? clip->name : std::string(), m_now});
+    m_plays.push_back({source, clip ? clip->name : std::string(), m_now, volume * master_volume()});
 }
 
 void RecordingAudio::stop(int source) { m_sources.at(size_t(source)).clip.reset(); }

@@ -15,6 +15,7 @@ public:
         int source;
         std::string clip;
         double at;
+        float volume = 1;  // as heard: the source's own volume times the master volume
     };
     int create_source() override;
     void play(int source, const SoundClipPtr& clip, bool loop, float volume) override;

@@ -119,14 +119,14 @@ void build_overlay(SceneContext& ctx) {
 void build_free_gleamstones(SceneContext& ctx, AdsManager& ads) {
     WidgetFactory& f = ctx.widgets;
     SceneObject& dialog = *ctx.hub->tobuywishes;
-    Button& free = f.button(dialog, "FreeGleam", "", {-330, 270}, {300, 56}, ButtonStyle::Gold);
+    Button& free = f.button(dialog, "FreeGleam", "", {-330, bulk_dialog_top_row}, {300, 56}, ButtonStyle::Gold);
     f.image(free.object(), "Gem", f.art().icon(Icon::Gem, 36, {60, 120, 220, 255}), {-118, 0}, {36, 36});
     ctx.localized_label(free.object(), "Caption", "FreeGleamButton", 22, {20, 0}, {230, 48}, palette::text_dark);
     free.add_listener([&ads] { ads.ShowRewarded(StarveilReward::FreeGleamstones); });
     // Right of the button, on its row: the caption, then the bonus.
-    ctx.localized_label(dialog, "BonusCaption", "FreeGleamBonus", 20, {-90, 270}, {150, 36}, k_soft_text,
+    ctx.localized_label(dialog, "BonusCaption", "FreeGleamBonus", 20, {-90, bulk_dialog_top_row}, {150, 36}, k_soft_text,
                         TextAnchor::MiddleRight);
-    Text& bonus = f.label(dialog, "BonusText", "0%", 24, {40, 270}, {100, 36}, palette::gold, TextAnchor::MiddleLeft);
+    Text& bonus = f.label(dialog, "BonusText", "0%", 24, {40, bulk_dialog_top_row}, {100, 36}, palette::gold, TextAnchor::MiddleLeft);
     bonus.block.set_rich(false);
     ads.BonusText = &bonus;
     add_gleamstone_way(ctx, "FreeGleam", "NoGleamFree").add_listener([&ads] {

@@ -6,8 +6,8 @@
 #include <future>
 #include <vector>
 
-#include "art/banner_art.hpp"
 #include "art/art_cache.hpp"
+#include "art/banner_art.hpp"
 #include "art/card_art.hpp"
 #include "art/lazy_art.hpp"
 #include "art/ui_art.hpp"

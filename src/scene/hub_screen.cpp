@@ -296,7 +296,7 @@ void build_hub_screen(SceneContext& ctx) {
     // Shown from a wish's start to its end, over the wish screens.
     SceneObject& mark = w.object(&hub, "Watermark", {0, 0}, {600, 40});
     mark.rect().anchor_min = mark.rect().anchor_max = mark.rect().pivot = {1, 0};
-    mark.rect().local_position = {-24, 16, 0};
+    mark.rect().local_position = {-24, 30, 0};  // clear of the frame-time readout under it
     mark.add_component<Canvas>(40);
     Text& watermark = mark.add_component<Text>("", 22);
     mark.add_component<LocalizedText>().Key("Watermark");

@@ -95,7 +95,8 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     plus.add_listener([&m] { m.tobuywush(5); });
     dialog_button(ctx, d, "Cancel", "DialogCancel", {-170, -280}, ButtonStyle::Quiet).add_listener([&m] { m.tobuywush(2); });
     dialog_button(ctx, d, "Buy", "DialogBuy", {170, -280}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
-    Button& short_of = f.button(d, "NotEnough", "", {380, 270}, {200, 50}, ButtonStyle::Quiet);
+    // The top row, clear of the kind's name under it (the free-Gleamstones button joins it).
+    Button& short_of = f.button(d, "NotEnough", "", {380, bulk_dialog_top_row}, {200, 50}, ButtonStyle::Quiet);
     ctx.localized_label(short_of.object(), "Caption", "BulkNeedMore", 20, {0, 0}, {190, 44});
     short_of.add_listener([&m] { m.tobuywush(3); });
     for (int k = 0; k < 2; ++k) {

@@ -8,6 +8,10 @@ namespace gw {
 class Button;
 struct SceneContext;
 
+// The height of the bulk purchase dialog's top row of small buttons, over
+// the wish kind's name.
+inline constexpr float bulk_dialog_top_row = 300;
+
 void build_purchase_dialogs(SceneContext& ctx);
 // Adds a way to more Gleamstones to the not-enough-Gleamstones dialog: a
 // button in its row, which is spaced evenly again.

@@ -14,6 +14,7 @@
 #include "platform/shadow.hpp"
 #include "scene/scene_context.hpp"
 #include "settings/settingss.hpp"
+#include "settings/sound_settings.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -83,8 +84,28 @@ void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     future.add_listener([&st](bool) { st.OnFutureBanners(); });
     st.FutureBanners = &future;
 
-    caption(ctx, s, "DeleteCaption", "SettingsProgress", -360);
-    Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -360}, {560, 70}, ButtonStyle::Quiet);
+    caption(ctx, s, "SoundCaption", "SettingsSound", -170);
+    Slider& volume = f.slider(s, "effectsVolume", {60, -170}, 420);
+    Text& percent = f.label(s, "VolumePercent", "", 28, {360, -170}, {120, 50}, palette::gold, TextAnchor::MiddleRight);
+    percent.block.set_rich(false);
+    volume.add_listener([&st](float) { st.seteffectsvolume(); });
+    st.effectsVolume = &volume;
+    st.volumeLabel = &percent;
+    Toggle& mute = localized_toggle(ctx, s, "mute", "SettingsMute", {130, -230});
+    mute.add_listener([&st](bool) { st.setmute(); });
+    st.mute = &mute;
+
+    caption(ctx, s, "DeleteCaption", "SettingsProgress", -315);
+    Button& out = ctx.localized_button(s, "ExportProgress", "SettingsExport", {-15, -315}, {270, 64}, ButtonStyle::Quiet);
+    out.add_listener([&st] { st.ExportProgress(); });
+    Button& in = ctx.localized_button(s, "ImportProgress", "SettingsImport", {275, -315}, {270, 64}, ButtonStyle::Quiet);
+    in.add_listener([&st] { st.ImportProgress(); });
+    Text& note = ctx.localized_label(s, "TransferNote", "", 20, {-130, -365}, {240, 34}, k_soft, TextAnchor::MiddleLeft);
+    st.transferNote = note.object().get_component<LocalizedText>();
+    Text& detail = f.label(s, "TransferDetail", "", 18, {300, -368}, {600, 46}, k_soft, TextAnchor::MiddleLeft);
+    detail.block.set_rich(false);
+    st.transferDetail = &detail;
+    Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -420}, {560, 64}, ButtonStyle::Quiet);
     del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});
     del.add_listener([&st] { st.DelSaves(); });
 }
@@ -143,25 +164,54 @@ void build_testers_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     quit.object().add_component<LeavesTheGame>();
 }
 
-void build_delete_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& st) {
-    WidgetFactory& f = ctx.widgets;
-    SceneObject& panel = f.modal(menu, "ConfirmDeleteBanner", 26, {1100, 600});
+// A question over the menu: a title, its text, and two answers, cancel
+// (1, also Esc) and confirm (0), passed to `answer`.
+SceneObject& question(SceneContext& ctx, SceneObject& menu, const std::string& name, Vec2 size,
+                      const std::string& title_key, const std::string& confirm_key, std::function<void(int)> answer) {
+    SceneObject& panel = ctx.widgets.modal(menu, name, 26, size);
     SceneObject& d = *panel.parent();
-    ctx.localized_label(panel, "Title", "DeleteTitle", 42, {0, 220}, {1000, 64}, palette::gold);
-    Text& body = ctx.localized_label(panel, "Text", "DeleteText", 28, {0, 40}, {980, 240});
-    body.block.set_wrap(true);
+    ctx.localized_label(panel, "Title", title_key, 42, {0, 220}, {size.x - 100, 64}, palette::gold);
     Button& cancel = ctx.localized_button(panel, "Cancel", "DialogCancel", {-220, -210}, {360, 84}, ButtonStyle::Quiet);
-    cancel.add_listener([&st] { st.ConfirmDelete(1); });
-    Button& confirm = ctx.localized_button(panel, "Confirm", "DeleteConfirm", {220, -210}, {360, 84}, ButtonStyle::Gold);
-    confirm.add_listener([&st] { st.ConfirmDelete(0); });
-    confirm.object().add_component<LeavesTheGame>();
-    ClosesOnEscape::attach(&d, [&st, &d] {
+    cancel.add_listener([answer] { answer(1); });
+    Button& confirm = ctx.localized_button(panel, "Confirm", confirm_key, {220, -210}, {360, 84}, ButtonStyle::Gold);
+    confirm.add_listener([answer] { answer(0); });
+    ClosesOnEscape::attach(&d, [answer, &d] {
         if (!d.active_self()) return false;
-        st.ConfirmDelete(1);
+        answer(1);
         return true;
     });
     d.set_active(false);
+    return d;
+}
+
+void build_delete_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& st) {
+    SceneObject& d = question(ctx, menu, "ConfirmDeleteBanner", {1100, 600}, "DeleteTitle", "DeleteConfirm",
+                              [&st](int b) { st.ConfirmDelete(b); });
+    SceneObject& panel = *d.find("Panel");
+    Text& body = ctx.localized_label(panel, "Text", "DeleteText", 28, {0, 40}, {980, 240});
+    body.block.set_wrap(true);
+    panel.find("Confirm")->add_component<LeavesTheGame>();
     st.ConfirmDeleteBanner = &d;
+}
+
+// The import's question: what the file would change, and the two answers.
+void build_import_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& st) {
+    WidgetFactory& f = ctx.widgets;
+    SceneObject& d = question(ctx, menu, "ImportDialog", {1000, 600}, "ImportTitle", "ImportConfirm",
+                              [&st](int b) { st.ConfirmImport(b); });
+    SceneObject& panel = *d.find("Panel");
+    Text& text = ctx.localized_label(panel, "Text", "ImportText", 26, {0, 135}, {900, 120});
+    text.block.set_wrap(true);
+    const char* rows[] = {"ImportBalance", "ImportWishes", "ImportCopies"};
+    for (size_t i = 0; i < 3; ++i) {
+        const float y = 30.f - 60.f * float(i);
+        ctx.localized_label(panel, std::string(rows[i]), rows[i], 28, {-200, y}, {420, 50}, k_soft, TextAnchor::MiddleLeft);
+        Text& change = f.label(panel, std::string(rows[i]) + "Change", "", 30, {230, y}, {420, 50}, palette::gold,
+                               TextAnchor::MiddleRight);
+        change.block.set_rich(false);
+        st.importChanges[i] = &change;
+    }
+    st.ImportDialog = &d;
 }
 
 void build_language_choice(SceneContext& ctx, SceneObject& menu, Settingss& st, menuandui& m) {
@@ -248,6 +298,7 @@ void build_side_menu(SceneContext& ctx) {
     Button& close = ctx.localized_button(menu, "Close", "DialogClose", {k_column_x, -410}, {340, 76}, ButtonStyle::Gold);
     close.add_listener([&m] { m.openandclosemenu(m.menu); });
     build_delete_confirmation(ctx, menu, st);
+    build_import_confirmation(ctx, menu, st);
     menu.set_active(false);
     m.menu = &menu;
     m.sett = &st;
@@ -257,6 +308,7 @@ void build_side_menu(SceneContext& ctx) {
     st.restack_banners = [&list] { restack(list); };
     restack(list);
     ctx.store->sett = &st;
+    ctx.scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
 
     SceneObject& protect = f.full_screen(&hub, "protect");
     protect.add_component<Canvas>(35);

@@ -91,7 +91,7 @@ SceneObject& WidgetFactory::frame_time_display() {
     root.add_component<Canvas>(50);
     SceneObject& readout = full_screen(&root, "Readout");
     SceneObject& plate = object(&readout, "Plate", {0, 0}, {232, 24});
-    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {0, 0};
+    plate.rect().anchor_min = plate.rect().anchor_max = plate.rect().pivot = {1, 0};
     plate.add_component<Image>(nullptr, Color{1, 1, 1, 0.6f}).raycast_target = false;
     readout.add_component<fpsmeter>();
     root.add_component<FrameTimeToggle>().readout = &readout;

@@ -52,7 +52,7 @@ public:
     // order, faded as one group, and its panel, the child "Panel", in the centre.
     SceneObject& modal(SceneObject& parent, const std::string& name, int canvas_order, Vec2 panel_size);
 
-    // The frame-time display, in the bottom left corner under every
+    // The frame-time display, in the bottom right corner under every
     // control, over everything; F3 shows and hides it. Its text is black;
     // a pale plate keeps it readable on the night sky.
     SceneObject& frame_time_display();

@@ -103,6 +103,7 @@ void give_wish_screen_its_clips(SceneContext& ctx) {
     for (size_t i = 0; i < w.ops.size() && i < ctx.assets.card_sounds.size(); ++i) w.ops[i] = ctx.assets.card_sounds[i];
 }
 
+namespace {
 // The star row appears star by star, in its rarity's colour, each new star
 // at the end of a row that stays centred under the name.
 AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color32 colour,
@@ -122,6 +123,7 @@ AnimationClip rarity_clip(SceneContext& ctx, const char* name, int stars, Color3
     };
     return clip;
 }
+}  // namespace
 
 void add_rarity_clips(SceneContext& ctx, Animation& animation, std::function<SceneObject&(SceneObject&)> star_row) {
     animation.add_clip(rarity_clip(ctx, "5starsanim", 5, {255, 206, 96, 255}, star_row));

@@ -9,7 +9,6 @@
 namespace gw {
 
 class Animation;
-class RenderTexture;
 class SceneObject;
 struct SceneContext;
 

@@ -1,11 +1,18 @@
 #include "settings/settingss.hpp"
 
+#include <algorithm>
+#include <cmath>
+
 #include "catalogue/content_loader.hpp"
 #include "engine/bucks.hpp"
 #include "engine/pullsrates.hpp"
 #include "links/minigame_menu_link.hpp"
+#include "i18n/localized_text.hpp"
 #include "persistence/new_savescript.hpp"
+#include "platform/audio_output.hpp"
+#include "platform/atomic_file.hpp"
 #include "platform/canvas_group.hpp"
+#include "platform/image_picker.hpp"
 #include "platform/input_field.hpp"
 #include "platform/log.hpp"
 #include "platform/preferences.hpp"
@@ -14,8 +21,10 @@
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
 #include "platform/shadow.hpp"
+#include "platform/slider.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
+#include "settings/progress_file.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
@@ -33,10 +42,114 @@ void set_highlight(SceneObject* button, bool on) {
 }
 
 bool tagged(const SceneObject& o, const char* tag) { return o.tag() == tag; }
+
+// The panel's dialogs pop in and out as the hub's do.
+void pop_in_dialog(SceneObject* dialog) {
+    if (!dialog) return;
+    dialog->set_active(true);
+    Kinetra::ScaleObj(dialog->rect(), {0.95f, 0.95f, 0.95f}, {1, 1, 1}, k_tween);
+    if (CanvasGroup* group = dialog->get_component<CanvasGroup>()) Kinetra::TransparentObj(*group, 0, 1, k_tween);
+}
+
+void pop_out_dialog(SceneObject* dialog) {
+    if (!dialog) return;
+    Kinetra::ScaleObj(dialog->rect(), {1, 1, 1}, {0.95f, 0.95f, 0.95f}, k_tween);
+    if (CanvasGroup* group = dialog->get_component<CanvasGroup>())
+        Kinetra::TransparentObj(*group, 1, 0, k_tween, dialog);
+    else
+        dialog->set_active(false);
+}
 }  // namespace
 
 void Settingss::play(int sound) {
     if (am) am->PlaySound(sound);
+}
+
+void Settingss::load_sound_settings() {
+    const Preferences& prefs = *services().prefs;
+    const int percent = std::clamp(prefs.GetInt(k_volume_key, 100), 0, 100);
+    if (effectsVolume) effectsVolume->set_value(float(percent) / 100.f, false);
+    if (mute) mute->set_is_on(prefs.GetInt(k_mute_key, 0) != 0, false);
+    apply_volume();
+}
+
+void Settingss::apply_volume() {
+    const float volume = effectsVolume ? effectsVolume->value() : 1.f;
+    if (volumeLabel) volumeLabel->set_text(std::to_string(int(std::lround(volume * 100))) + " %");
+    services().audio->set_master_volume(mute && mute->is_on() ? 0.f : volume);
+}
+
+void Settingss::seteffectsvolume() {
+    if (effectsVolume) services().prefs->SetInt(k_volume_key, int(std::lround(effectsVolume->value() * 100)));
+    apply_volume();
+}
+
+void Settingss::setmute() {
+    if (mute) services().prefs->SetInt(k_mute_key, mute->is_on() ? 1 : 0);
+    apply_volume();
+}
+
+void Settingss::tell_transfer(const char* key, const std::string& detail) {
+    if (transferNote) transferNote->Key(key);
+    if (transferDetail) transferDetail->set_text(detail);
+}
+
+void Settingss::ExportProgress() {
+    play(9);
+    services().pictures->PickProgressFile(
+        [this](const std::optional<std::string>& path) {
+            if (!path || !NSS) return;
+            std::string why;
+            if (write_file_atomically(*path, ProgressFile::text(NSS->sv), &why)) {
+                services().log->write("Progress exported to " + *path);
+                tell_transfer("TransferExported", *path);
+            } else {
+                services().log->write("Progress not exported to " + *path + ": " + why);
+                tell_transfer("TransferExportFailed", why);
+            }
+        },
+        true);
+}
+
+void Settingss::ImportProgress() {
+    play(9);
+    services().pictures->PickProgressFile(
+        [this](const std::optional<std::string>& path) {
+            if (!path || !NSS) return;
+            ProgressFile::Reading reading = ProgressFile::read(*path, NSS->limits);
+            if (!reading.record) {
+                services().log->write("Progress not imported from " + *path + ": " + reading.problem);
+                tell_transfer("TransferRefused", reading.problem);
+                return;
+            }
+            const ProgressFile::Change c = ProgressFile::compare(NSS->sv, *reading.record);
+            const int64_t rows[3][2] = {{c.gleamstones_now, c.gleamstones_then},
+                                        {c.wishes_now, c.wishes_then},
+                                        {c.copies_now, c.copies_then}};
+            for (size_t i = 0; i < importChanges.size(); ++i)
+                if (importChanges[i]) importChanges[i]->set_text(std::to_string(rows[i][0]) + " → " + std::to_string(rows[i][1]));
+            m_import = std::move(reading.record);
+            pop_in_dialog(ImportDialog);
+        },
+        false);
+}
+
+void Settingss::ConfirmImport(int buut) {
+    if (buut != 0 && buut != 1) return;
+    if (buut == 0 && m_import && NSS) {
+        NSS->ReplaceRecord(*m_import);
+        // The loaded values reach the displays as at a start.
+        if (bb) {
+            bb->AddGleamstones(0);
+            if (mau) bb->AddWishes(0, mau->standartbanner);
+        }
+        if (mau) mau->EditUI();
+        services().log->write("Progress imported; the save it replaced is kept as " + NSS->path.filename().string() + new_savescript::k_before_import);
+        tell_transfer("TransferImported", "");
+    }
+    m_import.reset();
+    if (mau && mau->am) mau->am->PlaySound(1);
+    pop_out_dialog(ImportDialog);
 }
 
 void Settingss::on_enable() {
@@ -154,22 +267,13 @@ void Settingss::OnFutureBanners() {
 
 void Settingss::DelSaves() {
     play(4);
-    if (!ConfirmDeleteBanner) return;
-    ConfirmDeleteBanner->set_active(true);
-    Kinetra::ScaleObj(ConfirmDeleteBanner->rect(), {0.95f, 0.95f, 0.95f}, {1, 1, 1}, k_tween);
-    if (CanvasGroup* group = ConfirmDeleteBanner->get_component<CanvasGroup>())
-        Kinetra::TransparentObj(*group, 0, 1, k_tween);
+    pop_in_dialog(ConfirmDeleteBanner);
 }
 
 void Settingss::ConfirmDelete(int buut) {
     if (buut == 1) {
         if (mau && mau->am) mau->am->PlaySound(1);
-        if (!ConfirmDeleteBanner) return;
-        Kinetra::ScaleObj(ConfirmDeleteBanner->rect(), {1, 1, 1}, {0.95f, 0.95f, 0.95f}, k_tween);
-        if (CanvasGroup* group = ConfirmDeleteBanner->get_component<CanvasGroup>())
-            Kinetra::TransparentObj(*group, 1, 0, k_tween, ConfirmDeleteBanner);
-        else
-            ConfirmDeleteBanner->set_active(false);
+        pop_out_dialog(ConfirmDeleteBanner);
     } else if (buut == 0) {
         // The store also stops writing, so the quit below does not save the
         // progress again.

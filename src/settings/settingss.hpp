@@ -7,10 +7,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "links/side_menu_link.hpp"
 #include "links/store_links.hpp"
 #include "platform/behaviour.hpp"
+#include "persistence/save.hpp"
 #include "settings/outside_pages.hpp"
 
 namespace gw {
@@ -18,11 +20,14 @@ namespace gw {
 class audioManager;
 class bucks;
 class InputField;
+class LocalizedText;
 class menuandui;
 class MinigameMenuLink;
 class new_savescript;
 class pullsrates;
 class SceneObject;
+class Slider;
+class Text;
 class Toggle;
 class wish;
 
@@ -33,6 +38,9 @@ public:
     static constexpr int32_t k_gift = 10000;
     static constexpr const char* k_group_gift_key = "VKSubbed";
     static constexpr const char* k_store_gift_key = "PM";
+    // The sound settings in the preferences: the effects volume in per cent, and the mute.
+    static constexpr const char* k_volume_key = "EffectsVolume";
+    static constexpr const char* k_mute_key = "Muted";
 
     bucks* bb = nullptr;
     Toggle* all5s = nullptr;
@@ -62,11 +70,25 @@ public:
     OutsidePages pages;
     // The marks beside the language buttons, by language number.
     std::array<SceneObject*, 2> languageMarks{};
+    // The sound settings' controls: the effects volume (0 to 1) and the mute.
+    Slider* effectsVolume = nullptr;
+    Text* volumeLabel = nullptr;  // the volume in per cent
+    Toggle* mute = nullptr;
+    // Export and import of progress: the line that tells how the last one
+    // went (its text key, and the file or the reason beside it), and the
+    // import's confirmation with what it would change.
+    LocalizedText* transferNote = nullptr;
+    Text* transferDetail = nullptr;
+    SceneObject* ImportDialog = nullptr;  // carries a CanvasGroup
+    std::array<Text*, 3> importChanges{};  // balance, wishes, copies owned: "now → then"
     // Lays the banner list out again once the filters have hidden or shown
     // buttons, so no gap is left where one was hidden.
     std::function<void()> restack_banners;
 
     const char* class_name() const override { return "Settingss"; }
+    // The sound settings from the preferences, into the controls and the
+    // sound device; run at start-up (SoundSettings), the panel being hidden then.
+    void load_sound_settings();
     // Each time the panel is shown: the gift buttons and the language mark.
     void on_enable() override;
 
@@ -90,6 +112,13 @@ public:
     void SubVK();
     void PM();
     void YeltoART();
+    // The sound settings' controls: applied at once and remembered.
+    void seteffectsvolume();
+    void setmute();
+    // Progress out to a JSON file the player picks, and back in after a look at what changes.
+    void ExportProgress();
+    void ImportProgress();
+    void ConfirmImport(int buut);  // 0: replace the save; 1: keep it
 
     bool all_actual() const override;
     bool future_banners() const override;
@@ -103,6 +132,9 @@ private:
     void pay_gift(const char* key, SceneObject* button);
     void open_page(OutsidePages::Page page);
     void play(int sound);
+    void apply_volume();
+    void tell_transfer(const char* key, const std::string& detail);
+    std::optional<Save> m_import;  // the checked record the confirmation waits on
 };
 
 }  // namespace gw

@@ -30,7 +30,7 @@ void fpsmeter::on_gui() {
     const int h = camera ? camera->pixel_height() : 1080;
     GuiStyle style;
     style.font_size = h * 2 / 100;
-    style.alignment = TextAnchor::LowerLeft;
+    style.alignment = TextAnchor::LowerRight;
     style.color = {0, 0, 0, 1};
 
     const float ms = deltaTime * 1000.0f;
@@ -38,7 +38,7 @@ void fpsmeter::on_gui() {
     char buffer[kTextCapacity];
     const int n = std::snprintf(buffer, sizeof buffer, "%.1f ms (%.0f fps)", round_display(ms, 10), round_display(fps, 1));
     m_text.assign(buffer, size_t(std::max(0, std::min(n, int(sizeof buffer) - 1))));
-    // The bottom left corner, under the lowest controls of every screen.
+    // The bottom right corner, under the lowest controls of every screen.
     scene().gui().label({0, float(h - style.font_size), float(w), float(style.font_size)}, m_text, style);
 }
 

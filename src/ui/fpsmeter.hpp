@@ -1,4 +1,4 @@
-// The frame-time display: a smoothed frame duration shown bottom left as
+// The frame-time display: a smoothed frame duration shown bottom right as
 // milliseconds and frames per second. The text lives in a member buffer,
 // so a frame whose text holds allocates nothing.
 #pragma once

@@ -511,6 +511,16 @@ void menuandui::ToCharPath(int32_t path) {
     }
 }
 
+void menuandui::return_from_wish() {
+    if (wish::instance) {
+        show(wish::instance->background, false);
+        show(wish::instance->bgeff, false);
+    }
+    show(UI, true);
+    show(bganim, true);
+    if (watermark) watermark->object().set_active(false);
+}
+
 void menuandui::selectusers() {
     if (ub) show(ub->wish_controls(), false);
     show(weapway, false);

@@ -127,6 +127,9 @@ public:
     void selectusers();
     void FastOpenMG();
     void ChangeColor();
+    // The end of a wish's presentation: the wish screens' backdrop goes,
+    // the hub and its lights come back, the watermark goes.
+    void return_from_wish();
     void onewishbutton();
     void tenwishbutton();
     void byuwis(int lox);

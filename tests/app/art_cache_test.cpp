@@ -15,8 +15,14 @@ using ArtCacheTest = BinaryTest;
 
 std::map<fs::path, fs::file_time_type> files_in(const fs::path& folder) {
     std::map<fs::path, fs::file_time_type> out;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) out[e.path()] = e.last_write_time();
+    for (const auto& e : fs::recursive_directory_iterator(folder))
+        if (e.is_regular_file()) out[e.path()] = e.last_write_time();
     return out;
+}
+
+std::string bytes_of(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 TEST_F(ArtCacheTest, ShotsAreTheSameWithAnEmptyAFullAndAnUnusableCache) {
@@ -50,11 +56,10 @@ TEST_F(ArtCacheTest, ShotsAreTheSameWithAnEmptyAFullAndAnUnusableCache) {
                 filled = files_in(dir / "cache");
                 EXPECT_GT(filled.size(), 20u) << "the first start keeps what it painted";
             }
-            if (start == "full") EXPECT_EQ(files_in(dir / "cache"), filled) << "nothing painted, nothing written again";
+            if (start == "full") EXPECT_TRUE(files_in(dir / "cache") == filled) << "nothing painted, nothing written again";
             for (const char* shot : shots) {
                 SCOPED_TRACE(shot);
-                std::ifstream in(dir / shot, std::ios::binary);
-                std::string png(std::istreambuf_iterator<char>(in), {});
+                std::string png = bytes_of(dir / shot);
                 if (start == "empty") {
                     EXPECT_TRUE(drawn_picture(dir / shot));
                     first.emplace(shot, std::move(png));

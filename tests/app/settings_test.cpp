@@ -56,9 +56,13 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["uid"], "UID: 700");
         EXPECT_EQ(saved["gleamstones"], russian ? 21000 : 11000);
+        EXPECT_EQ(saved["othergleamsource"], russian ? 20000 : 10000) << "the gifts count among the other sources";
         const nlohmann::json prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("PM", 0), 1);
         EXPECT_EQ(prefs.contains("VKSubbed"), russian);
+        EXPECT_LT(prefs.value("EffectsVolume", 100), 100);
+        EXPECT_EQ(prefs.value("Muted", 0), 1);
+        EXPECT_TRUE(shown(read_dump(dir / "sound.json"), "hub/menu/Sections/Settings/mute/Box/Checkmark"));
 
         const Outcome again = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/settings_restart.gwscript", lang, dir), env,
                                   "--seed 17");
@@ -68,6 +72,9 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/PM_"));
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/groupVK"));
         EXPECT_TRUE(shown(links, "hub/menu/Sections/Links/FanWiki"));
+        EXPECT_TRUE(shown(links, "hub/menu/Sections/Settings/mute/Box/Checkmark")) << "the mute is remembered";
+        EXPECT_EQ(text_at(links, "hub/menu/Sections/Settings/VolumePercent"),
+                  std::to_string(prefs.value("EffectsVolume", 100)) + " %");
     }
 }
 
@@ -155,6 +162,44 @@ TEST_F(SettingsTest, TheFiveStarSwitchOnThenOffOnAWeaponBanner) {
         EXPECT_TRUE(shown(read_dump(dir / "switch.json"), "hub/menu/Sections/Settings/all5s/Box/Checkmark"));
         EXPECT_EQ(ten_wish(lang, on + "wait 0.2\n" + on), plain);
         EXPECT_FALSE(shown(read_dump(dir / "switch.json"), "hub/menu/Sections/Settings/all5s/Box/Checkmark"));
+    }
+}
+
+// Progress out to a readable file and back: the export is what the save
+// tool decodes; a file the tool's check refuses changes nothing; the edited
+// file's changes are shown, refused once and then taken, and the save it
+// replaced is the backup.
+TEST_F(SettingsTest, ProgressExportedAndImportedBackAfterALook) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        const std::string env = "LANG=" + lang + ".UTF-8";
+        const Outcome out = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/settings_export.gwscript", lang, dir),
+                                env, "--seed 17");
+        ASSERT_EQ(out.code, 0) << out.output;
+        const nlohmann::json exported = read_dump(dir / "exported.json");
+        const nlohmann::json decoded = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        EXPECT_EQ(exported, decoded);
+        EXPECT_EQ(exported["gleamstones"], 13000);
+
+        nlohmann::json edited = exported;
+        edited["gleamstones"] = 12345;
+        edited["molwish"] = nlohmann::json::array({0, 7});  // standard wishes: the first banner's
+        std::ofstream(dir / "edited.json") << edited.dump(2);
+        nlohmann::json wrong = exported;
+        wrong["fivestargrnt"][1] = 95;  // beyond the pity the rules allow
+        std::ofstream(dir / "wrong.json") << wrong.dump(2);
+        const Outcome in = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/settings_import.gwscript", lang, dir),
+                               env, "--seed 17");
+        ASSERT_EQ(in.code, 0) << in.output;
+        EXPECT_NE(in.output.find("fivestargrnt"), std::string::npos) << "the refusal names the field";
+        const nlohmann::json after = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        EXPECT_EQ(after["gleamstones"], 12345);
+        EXPECT_EQ(after["molwish"], nlohmann::json::array({0, 7}));
+        const nlohmann::json kept = nlohmann::json::parse(
+            command("save decode data/gleamwish/saves.morrowkin.before-import.bak").output, nullptr, false);
+        EXPECT_EQ(kept["gleamstones"], 13000) << "the replaced save is kept";
+        for (const char* png : {"export.png", "import.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 

@@ -7,19 +7,23 @@
 
 #include "engine/bucks.hpp"
 #include "engine/pullsrates.hpp"
+#include "links/minigame_menu_link.hpp"
 #include "platform/audio_source.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/input_field.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
+#include "platform/slider.hpp"
 #include "platform/sound_clip.hpp"
 #include "platform/test_services.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
 #include "settings/settingss.hpp"
+#include "settings/sound_settings.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
+#include "wishing/wish.hpp"
 
 namespace gw::test {
 namespace {
@@ -64,6 +68,8 @@ protected:
         st->isAllActual = &toggle("isAllActual");
         st->FutureBanners = &toggle("FutureBanners");
         st->inf = &menu.add_child("inf").add_component<InputField>();
+        st->effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
+        st->mute = &toggle("mute");
         for (const char* name : {"A", "B"}) {
             SceneObject& s = menu.add_child(std::string("Section") + name);
             s.add_component<CanvasGroup>();
@@ -263,6 +269,72 @@ TEST_F(SettingsPanel, TheGroupGiftIsOfferedInRussianUntilTaken) {
     ts.prefs.SetInt("PM", 1);
     st->on_enable();
     EXPECT_FALSE(st->PM_->active_self());
+}
+
+TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePreferences) {
+    EXPECT_EQ(ts.audio.master_volume(), 1) << "a first start plays at full volume";
+    st->effectsVolume->set_value(0.4f);
+    st->seteffectsvolume();
+    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    EXPECT_EQ(ts.prefs.GetInt("EffectsVolume"), 40);
+    st->mute->set_is_on(true, false);
+    st->setmute();
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_EQ(ts.prefs.GetInt("Muted"), 1);
+    // The next start takes both from the preferences.
+    st->effectsVolume->set_value(1, false);
+    st->mute->set_is_on(false, false);
+    st->load_sound_settings();
+    EXPECT_NEAR(st->effectsVolume->value(), 0.4f, 1e-4);
+    EXPECT_TRUE(st->mute->is_on());
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    st->mute->set_is_on(false, false);
+    st->setmute();
+    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    st->settingsel(scene.find("menu/SectionB"));
+    EXPECT_NEAR(ts.audio.plays().back().volume, 0.4f, 1e-4) << "a sound is heard at the player's volume";
+}
+
+struct FakeMinigame : MinigameMenuLink {
+    SceneObject* egame() const override { return screen; }
+    SceneObject* screen = nullptr;
+};
+
+TEST_F(SettingsPanel, AMinigameDoorOpensItsScreenOnceTheGameIsIn) {
+    SceneObject& wish_host = scene.create("wish");
+    wish& w = wish_host.add_component<wish>();
+    w.scr = &wish_host.add_child("scr");
+    w.bgeff = &wish_host.add_child("bgeff");
+    st->wsh = &w;
+    st->LoadThirdGame();
+    EXPECT_TRUE(ts.log.contains("That minigame is not in the game yet"));
+    EXPECT_TRUE(w.scr->active_self()) << "a door without its game opens nothing";
+    FakeMinigame memory;
+    memory.screen = &scene.create("egame");
+    memory.screen->set_active(false);
+    st->TG = &memory;
+    st->LoadThirdGame();
+    EXPECT_TRUE(memory.screen->active_self());
+    EXPECT_FALSE(w.scr->active_self());
+    EXPECT_FALSE(w.bgeff->active_self());
+    EXPECT_EQ(last_sound(), "ui3");
+}
+
+TEST(SoundSettingsAtStart, TheSavedVolumeAndMuteHoldBeforeThePanelIsFirstShown) {
+    TestServices ts;
+    ts.prefs.SetInt("EffectsVolume", 30);
+    ts.prefs.SetInt("Muted", 1);
+    Scene scene{ts.services()};
+    SceneObject& menu = scene.create("menu");
+    Settingss& st = menu.add_component<Settingss>();
+    st.effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
+    st.mute = &menu.add_child("mute").add_component<Toggle>();
+    menu.set_active(false);  // as the side menu is at start-up
+    scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
+    scene.start();
+    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_TRUE(st.mute->is_on());
+    EXPECT_NEAR(st.effectsVolume->value(), 0.3f, 1e-4);
 }
 
 TEST(OutsidePagesFile, OnlyWebAddressesAreKept) {

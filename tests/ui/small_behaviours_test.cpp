@@ -237,7 +237,7 @@ TEST_F(FpsMeterTest, RoundsHalvesAwayFromZero) {
     }
 }
 
-TEST_F(FpsMeterTest, TextIsBlackBottomLeftAndTwoHundredthsOfTheScreenHigh) {
+TEST_F(FpsMeterTest, TextIsBlackBottomRightAndTwoHundredthsOfTheScreenHigh) {
     frame();
     ASSERT_EQ(scene.gui().label_count(), 1u);
     EXPECT_EQ(scene.gui().label_block(0).font_size(), 21);  // no camera: 1080 high
@@ -250,7 +250,7 @@ TEST_F(FpsMeterTest, TextIsBlackBottomLeftAndTwoHundredthsOfTheScreenHigh) {
     frame();
     const TextBlock& block = scene.gui().label_block(0);
     EXPECT_EQ(block.font_size(), 38);
-    EXPECT_EQ(block.alignment(), TextAnchor::LowerLeft);
+    EXPECT_EQ(block.alignment(), TextAnchor::LowerRight);
     EXPECT_EQ(block.color(), (Color{0, 0, 0, 1}));
     DrawList list;
     scene.build_draw_list(list, 1080, 1920);

@@ -8,7 +8,6 @@
 #include <fstream>
 #include <vector>
 
-#define STB_IMAGE_RESIZE_IMPLEMENTATION
 #include <stb/stb_image_resize.h>
 
 #include "platform/picture_header.hpp"

@@ -82,8 +82,15 @@ void SdlAudio::play(int source, const SoundClipPtr& clip, bool loop, float volum
     drop_released_clips();
     Mix_Chunk* chunk = chunk_for(clip);
     if (!chunk) return;
-    Mix_Volume(source, int(std::clamp(volume, 0.f, 1.f) * MIX_MAX_VOLUME));
+    if (m_volumes.size() <= size_t(source)) m_volumes.resize(size_t(source) + 1, 1);
+    m_volumes[size_t(source)] = std::clamp(volume, 0.f, 1.f);
+    Mix_Volume(source, int(m_volumes[size_t(source)] * master_volume() * MIX_MAX_VOLUME));
     Mix_PlayChannel(source, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::master_volume_changed() {
+    for (size_t ch = 0; ch < m_volumes.size(); ++ch)
+        if (valid(int(ch))) Mix_Volume(int(ch), int(m_volumes[ch] * master_volume() * MIX_MAX_VOLUME));
 }
 
 void SdlAudio::stop(int source) {

@@ -2,6 +2,7 @@
 // converted once to the device's format and kept while the game holds it.
 // Without a sound device the game goes on silently, after one log line.
 #pragma once
+#include <vector>
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
@@ -27,6 +28,9 @@ public:
     void stop(int source) override;
     bool is_playing(int source) const override;
 
+protected:
+    void master_volume_changed() override;
+
 private:
     struct Converted {
         SoundClipPtr clip;  // held so that the key's address is not reused
@@ -38,6 +42,7 @@ private:
 
     bool m_open = false;
     int m_sources = 0;
+    std::vector<float> m_volumes;  // each source's own volume, before the master volume
     int m_frequency = 0, m_channels = 0;
     Uint16 m_format = 0;
     std::unordered_map<const SoundClip*, Converted> m_chunks;

@@ -54,13 +54,12 @@ bool run_chooser(std::vector<std::string> args, std::string& printed, int& statu
 }
 }  // namespace
 
-std::optional<std::string> SdlImagePicker::ask_desktop(const std::string& title, bool& found_chooser) {
-    const char* home = std::getenv("HOME");
-    const std::vector<std::vector<std::string>> choosers = {
-        {"zenity", "--file-selection", "--title=" + (title.empty() ? std::string("Gleamwish") : title),
-         "--file-filter=*.png *.jpg *.jpeg *.webp *.bmp *.gif"},
-        {"kdialog", "--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"}};
-    for (const auto& args : choosers) {
+std::optional<std::string> SdlImagePicker::ask_desktop(const Question& question, bool& found_chooser) {
+    const std::pair<const char*, const std::vector<std::string>*> choosers[] = {{"zenity", &question.zenity},
+                                                                              {"kdialog", &question.kdialog}};
+    for (const auto& [program, rest] : choosers) {
+        std::vector<std::string> args{program};
+        args.insert(args.end(), rest->begin(), rest->end());
         std::string printed;
         int status = 0;
         if (!run_chooser(args, printed, status)) continue;
@@ -97,8 +96,7 @@ void SdlImagePicker::run_worker(std::function<void()> work) {
     m_workers.emplace_back(std::move(work));
 }
 
-void SdlImagePicker::PickImage(Picked callback, const std::string& title, const std::string& mime) {
-    (void)mime;  // every chooser is given the picture types the loader reads
+void SdlImagePicker::pick(Picked callback, Question question) {
     if (m_chooser == Chooser::Script) {
         if (m_next) {
             const std::optional<std::string> path = *m_next;
@@ -109,14 +107,37 @@ void SdlImagePicker::PickImage(Picked callback, const std::string& title, const 
         }
         return;
     }
-    run_worker([this, callback, title] {
+    run_worker([this, callback, question] {
         bool found = false;
-        const std::optional<std::string> path = ask_desktop(title, found);
+        const std::optional<std::string> path = ask_desktop(question, found);
         post([this, callback, path, found] {
-            if (!found) m_log.write("No file chooser (zenity or kdialog) on this desktop: drop a picture on the window instead");
+            if (!found) m_log.write("No file chooser (zenity or kdialog) on this desktop");
             callback(path);
         });
     });
+}
+
+void SdlImagePicker::PickImage(Picked callback, const std::string& title, const std::string& mime) {
+    (void)mime;  // every chooser is given the picture types the loader reads
+    const char* home = std::getenv("HOME");
+    pick(std::move(callback),
+         {{"--file-selection", "--title=" + (title.empty() ? std::string("Gleamwish") : title),
+           "--file-filter=*.png *.jpg *.jpeg *.webp *.bmp *.gif"},
+          {"--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"}});
+}
+
+void SdlImagePicker::PickProgressFile(Picked callback, bool saving) {
+    const char* home = std::getenv("HOME");
+    const std::string start = std::string(home ? home : ".") + "/gleamwish-progress.json";
+    Question q;
+    q.zenity = {"--file-selection", "--title=Gleamwish", "--file-filter=*.json"};
+    if (saving) {
+        q.zenity.insert(q.zenity.end(), {"--save", "--confirm-overwrite", "--filename=" + start});
+        q.kdialog = {"--getsavefilename", start, "*.json"};
+    } else {
+        q.kdialog = {"--getopenfilename", home ? home : ".", "*.json"};
+    }
+    pick(std::move(callback), std::move(q));
 }
 
 void SdlImagePicker::answer(std::optional<std::string> path) {

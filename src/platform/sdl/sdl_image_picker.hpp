@@ -30,6 +30,7 @@ public:
     void shutdown();
 
     void PickImage(Picked callback, const std::string& title, const std::string& mime) override;
+    void PickProgressFile(Picked callback, bool saving) override;
     void LoadImageAtPath(const std::string& path, int maxSize, bool markTextureNonReadable, bool generateMipmaps,
                          bool linearColorSpace, Loaded loaded) override;
 
@@ -41,8 +42,14 @@ public:
 private:
     void run_worker(std::function<void()> work);
     void post(std::function<void()> action);
+    // What the desktop's choosers are asked for.
+    struct Question {
+        std::vector<std::string> zenity, kdialog;  // their arguments after the program's name
+    };
+    // A pick: the script's answer, or the desktop's chooser on a worker.
+    void pick(Picked callback, Question question);
     // The path the desktop's chooser gave, or nothing (cancelled, or no chooser).
-    static std::optional<std::string> ask_desktop(const std::string& title, bool& found_chooser);
+    static std::optional<std::string> ask_desktop(const Question& question, bool& found_chooser);
 
     Log& m_log;
     Chooser m_chooser;

@@ -1,0 +1,56 @@
+// Every shipped weapon's icon is its own at collection-tile size, in shape
+// and not only in colour: between two weapons of one kind, the share of
+// the tile where one is drawn and the other is not (their silhouettes)
+// is at least 3 % (two icons that differ only in colour share all of it).
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <map>
+
+#include "art/weapon_painter.hpp"
+
+namespace gw::test {
+namespace {
+
+constexpr int kTile = 96;
+
+// Where the picture is opaque enough to read as the weapon's shape.
+std::vector<bool> silhouette(const Bitmap& b) {
+    std::vector<bool> out(size_t(b.width() * b.height()));
+    for (int y = 0; y < b.height(); ++y)
+        for (int x = 0; x < b.width(); ++x) out[size_t(y * b.width() + x)] = b.pixel(x, y).a > 160;
+    return out;
+}
+
+double shape_difference(const std::vector<bool>& a, const std::vector<bool>& b) {
+    size_t differ = 0;
+    for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
+    return double(differ) / double(a.size());
+}
+
+TEST(WeaponVariety, ShippedWeaponsOfOneKindDifferInShapeAtTileSize) {
+    std::ifstream in(GLEAMWISH_SOURCE_DIR "/content/catalogue.json");
+    const nlohmann::json catalogue = nlohmann::json::parse(in);
+    const std::map<std::string, ArtKind> kinds{{"Polearm", ArtKind::Polearm}, {"Sword", ArtKind::Sword},
+                                               {"Claymore", ArtKind::Claymore}, {"Bow", ArtKind::Bow},
+                                               {"Catalyst", ArtKind::Catalyst}};
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<bool>>>> by_kind;
+    for (const auto& item : catalogue.at("items")) {
+        const std::string element = item.at("element");
+        const auto kind = kinds.find(element);
+        if (kind == kinds.end()) continue;
+        const std::string tag = item.at("tag");
+        const auto icon = WeaponPainter::paint(item.at("key").get<std::string>(), kind->second, tag[0] - '0', kTile, kTile);
+        by_kind[element].push_back({item.at("key"), silhouette(*icon)});
+    }
+    ASSERT_EQ(by_kind.size(), kinds.size());
+    for (const auto& [kind, icons] : by_kind)
+        for (size_t i = 0; i < icons.size(); ++i)
+            for (size_t j = i + 1; j < icons.size(); ++j)
+                EXPECT_GE(shape_difference(icons[i].second, icons[j].second), 0.03) << kind << ": " << icons[i].first << " and "
+                                                                                   << icons[j].first;
+}
+
+}  // namespace
+}  // namespace gw::test
