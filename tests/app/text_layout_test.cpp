@@ -83,33 +83,47 @@ std::vector<std::string> faults(const std::string& text, const nlohmann::json& b
 using TextLayoutTest = BinaryTest;
 
 TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
-    const fs::path script = GLEAMWISH_SOURCE_DIR "/tests/scripts/every_screen.gwscript";
-    const std::vector<std::string> files = layout_files(script);
-    ASSERT_GE(files.size(), 20u);
-    for (const std::string lang : {"en_US", "ru_RU"}) {
-        SCOPED_TRACE(lang);
-        fresh_player();
-        // A broken save, so that the notice it brings is laid out too.
-        fs::create_directories(dir / "data" / "gleamwish");
-        std::ofstream(dir / "data" / "gleamwish" / "saves.morrowkin") << "{\"data\":[1,2,3]}";
-        const Outcome r = run(localised_script(script, lang, dir), "LANG=" + lang + ".UTF-8", "--seed 17");
-        ASSERT_EQ(r.code, 0) << r.output;
-        size_t labels = 0;
-        for (const std::string& file : files) {
-            const nlohmann::json dump = read_dump(dir / file);
-            ASSERT_FALSE(dump["labels"].empty()) << file;
-            for (const auto& label : dump["labels"]) {
-                ++labels;
-                ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
-                for (const auto& laid : label["layouts"])
-                    for (const std::string& fault : faults(label["text"], label["box"], laid))
-                        ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
-                                      << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
-                                      << "\") " << fault;
+    struct Run {
+        const char* script;
+        const char* env;
+        bool broken_save;  // so that the notice it brings is laid out too
+        size_t min_files, min_labels;
+    };
+    // The second script's rewarded video needs ads that stay on screen.
+    const Run runs[] = {{"every_screen.gwscript", "", true, 20, 500},
+                        {"every_screen_more.gwscript", "GLEAMWISH_ADS=normal ", false, 15, 200}};
+    for (const Run& each : runs) {
+        SCOPED_TRACE(each.script);
+        const fs::path script = fs::path(GLEAMWISH_SOURCE_DIR "/tests/scripts") / each.script;
+        const std::vector<std::string> files = layout_files(script);
+        ASSERT_GE(files.size(), each.min_files);
+        for (const std::string lang : {"en_US", "ru_RU"}) {
+            SCOPED_TRACE(lang);
+            fresh_player();
+            if (each.broken_save) {
+                fs::create_directories(dir / "data" / "gleamwish");
+                std::ofstream(dir / "data" / "gleamwish" / "saves.morrowkin") << "{\"data\":[1,2,3]}";
             }
-            fs::remove(dir / file);
+            const Outcome r =
+                run(localised_script(script, lang, dir), std::string(each.env) + "LANG=" + lang + ".UTF-8", "--seed 17");
+            ASSERT_EQ(r.code, 0) << r.output;
+            size_t labels = 0;
+            for (const std::string& file : files) {
+                const nlohmann::json dump = read_dump(dir / file);
+                ASSERT_FALSE(dump["labels"].empty()) << file;
+                for (const auto& label : dump["labels"]) {
+                    ++labels;
+                    ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
+                    for (const auto& laid : label["layouts"])
+                        for (const std::string& fault : faults(label["text"], label["box"], laid))
+                            ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box "
+                                          << label["box"].dump() << ", scale " << laid["scale"].get<float>() << ", \""
+                                          << label["text"].get<std::string>() << "\") " << fault;
+                }
+                fs::remove(dir / file);
+            }
+            EXPECT_GT(labels, each.min_labels);
         }
-        EXPECT_GT(labels, 500u);
     }
 }
 
