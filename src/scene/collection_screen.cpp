@@ -19,6 +19,7 @@
 #include "platform/shadow.hpp"
 #include "scene/detail_view.hpp"
 #include "scene/scene_context.hpp"
+#include "ui/scroll_indicator.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -164,6 +165,16 @@ void build_collection_screen(SceneContext& ctx) {
     };
     tab_characters.add_listener(tab(characters));
     tab_weapons.add_listener(tab(weapons));
+
+    // The scroll bar beside the grid: the weapons' last rows are below it.
+    SceneObject& bar = f.image(root, "ScrollBar", nullptr, {kView.x / 2 + 14, kViewTop - kView.y / 2}, {8, kView.y});
+    bar.get_component<Image>()->set_color({1, 1, 1, 0.12f});
+    SceneObject& thumb = f.image(bar, "Thumb", nullptr, {0, 0}, {8, kView.y});
+    thumb.rect().anchor_min = thumb.rect().anchor_max = thumb.rect().pivot = {0.5f, 1};
+    thumb.get_component<Image>()->set_color(palette::gold);
+    ScrollIndicator& indicator = bar.add_component<ScrollIndicator>();
+    indicator.view = &scroll;
+    indicator.thumb = &thumb;
 
     build_hint(ctx, root, c);
 
