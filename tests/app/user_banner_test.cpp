@@ -129,6 +129,28 @@ TEST_F(UserBannerTest, TheInGameChooserPicksAPictureFromThePicturesFolderAndEscK
     }
 }
 
+// No Pictures folder at all: the chooser says so, and Esc closes it.
+TEST_F(UserBannerTest, TheInGameChooserOfAMissingPicturesFolderSaysItHoldsNoPictures) {
+    std::ifstream in(GLEAMWISH_SOURCE_DIR "/tests/scripts/picture_chooser.gwscript");
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t cut = whole.find("click hub/picturechooser/Panel/List/Content/Picture1");
+    ASSERT_NE(cut, std::string::npos);
+    const fs::path script =
+        localised_script(write_script(whole.substr(0, cut) + "key Escape\nwait 0.3\ndump closed.json\nquit\n"), "en_US", dir);
+    const fs::path home = dir / "no-such-home";
+    const Outcome r = run(script, "XDG_PICTURES_DIR= HOME='" + home.string() + "' GLEAMWISH_PICKER=in-game LANG=en_US.UTF-8",
+                          "--seed 17");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const nlohmann::json chooser = read_dump(dir / "chooser.json");
+    ASSERT_TRUE(shown(chooser, "hub/picturechooser"));
+    EXPECT_TRUE(shown(chooser, "hub/picturechooser/Panel/Empty"));
+    EXPECT_EQ(at(chooser, "hub/picturechooser/Panel/Folder").value("text", ""), (home / "Pictures").string());
+    EXPECT_EQ(object_at(chooser, "hub/picturechooser/Panel/List/Content/Picture0"), nullptr);
+    const nlohmann::json closed = read_dump(dir / "closed.json");
+    EXPECT_FALSE(shown(closed, "hub/picturechooser"));
+    EXPECT_TRUE(shown(closed, "hub/UI/polzgo/Editor/Frame/NoPicture")) << "the editor is still open, with no picture";
+}
+
 TEST_F(UserBannerTest, AWishOnItLeavesEveryCounterOfTheSaveAsItWas) {
     fresh_player();
     write(dir / "picture.png", picture(800, 600));
