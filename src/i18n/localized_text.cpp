@@ -42,6 +42,8 @@ void LocalizedText::UpdateText() {
         text->set_text(key);
         return;
     }
+    // No key yet: the label's owner fills it in later, nothing is missing.
+    if (key.empty()) return;
     if (const std::string* value = localizationManager->GetLocalizedValue(key)) text->set_text(*value);
 }
 

@@ -1,8 +1,8 @@
 // The art cache as a player meets it: the pictures are the same on a first
 // start (an empty cache), on a later one (the cache full of the first's
 // art) and, in English, with a cache that cannot be used (told once in the
-// log); the later start paints nothing it finds, so the cache stays as the
-// first left it. The shots of tests/scripts/art_cache.gwscript, in either
+// log); the later start paints nothing it finds, so the files the first
+// left are not written again. The shots of tests/scripts/art_cache.gwscript, in either
 // language, are compared pixel for pixel (as the PNG files' bytes).
 #include <map>
 
@@ -56,7 +56,15 @@ TEST_F(ArtCacheTest, ShotsAreTheSameWithAnEmptyAFullAndAnUnusableCache) {
                 filled = files_in(dir / "cache");
                 EXPECT_GT(filled.size(), 20u) << "the first start keeps what it painted";
             }
-            if (start == "full") EXPECT_TRUE(files_in(dir / "cache") == filled) << "nothing painted, nothing written again";
+            if (start == "full") {
+                // What the first start kept is found, not painted again. (It
+                // may add what the first start asked for and quit before.)
+                const auto now = files_in(dir / "cache");
+                for (const auto& [file, written] : filled) {
+                    const auto it = now.find(file);
+                    EXPECT_TRUE(it != now.end() && it->second == written) << file << " was written again";
+                }
+            }
             for (const char* shot : shots) {
                 SCOPED_TRACE(shot);
                 std::string png = bytes_of(dir / shot);

@@ -1,6 +1,7 @@
 #include "platform/sdl/sdl_renderer.hpp"
 
 #include "platform/sdl/clipped_copy.hpp"
+#include "platform/sdl/rotated_quad.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -43,12 +44,12 @@ Color32 text_modulation(Color drawn, Color own) {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
     : m_sdl(renderer),
+      m_software([renderer] {
+          SDL_RendererInfo info{};
+          return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+      }()),
       m_rasterizer(fonts),
-      m_bitmaps(renderer,
-                [renderer] {
-                    SDL_RendererInfo info{};
-                    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
-                }()),
+      m_bitmaps(renderer, m_software),
       m_text(renderer, m_rasterizer) {
     m_white = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
     if (m_white) {
@@ -352,6 +353,12 @@ void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* 
     // SDL turns the whole picture before clipping it: one that lands wholly
     // outside is not drawn at all.
     if (!ClippedCopy::rotated_touches({centre.x, centre.y}, w, box.h, double(item.angle), m_clip)) return;
+    if (m_software && !solid && RotatedQuad::worth_it(w, box.h, double(item.angle))) {
+        const RotatedQuad quad = RotatedQuad::of(dst, double(item.angle), src, tex_w, tex_h, item.flip_x, {c.r, c.g, c.b, c.a});
+        set_modulation(texture, {255, 255, 255, 255});  // the corners carry the tint
+        SDL_RenderGeometry(m_sdl, texture, quad.corners.data(), 4, RotatedQuad::k_indices.data(), 6);
+        return;
+    }
     set_modulation(texture, c);
     SDL_RenderCopyExF(m_sdl, texture, solid ? nullptr : &src, &dst, double(item.angle), nullptr, flip);
 }

@@ -85,6 +85,7 @@ private:
     void evict_unused();
 
     SDL_Renderer* m_sdl;
+    bool m_software;  // SDL's software renderer: some draws take other routes there
     SdlTextRasterizer m_rasterizer;
     BitmapTextures m_bitmaps;
     TextCache m_text;
