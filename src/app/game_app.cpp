@@ -147,6 +147,7 @@ int GameApp::run() {
     const bool scripted = m_options.monkey || !script.empty();
     p.pictures = std::make_unique<SdlImagePicker>(p.log, scripted ? SdlImagePicker::Chooser::Script
                                                                   : SdlImagePicker::Chooser::Desktop);
+    if (const char* picker = std::getenv("GLEAMWISH_PICKER")) p.pictures->force_in_game(std::string(picker) == "in-game");
     services.pictures = p.pictures.get();
     p.scene = std::make_unique<Scene>(services);
     Scene& scene = *p.scene;

@@ -63,6 +63,7 @@ void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json
         out.push_back({{"path", o.path()},
                        {"text", strip_rich_text(t->text())},
                        {"box", {std::round(b.width() * 10) / 10, std::round(b.height() * 10) / 10}},
+                       {"centre", {std::round(b.centre.x * 10) / 10, std::round(b.centre.y * 10) / 10}},
                        {"font_size", t->font_size()},
                        {"wrap", t->block.wrap()},
                        {"layouts", layouts}});

@@ -94,10 +94,14 @@ Look pick_look(std::string_view name, ArtKind kind, int rarity) {
 class Forge {
 public:
     Forge(Bitmap& layer, const Frame& f, const Look& l) : p(layer), F(f), L(l) {}
+    // A forge that paints nothing and gathers into `reach` the pixel box
+    // every part would take, so that the frame can be fitted first.
+    Forge(Bitmap& layer, const Frame& f, const Look& l, Rect& reach) : p(layer), F(f), L(l), reach_(&reach) {}
 
     // One part: its distance and colour are worked out in the weapon's
     // units; the outline is drawn in pixels.
     void part(Vec2 lo, Vec2 hi, auto&& dist, auto&& colour) {
+        if (reach_) return widen(F.bounds(lo, hi));
         p.shade(F.bounds(lo, hi), [&](float x, float y) { return dist(F.to_local({x, y})) * F.scale; },
                 [&](float x, float y, float d) {
                     const Color32 c = colour(F.to_local({x, y}), d);
@@ -117,10 +121,21 @@ public:
             return Pal::mix(Pal::tone(L.gem, 0.6f), Pal::tone(L.gem, -0.5f), t);
         });
         const Vec2 shine = F.to_pixel(at - Vec2{r * 0.35f, r * 0.35f});
-        p.circle(shine, r * F.scale * 0.25f, {255, 255, 255, 220});
+        if (!reach_) p.circle(shine, r * F.scale * 0.25f, {255, 255, 255, 220});
     }
-    void glow_dot(Vec2 at, float r, Color32 c) { p.glow(F.to_pixel(at), r * F.scale, c); }
+    void glow_dot(Vec2 at, float r, Color32 c) {
+        if (!reach_) p.glow(F.to_pixel(at), r * F.scale, c);
+    }
 
+    void make(ArtKind kind) {
+        switch (kind) {
+            case ArtKind::Sword: sword(false); break;
+            case ArtKind::Claymore: sword(true); break;
+            case ArtKind::Polearm: polearm(); break;
+            case ArtKind::Bow: bow(); break;
+            default: catalyst(); break;
+        }
+    }
     void sword(bool broad);
     void polearm();
     void bow();
@@ -130,6 +145,18 @@ private:
     Painter p;
     const Frame& F;
     const Look& L;
+    Rect* reach_ = nullptr;
+
+    void widen(Rect b) {
+        Rect& r = *reach_;
+        if (r.w <= 0) {
+            r = b;
+            return;
+        }
+        const float x1 = std::max(r.x + r.w, b.x + b.w), y1 = std::max(r.y + r.h, b.y + b.h);
+        r.x = std::min(r.x, b.x), r.y = std::min(r.y, b.y);
+        r.w = x1 - r.x, r.h = y1 - r.y;
+    }
 
     void guard(float v, float span);
     void grip(float from, float to, float r);
@@ -395,6 +422,24 @@ Bitmap soft_light(int w, int h, const Look& l) {
         }
     return soft;
 }
+
+// An upright weapon wider than its picture (a bow in a narrow cell, a
+// broad guard) is made smaller and set in the middle across, with a margin
+// on either side.
+void fit_across(Frame& frame, Bitmap& layer, const Look& look, ArtKind kind) {
+    Rect reach;
+    Forge(layer, frame, look, reach).make(kind);
+    if (reach.w <= 0) return;
+    const float w = float(layer.width()), room = w * 0.9f;
+    if (reach.w > room) {
+        const float k = room / reach.w;
+        frame.scale *= k;
+        // The box shrinks about the frame's centre.
+        reach.x = frame.centre.x + (reach.x - frame.centre.x) * k;
+        reach.w *= k;
+    }
+    frame.centre.x += w / 2 - (reach.x + reach.w / 2);
+}
 }  // namespace
 
 std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind, int rarity, int width, int height) {
@@ -416,6 +461,7 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
     }
     auto out = std::make_shared<Bitmap>(width, height);
     Bitmap& layer = *out;
+    if (upright) fit_across(frame, layer, look, kind);
     // Sparkles around the weapon, taken into its glow.
     NameRandom sparkle(name, 0x5A7E);
     {
@@ -427,13 +473,7 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
         }
     }
     Forge forge(layer, frame, look);
-    switch (kind) {
-        case ArtKind::Sword: forge.sword(false); break;
-        case ArtKind::Claymore: forge.sword(true); break;
-        case ArtKind::Polearm: forge.polearm(); break;
-        case ArtKind::Bow: forge.bow(); break;
-        default: forge.catalyst(); break;
-    }
+    forge.make(kind);
     LayerEffects::rim_light(layer, {0.7f, -0.7f}, std::max(2.f, span / 160), Pal::alpha(look.rarity.light, 0.7f));
     LayerEffects::compose(layer, soft_light(width, height, look), layer, {look.rarity.glow, int(span / 12), 1.6f});
     return out;

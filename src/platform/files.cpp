@@ -1,6 +1,8 @@
 #include "platform/files.hpp"
 
 #include <cstdlib>
+#include <fstream>
+#include <string>
 
 namespace gw {
 
@@ -23,6 +25,20 @@ std::filesystem::path default_data_dir() { return xdg("XDG_DATA_HOME", ".local/s
 std::filesystem::path default_config_dir() { return xdg("XDG_CONFIG_HOME", ".config") / "gleamwish"; }
 std::filesystem::path default_cache_dir() { return xdg("XDG_CACHE_HOME", ".cache") / "gleamwish"; }
 std::filesystem::path default_screenshot_dir() { return xdg("XDG_PICTURES_DIR", "Pictures") / "Screenshots"; }
+
+std::filesystem::path default_pictures_dir() {
+    if (const char* v = std::getenv("XDG_PICTURES_DIR"); v && *v) return v;
+    // The line xdg-user-dirs writes: XDG_PICTURES_DIR="$HOME/Photos".
+    std::ifstream dirs(xdg("XDG_CONFIG_HOME", ".config") / "user-dirs.dirs");
+    const std::string key = "XDG_PICTURES_DIR=\"";
+    for (std::string line; std::getline(dirs, line);) {
+        if (line.rfind(key, 0) != 0 || line.size() < key.size() + 1 || line.back() != '"') continue;
+        std::string value = line.substr(key.size(), line.size() - key.size() - 1);
+        if (value.rfind("$HOME", 0) == 0) return home() / std::filesystem::path(value.substr(5)).relative_path();
+        if (!value.empty() && value[0] == '/') return value;
+    }
+    return home() / "Pictures";
+}
 
 std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir) {
     if (const char* v = std::getenv("GLEAMWISH_CONTENT"); v && *v) return v;

@@ -32,5 +32,8 @@ std::filesystem::path default_cache_dir();
 std::filesystem::path find_content_dir(const std::filesystem::path& binary_dir);
 // $XDG_PICTURES_DIR/Screenshots (or ~/Pictures/Screenshots).
 std::filesystem::path default_screenshot_dir();
+// The player's Pictures folder: $XDG_PICTURES_DIR, else the one named in
+// user-dirs.dirs of the config folder, else ~/Pictures.
+std::filesystem::path default_pictures_dir();
 
 }  // namespace gw

@@ -33,8 +33,21 @@ public:
         if (m_drop) m_drop(path);
     }
 
+    // The game's own picture chooser, for a desktop with no chooser of its
+    // own; without it such a pick is cancelled.
+    void set_in_game_chooser(std::function<void(Picked)> chooser) { m_in_game = std::move(chooser); }
+
+protected:
+    void choose_in_game(Picked callback) {
+        if (m_in_game)
+            m_in_game(std::move(callback));
+        else
+            callback(std::nullopt);
+    }
+
 private:
     std::function<void(const std::string&)> m_drop;
+    std::function<void(Picked)> m_in_game;
 };
 
 }  // namespace gw

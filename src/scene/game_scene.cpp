@@ -19,6 +19,7 @@
 #include "scene/hub_screen.hpp"
 #include "scene/minigames_setup.hpp"
 #include "scene/missions_panel.hpp"
+#include "scene/picture_chooser_screen.hpp"
 #include "scene/purchase_dialogs.hpp"
 #include "scene/results_panel.hpp"
 #include "scene/save_store_setup.hpp"
@@ -100,6 +101,7 @@ void build_game_scene(Scene& scene, GameAssets& assets, LoadedContent& content, 
     build_ad_screens(ctx);
     build_side_menu(ctx);
     build_user_banner(ctx);
+    build_picture_chooser(ctx);
     build_hub_overlays(ctx);
     build_history_screen(ctx);
     build_collection_screen(ctx);

@@ -29,11 +29,11 @@ Text& value_label(SceneContext& ctx, SceneObject& parent, const std::string& nam
 }
 }  // namespace
 
-void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, MinigameMenu& m, MinigameLogic& logic) {
+void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& shell, MinigameMenu& m, MinigameLogic& logic) {
     WidgetFactory& f = ctx.widgets;
-    SceneObject& screen = f.full_screen(nullptr, spec.name);
+    SceneObject& screen = f.full_screen(nullptr, shell.name);
     screen.add_component<Canvas>(15);
-    screen.add_component<Image>(spec.backdrop);
+    screen.add_component<Image>(shell.backdrop);
     m.egame = &screen;
     m.scr = ctx.wishes ? ctx.wishes->scr : nullptr;
     m.wishscript = ctx.wishes;
@@ -45,7 +45,7 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     m.menu = &menu;
     SceneObject& mainm = f.panel(menu, "mainm", {0, 0}, {760, 700}, 40);
     m.mainm = &mainm;
-    ctx.localized_label(mainm, "Title", spec.title_key, 60, {0, 262}, {700, 90}, palette::gold);
+    ctx.localized_label(mainm, "Title", shell.title_key, 60, {0, 262}, {700, 90}, palette::gold);
     const struct {
         const char* name;
         const char* key;
@@ -59,8 +59,8 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
         made[i] = &ctx.localized_button(mainm, buttons[i].name, buttons[i].key, {0, 110.f - 120.f * float(i)}, {520, 96},
                                         buttons[i].style);
 
-    SceneObject& about = info_panel(ctx, menu, "About", spec.about_key + "Title");
-    Text& rules = ctx.localized_label(about, "Text", spec.about_key, 30, {0, 20}, {880, 340});
+    SceneObject& about = info_panel(ctx, menu, "About", shell.about_key + "Title");
+    Text& rules = ctx.localized_label(about, "Text", shell.about_key, 30, {0, 20}, {880, 340});
     rules.block.set_wrap(true);
 
     // Children 1 and 2 are the two numbers the menu fills in.
@@ -79,14 +79,14 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, Mini
     m.youwin = &win;
     Button& ad = ctx.localized_button(win, "AdButton", "MgAdBonus", {0, -70}, {560, 90}, ButtonStyle::Quiet);
     logic.AdButton = &ad.object();
-    if (AdsManager* ads = ctx.ads) ad.add_listener([ads, reward = spec.reward] { ads->ShowRewarded(reward); });
+    if (AdsManager* ads = ctx.ads) ad.add_listener([ads, reward = shell.reward] { ads->ShowRewarded(reward); });
     logic.ads = ctx.ads;
     Button& again = ctx.localized_button(win, "Again", "MgAgain", {-200, -210}, {340, 90}, ButtonStyle::Gold);
     Button& close_win = ctx.localized_button(win, "Close", "MgClose", {200, -210}, {340, 90}, ButtonStyle::Quiet);
 
     std::vector<std::pair<Button*, SceneObject*>> closes{{&close_win, &win}};
     std::vector<Button*> starts{made[0], &again};
-    if (spec.can_lose) {
+    if (shell.can_lose) {
         SceneObject& lose = info_panel(ctx, menu, "youlose", "MgLose");
         Text& why = ctx.localized_label(lose, "Text", "MgLoseText", 30, {0, 60}, {860, 200});
         why.block.set_wrap(true);

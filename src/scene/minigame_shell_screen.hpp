@@ -25,7 +25,7 @@ struct MinigameShellSpec {
 };
 
 // Fills the menu's scene links; `logic` gets its ad bonus button.
-void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& spec, MinigameMenu& menu, MinigameLogic& logic);
+void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& shell, MinigameMenu& menu, MinigameLogic& logic);
 // The play area under the game's screen, behind its panels; the logic saves
 // through the store.
 void place_play_area(SceneContext& ctx, MinigameMenu& menu, MinigameLogic& logic, SceneObject& play);
@@ -40,12 +40,12 @@ struct GameParts {
 };
 template <class Menu, class Logic>
 GameParts<Menu, Logic> build_game_parts(SceneContext& ctx, const std::string& host, const std::string& play_name,
-                                        const MinigameShellSpec& spec) {
+                                        const MinigameShellSpec& shell) {
     Menu& menu = ctx.scene.create(host).template add_component<Menu>();
     SceneObject& play = ctx.widgets.full_screen(nullptr, play_name);
     play.set_active(false);
     Logic& logic = play.template add_component<Logic>();
-    build_minigame_shell(ctx, spec, menu, logic);
+    build_minigame_shell(ctx, shell, menu, logic);
     place_play_area(ctx, menu, logic, play);
     return {menu, logic, play};
 }

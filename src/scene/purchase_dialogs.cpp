@@ -65,7 +65,7 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     SceneObject& d = dialog_root(ctx, hub, "tobuywishes", 26);
     // The children the hub addresses by place: 1 and 3 the count labels,
     // 2 the maximum, 4 the icon holder, 5 the price holder.
-    f.panel(d, "Panel", {0, 0}, {1000, 720}, 36);  // room under the buttons
+    f.panel(d, "Panel", {0, 0}, {1000, 800}, 36);  // room over the name for the top row, and under the buttons
     auto count_label = [&](const std::string& name, Vec2 at, int size) {
         Text& t = f.label(d, name, "0", size, at, {200, 70}, palette::gold);
         t.block.set_rich(false);
@@ -93,18 +93,18 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     minus.add_listener([&m] { m.tobuywush(4); });
     Button& plus = f.button(d, "Plus", "+", {330, -10}, {70, 70}, ButtonStyle::Quiet);
     plus.add_listener([&m] { m.tobuywush(5); });
-    dialog_button(ctx, d, "Cancel", "DialogCancel", {-170, -280}, ButtonStyle::Quiet).add_listener([&m] { m.tobuywush(2); });
-    dialog_button(ctx, d, "Buy", "DialogBuy", {170, -280}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
+    dialog_button(ctx, d, "Cancel", "DialogCancel", {-170, -290}, ButtonStyle::Quiet).add_listener([&m] { m.tobuywush(2); });
+    dialog_button(ctx, d, "Buy", "DialogBuy", {170, -290}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
     // The top row, clear of the kind's name under it (the free-Gleamstones button joins it).
     Button& short_of = f.button(d, "NotEnough", "", {380, bulk_dialog_top_row}, {200, 50}, ButtonStyle::Quiet);
     ctx.localized_label(short_of.object(), "Caption", "BulkNeedMore", 20, {0, 0}, {190, 44});
     short_of.add_listener([&m] { m.tobuywush(3); });
     for (int k = 0; k < 2; ++k) {
         m.neme[size_t(k)] = &ctx.localized_label(d, "Name" + std::to_string(k), k ? "WishKindStandard" : "WishKindEvent", 42,
-                                                  {0, 230}, {760, 60}, palette::gold)
+                                                  {0, 240}, {760, 60}, palette::gold)
                                  .object();
         m.aboutneme[size_t(k)] = &ctx.localized_label(d, "About" + std::to_string(k),
-                                                       k ? "WishKindStandardAbout" : "WishKindEventAbout", 24, {0, 160},
+                                                       k ? "WishKindStandardAbout" : "WishKindEventAbout", 24, {0, 170},
                                                        {820, 70}, {0.85f, 0.83f, 0.95f, 1})
                                       .object();
         m.neme[size_t(k)]->set_active(false);

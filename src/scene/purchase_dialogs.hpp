@@ -10,7 +10,7 @@ struct SceneContext;
 
 // The height of the bulk purchase dialog's top row of small buttons, over
 // the wish kind's name.
-inline constexpr float bulk_dialog_top_row = 300;
+inline constexpr float bulk_dialog_top_row = 332;
 
 void build_purchase_dialogs(SceneContext& ctx);
 // Adds a way to more Gleamstones to the not-enough-Gleamstones dialog: a

@@ -4,7 +4,8 @@
 // A text must stay inside its box whole, never break inside a word unless
 // a hyphen marks the break, never leave a one- or two-letter word hanging
 // at a line's end, and never shrink below what a 1280x720 window still
-// shows readably.
+// shows readably. In the wallet's dialogs no two labels' boxes overlap
+// (a button's caption stands for its button).
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -80,6 +81,28 @@ std::vector<std::string> faults(const std::string& text, const nlohmann::json& b
     return out;
 }
 
+// Whether two labels' boxes (centre and size, in canvas pixels) share
+// more than an edge.
+bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
+    const float dx = std::abs(a["centre"][0].get<float>() - b["centre"][0].get<float>());
+    const float dy = std::abs(a["centre"][1].get<float>() - b["centre"][1].get<float>());
+    return dx * 2 < a["box"][0].get<float>() + b["box"][0].get<float>() - 1 &&
+           dy * 2 < a["box"][1].get<float>() + b["box"][1].get<float>() - 1;
+}
+
+// The pairs of shown labels of one wallet dialog whose boxes overlap.
+void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& labels) {
+    for (const std::string dialog : {"hub/buywishes/", "hub/tobuywishes/", "hub/buygleamstones/"}) {
+        std::vector<const nlohmann::json*> in;
+        for (const auto& label : labels)
+            if (label["path"].get<std::string>().starts_with(dialog)) in.push_back(&label);
+        for (size_t i = 0; i < in.size(); ++i)
+            for (size_t j = i + 1; j < in.size(); ++j)
+                EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
+                                                      << (*in[j])["path"].get<std::string>() << " overlap";
+    }
+}
+
 using TextLayoutTest = BinaryTest;
 
 TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
@@ -107,10 +130,19 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
                                       << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
                                       << "\") " << fault;
             }
+            expect_dialog_labels_apart(file, dump["labels"]);
             fs::remove(dir / file);
         }
         EXPECT_GT(labels, 500u);
     }
+}
+
+TEST(TextLayoutFaults, FindOverlappingBoxes) {
+    const auto label = [](float x, float y, float w, float h) { return nlohmann::json{{"centre", {x, y}}, {"box", {w, h}}}; };
+    EXPECT_TRUE(overlap(label(100, 100, 200, 60), label(250, 120, 200, 60)));
+    EXPECT_TRUE(overlap(label(100, 100, 200, 60), label(100, 100, 20, 10)));  // one inside the other
+    EXPECT_FALSE(overlap(label(100, 100, 200, 60), label(300, 100, 200, 60)));  // side by side, touching
+    EXPECT_FALSE(overlap(label(100, 100, 200, 60), label(100, 170, 200, 60)));
 }
 
 // The checks themselves, on layouts made up for them: each fault is found,

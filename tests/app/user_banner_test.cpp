@@ -83,6 +83,74 @@ TEST_F(UserBannerTest, UnlockedGivenAPictureNameAndRarityAndWishedOnWithOnlyTheB
 
 // The save written before the unlock and the one at the end differ in the
 // balance and the unlock flag alone.
+// A desktop without a file chooser: the game's own chooser lists the
+// pictures of ~/Pictures and its subfolders (other files left out) with
+// thumbnails; a click picks one, Esc keeps the picture the editor had.
+TEST_F(UserBannerTest, TheInGameChooserPicksAPictureFromThePicturesFolderAndEscKeepsIt) {
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        const fs::path pictures = dir / "home" / "Pictures";
+        fs::create_directories(pictures / "trips");
+        write(pictures / "a.png", picture(400, 300));
+        write(pictures / "trips" / "b.png", picture(300, 600));
+        write(pictures / "z.jpg", picture(500, 500, true));
+        write(pictures / "notes.txt", "not a picture");
+        const std::string env = "XDG_PICTURES_DIR= HOME='" + (dir / "home").string() + "' GLEAMWISH_PICKER=in-game LANG=" + lang + ".UTF-8";
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/picture_chooser.gwscript", lang, dir), env,
+                              "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+
+        EXPECT_FALSE(shown(read_dump(dir / "start.json"), "hub/picturechooser")) << "hidden until a pick";
+        const nlohmann::json chooser = read_dump(dir / "chooser.json");
+        const std::string list = "hub/picturechooser/Panel/List/Content/";
+        ASSERT_TRUE(shown(chooser, "hub/picturechooser"));
+        EXPECT_FALSE(shown(chooser, "hub/picturechooser/Panel/Empty"));
+        EXPECT_EQ(at(chooser, "hub/picturechooser/Panel/Folder").value("text", ""), pictures.string());
+        const std::vector<std::string> names{"a.png", "b.png", "z.jpg"};
+        for (size_t i = 0; i < names.size(); ++i) {
+            const std::string tile = list + "Picture" + std::to_string(i);
+            EXPECT_EQ(at(chooser, tile + "/Name").value("text", ""), names[i]);
+            EXPECT_TRUE(shown(chooser, tile + "/Thumbnail")) << names[i] << "'s thumbnail has come";
+        }
+        EXPECT_EQ(object_at(chooser, list + "Picture3"), nullptr) << "the text file is not listed";
+        EXPECT_TRUE(drawn_picture(dir / "chooser.png"));
+
+        const nlohmann::json picked = read_dump(dir / "picked.json");
+        EXPECT_FALSE(shown(picked, "hub/picturechooser"));
+        EXPECT_NE(r.output.find("Image path: " + (pictures / "trips" / "b.png").string()), std::string::npos) << r.output;
+        // 300 x 600 fitted into the 560 x 560 frame.
+        EXPECT_EQ(at(picked, "hub/UI/polzgo/Editor/Frame/Preview").at("size"), nlohmann::json::array({280.0, 560.0}));
+
+        const nlohmann::json cancelled = read_dump(dir / "cancelled.json");
+        EXPECT_FALSE(shown(cancelled, "hub/picturechooser"));
+        EXPECT_TRUE(shown(cancelled, "hub/UI/polzgo/Editor/Frame/Preview"));
+        EXPECT_EQ(at(cancelled, "hub/UI/polzgo/Editor/Frame/Preview").at("size"), nlohmann::json::array({280.0, 560.0}));
+    }
+}
+
+// No Pictures folder at all: the chooser says so, and Esc closes it.
+TEST_F(UserBannerTest, TheInGameChooserOfAMissingPicturesFolderSaysItHoldsNoPictures) {
+    std::ifstream in(GLEAMWISH_SOURCE_DIR "/tests/scripts/picture_chooser.gwscript");
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const size_t cut = whole.find("click hub/picturechooser/Panel/List/Content/Picture1");
+    ASSERT_NE(cut, std::string::npos);
+    const fs::path script =
+        localised_script(write_script(whole.substr(0, cut) + "key Escape\nwait 0.3\ndump closed.json\nquit\n"), "en_US", dir);
+    const fs::path home = dir / "no-such-home";
+    const Outcome r = run(script, "XDG_PICTURES_DIR= HOME='" + home.string() + "' GLEAMWISH_PICKER=in-game LANG=en_US.UTF-8",
+                          "--seed 17");
+    ASSERT_EQ(r.code, 0) << r.output;
+    const nlohmann::json chooser = read_dump(dir / "chooser.json");
+    ASSERT_TRUE(shown(chooser, "hub/picturechooser"));
+    EXPECT_TRUE(shown(chooser, "hub/picturechooser/Panel/Empty"));
+    EXPECT_EQ(at(chooser, "hub/picturechooser/Panel/Folder").value("text", ""), (home / "Pictures").string());
+    EXPECT_EQ(object_at(chooser, "hub/picturechooser/Panel/List/Content/Picture0"), nullptr);
+    const nlohmann::json closed = read_dump(dir / "closed.json");
+    EXPECT_FALSE(shown(closed, "hub/picturechooser"));
+    EXPECT_TRUE(shown(closed, "hub/UI/polzgo/Editor/Frame/NoPicture")) << "the editor is still open, with no picture";
+}
+
 TEST_F(UserBannerTest, AWishOnItLeavesEveryCounterOfTheSaveAsItWas) {
     fresh_player();
     write(dir / "picture.png", picture(800, 600));

@@ -2,12 +2,16 @@
 // and not only in colour: between two weapons of one kind, the share of
 // the tile where one is drawn and the other is not (their silhouettes)
 // is at least 3 % (two icons that differ only in colour share all of it).
+// And each one painted for the results panel's tall, narrow cell keeps off
+// the cell's sides.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <map>
+#include <set>
 
+#include "art/cell_art.hpp"
 #include "art/weapon_painter.hpp"
 
 namespace gw::test {
@@ -29,27 +33,59 @@ double shape_difference(const std::vector<bool>& a, const std::vector<bool>& b) 
     return double(differ) / double(a.size());
 }
 
-TEST(WeaponVariety, ShippedWeaponsOfOneKindDifferInShapeAtTileSize) {
+struct ShippedWeapon {
+    std::string element;  // the kind's name in the catalogue
+    ItemArtRecipe recipe;
+};
+
+std::vector<ShippedWeapon> shipped_weapons() {
     std::ifstream in(GLEAMWISH_SOURCE_DIR "/content/catalogue.json");
     const nlohmann::json catalogue = nlohmann::json::parse(in);
     const std::map<std::string, ArtKind> kinds{{"Polearm", ArtKind::Polearm}, {"Sword", ArtKind::Sword},
                                                {"Claymore", ArtKind::Claymore}, {"Bow", ArtKind::Bow},
                                                {"Catalyst", ArtKind::Catalyst}};
-    std::map<std::string, std::vector<std::pair<std::string, std::vector<bool>>>> by_kind;
+    std::vector<ShippedWeapon> out;
     for (const auto& item : catalogue.at("items")) {
         const std::string element = item.at("element");
         const auto kind = kinds.find(element);
         if (kind == kinds.end()) continue;
         const std::string tag = item.at("tag");
-        const auto icon = WeaponPainter::paint(item.at("key").get<std::string>(), kind->second, tag[0] - '0', kTile, kTile);
-        by_kind[element].push_back({item.at("key"), silhouette(*icon)});
+        out.push_back({element, {item.at("key").get<std::string>(), kind->second, tag[0] - '0'}});
     }
-    ASSERT_EQ(by_kind.size(), kinds.size());
+    return out;
+}
+
+TEST(WeaponVariety, ShippedWeaponsOfOneKindDifferInShapeAtTileSize) {
+    std::map<std::string, std::vector<std::pair<std::string, std::vector<bool>>>> by_kind;
+    for (const ShippedWeapon& weapon : shipped_weapons()) {
+        const ItemArtRecipe& r = weapon.recipe;
+        by_kind[weapon.element].push_back({r.name, silhouette(*WeaponPainter::paint(r.name, r.kind, r.rarity, kTile, kTile))});
+    }
+    ASSERT_EQ(by_kind.size(), 5u);
     for (const auto& [kind, icons] : by_kind)
         for (size_t i = 0; i < icons.size(); ++i)
             for (size_t j = i + 1; j < icons.size(); ++j)
                 EXPECT_GE(shape_difference(icons[i].second, icons[j].second), 0.03) << kind << ": " << icons[i].first << " and "
                                                                                    << icons[j].first;
+}
+
+TEST(WeaponVariety, ShippedWeaponsKeepOffTheSidesOfAResultsCell) {
+    constexpr int kWidth = 160, kHeight = 540, kMargin = 5;
+    const Bitmap card(64, 128);  // a weapon's cell does not use the card art
+    std::set<ArtKind> kinds;
+    for (const ShippedWeapon& weapon : shipped_weapons()) {
+        kinds.insert(weapon.recipe.kind);
+        const auto cell = CellArt::paint(weapon.recipe, card, kWidth, kHeight, 18);
+        const std::vector<bool> shape = silhouette(*cell);
+        int left = kWidth, right = -1;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                if (shape[size_t(y * kWidth + x)]) left = std::min(left, x), right = std::max(right, x);
+        ASSERT_GE(right, left) << weapon.recipe.name << " paints nothing";
+        EXPECT_GE(left, kMargin) << weapon.recipe.name;
+        EXPECT_LT(right, kWidth - kMargin) << weapon.recipe.name;
+    }
+    EXPECT_EQ(kinds.size(), 5u);
 }
 
 }  // namespace

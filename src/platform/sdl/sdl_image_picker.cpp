@@ -97,6 +97,10 @@ void SdlImagePicker::run_worker(std::function<void()> work) {
 }
 
 void SdlImagePicker::pick(Picked callback, Question question) {
+    if (question.picture && m_force_in_game) {
+        choose_in_game(std::move(callback));
+        return;
+    }
     if (m_chooser == Chooser::Script) {
         if (m_next) {
             const std::optional<std::string> path = *m_next;
@@ -110,9 +114,17 @@ void SdlImagePicker::pick(Picked callback, Question question) {
     run_worker([this, callback, question] {
         bool found = false;
         const std::optional<std::string> path = ask_desktop(question, found);
-        post([this, callback, path, found] {
-            if (!found) m_log.write("No file chooser (zenity or kdialog) on this desktop");
-            callback(path);
+        const bool picture = question.picture;
+        post([this, callback, path, found, picture] {
+            if (found) {
+                callback(path);
+                return;
+            }
+            m_log.write("No file chooser (zenity or kdialog) on this desktop");
+            if (picture)
+                choose_in_game(callback);
+            else
+                callback(std::nullopt);
         });
     });
 }
@@ -123,7 +135,8 @@ void SdlImagePicker::PickImage(Picked callback, const std::string& title, const 
     pick(std::move(callback),
          {{"--file-selection", "--title=" + (title.empty() ? std::string("Gleamwish") : title),
            "--file-filter=*.png *.jpg *.jpeg *.webp *.bmp *.gif"},
-          {"--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"}});
+          {"--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"},
+          true});
 }
 
 void SdlImagePicker::PickProgressFile(Picked callback, bool saving) {

@@ -1,6 +1,6 @@
 // The desktop's gallery picker. Picking asks the desktop's own file
 // chooser, zenity or else kdialog, started without a shell; with neither,
-// the player drops a picture file on the window instead. In script mode the
+// a picture is chosen in the game's own chooser (or dropped on the window). In script mode the
 // script answers each pick. Loading runs on a worker thread (PictureFile);
 // both answers reach the game through the scene's main-thread dispatcher.
 #pragma once
@@ -24,6 +24,9 @@ public:
     SdlImagePicker(Log& log, Chooser chooser) : m_log(log), m_chooser(chooser) {}
     ~SdlImagePicker() override { shutdown(); }
 
+    // Picture picks go straight to the game's own chooser, whatever the
+    // desktop has (GLEAMWISH_PICKER=in-game); the script still answers the rest.
+    void force_in_game(bool on) { m_force_in_game = on; }
     // Where the answers go; set once the scene exists.
     void attach(Dispatcher& dispatcher) { m_dispatcher = &dispatcher; }
     // Waits for the workers; nothing is posted after it.
@@ -45,6 +48,7 @@ private:
     // What the desktop's choosers are asked for.
     struct Question {
         std::vector<std::string> zenity, kdialog;  // their arguments after the program's name
+        bool picture = false;                       // the game's own chooser can answer it
     };
     // A pick: the script's answer, or the desktop's chooser on a worker.
     void pick(Picked callback, Question question);
@@ -57,6 +61,7 @@ private:
     std::mutex m_mutex;
     std::vector<std::thread> m_workers;
     bool m_stopped = false;
+    bool m_force_in_game = false;
     int m_loads = 0;  // main thread only
     Picked m_waiting;                                 // script mode: a pick not answered yet
     std::optional<std::optional<std::string>> m_next;  // script mode: an answer given before its pick
