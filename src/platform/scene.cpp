@@ -533,13 +533,6 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
     for (const Drawable& d : m_drawables) {
         Graphic* g = d.object->graphic();
         if (!g || d.alpha <= 0) continue;
-        const WorldBox& box = d.object->world_box();
-        DrawItem item;
-        item.centre = box.centre;
-        item.size = {box.width(), box.height()};
-        item.angle = box.angle_degrees();
-        item.flip_x = box.flipped();
-        item.clip = d.clip;
         Color c = g->color();
         Image* image;
         Text* text;
@@ -550,6 +543,19 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
             want_picture(image->sprite);
             continue;
         }
+        // A shown picture is kept wanted even while it is see-through.
+        if (image && !image->texture && image->sprite && image->sprite->bitmap) want_picture(image->sprite);
+        if (PointerTarget* t = d.object->pointer_target()) c = multiply(c, t->tint());
+        c.a *= d.alpha;
+        // What is not seen is left out before its geometry is worked out.
+        if (c.a <= 0) continue;
+        const WorldBox& box = d.object->world_box();
+        DrawItem item;
+        item.centre = box.centre;
+        item.size = {box.width(), box.height()};
+        item.angle = box.angle_degrees();
+        item.flip_x = box.flipped();
+        item.clip = d.clip;
         if (text) {
             item.kind = DrawItem::Kind::Text;
             item.text = &text->block;
@@ -559,7 +565,6 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
                 item.kind = DrawItem::Kind::Texture;
                 item.texture = image->texture;
             } else if (image->sprite && image->sprite->bitmap) {
-                want_picture(image->sprite);
                 item.kind = DrawItem::Kind::Bitmap;
                 item.bitmap = image->sprite->bitmap.get();
             }
@@ -571,9 +576,6 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
                     item.size.y = item.size.x / aspect;
             }
         }
-        if (PointerTarget* t = d.object->pointer_target()) c = multiply(c, t->tint());
-        c.a *= d.alpha;
-        if (c.a <= 0) continue;
         if (Shadow* s = d.object->shadow(); s && s->enabled) {
             DrawItem shadow = item;
             shadow.centre = {item.centre.x + s->effect_distance.x, item.centre.y - s->effect_distance.y};
