@@ -73,7 +73,11 @@ void LocalAdService::initialize(const std::string& /*app_key*/, int types, AdIni
     });
     m_initialized = true;
     for (Format& f : m_formats)
-        if ((types & f.type) && f.cached && !f.loaded && f.load_in < 0) start_load(f, k_first_load_min, k_first_load_max);
+        // Even an instant load ends at the next step at the soonest: the
+        // listeners are registered just after this call, and an event
+        // delivered before them would reach nobody.
+        if ((types & f.type) && f.cached && !f.loaded && f.load_in < 0)
+            start_load(f, k_first_load_min, k_first_load_max, LoadEnd::AtNextStep);
 }
 
 void LocalAdService::set_rewarded_video_listener(RewardedVideoAdListener* listener) {
@@ -97,10 +101,10 @@ bool LocalAdService::is_loaded(int type) const {
     return f && f->loaded;
 }
 
-void LocalAdService::start_load(Format& f, double shortest, double longest) {
+void LocalAdService::start_load(Format& f, double shortest, double longest, LoadEnd end) {
     if (m_behaviour == AdBehaviour::NeverLoaded) return;
     f.load_in = m_behaviour == AdBehaviour::Instant ? 0 : uniform(shortest, longest);
-    if (f.load_in == 0) end_load(f);
+    if (f.load_in == 0 && end == LoadEnd::AtOnceIfInstant) end_load(f);
 }
 
 void LocalAdService::end_load(Format& f) {

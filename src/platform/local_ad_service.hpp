@@ -76,7 +76,8 @@ private:
     Format* format(int type);
     const Format* format(int type) const;
     // Starts a load that ends after a random time between the two.
-    void start_load(Format& f, double shortest, double longest);
+    enum class LoadEnd { AtOnceIfInstant, AtNextStep };
+    void start_load(Format& f, double shortest, double longest, LoadEnd end = LoadEnd::AtOnceIfInstant);
     void end_load(Format& f);
     void closed(int type, bool finished);
     // Runs `event` on the event thread with the listeners as they are then.

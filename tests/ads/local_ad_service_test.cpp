@@ -84,6 +84,7 @@ void start(LocalAdService& ads, RecordingListener& l) {
     ads.initialize("key", k_both, &l);
     ads.set_rewarded_video_listener(&l);
     ads.set_interstitial_listener(&l);
+    ads.advance(0);  // the first step, as the game's first frame
 }
 
 void run_for(LocalAdService& ads, double seconds) {
@@ -237,6 +238,7 @@ TEST(LocalAdService, TheRewardReachesTheGameThroughTheDispatcher) {
     ads.set_screen(&screen);
     AdsScene s(ads);
     s.start();
+    ads.advance(0);  // the game's first frame loads the instant ads
     s.manager->ShowRewarded(StarveilReward::FreeGleamstones);
     ASSERT_EQ(screen.opened, 1);
     screen.showing.closed(true);
@@ -266,6 +268,7 @@ TEST(LocalAdService, TheGameQuittingWhileAnAdShowsOrItsEventsAreUnderWay) {
     {
         AdsScene s(ads);
         s.start();
+        ads.advance(0);  // the game's first frame loads the instant ads
         s.manager->ShowRewarded(StarveilReward::FreeGleamstones);
         ASSERT_EQ(screen.opened, 1);
         // The scene goes with the video on screen and its shown event queued.
