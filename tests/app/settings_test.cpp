@@ -13,8 +13,6 @@ namespace {
 
 using SettingsTest = BinaryTest;
 
-std::string text_at(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("text", ""); }
-
 // The music as a dump tells it: its piece, whether it plays, and the volume it is heard at.
 struct Music {
     std::string clip;
