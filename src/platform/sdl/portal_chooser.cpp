@@ -2,8 +2,12 @@
 
 #include <dbus/dbus.h>
 
+#include <unistd.h>
+
 #include <chrono>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/file_uri.hpp"
 
@@ -143,6 +147,18 @@ void close_request(DBusConnection* c, const std::string& handle) {
     dbus_connection_flush(c);
 }
 
+// The session bus as the environment names it now (libdbus's own lookup
+// is made once a process), else the user's bus of systemd's usual place;
+// none, rather than starting a bus of its own.
+std::optional<std::string> session_bus_address() {
+    if (const char* a = std::getenv("DBUS_SESSION_BUS_ADDRESS"); a && *a) return std::string(a);
+    if (const char* run = std::getenv("XDG_RUNTIME_DIR"); run && *run) {
+        const std::string bus = std::string(run) + "/bus";
+        if (access(bus.c_str(), F_OK) == 0) return "unix:path=" + bus;
+    }
+    return std::nullopt;
+}
+
 std::string match_rule(const std::string& handle) {
     return "type='signal',interface='" + std::string(k_request) + "',member='Response',path='" + handle + "'";
 }
@@ -158,10 +174,12 @@ std::string PortalChooser::request_path(const std::string& unique_name, const st
 ChooserAnswer PortalChooser::ask(const FileQuestion& question, const std::atomic<bool>& stop) {
     Error error;
     // A connection of its own, closed at the end, so no other code's messages come to it.
-    Connection c(dbus_bus_get_private(DBUS_BUS_SESSION, error.get()));
+    const std::optional<std::string> address = session_bus_address();
+    if (!address) return {};
+    Connection c(dbus_connection_open_private(address->c_str(), error.get()));
     if (!c) return {};
     dbus_connection_set_exit_on_disconnect(c.get(), FALSE);
-    if (!dbus_bus_name_has_owner(c.get(), k_service, error.get())) return {};
+    if (!dbus_bus_register(c.get(), error.get()) || !dbus_bus_name_has_owner(c.get(), k_service, error.get())) return {};
     static std::atomic<unsigned> tokens{0};
     const std::string token = "gleamwish" + std::to_string(++tokens);
     // Listened for before the call, so that an answer quicker than the reply is not missed.
