@@ -26,7 +26,11 @@ void TextBlock::set_text_scale(float scale) {
     if (s_scale.exchange(scale) != scale) ++s_scale_changes;
 }
 
-int TextBlock::shown_font_size() const { return std::max(m_size, int(std::lround(float(m_size) * text_scale()))); }
+int TextBlock::shown_font_size() const {
+    const int scaled = int(std::lround(float(m_size) * text_scale()));
+    return std::max(m_size, m_cap > 0 ? std::min(scaled, m_cap) : scaled);
+}
+void TextBlock::set_size_cap(int cap) { assign(m_cap, std::max(0, cap), m_revision); }
 
 void TextBlock::set_text(std::string text) {
     if (text.size() > kMaxTextBytes) {

@@ -26,6 +26,10 @@ public:
     // player's text scale. Where that does not fit its box, it shrinks as
     // any label does, never below the floor of its own size.
     int shown_font_size() const;
+    // The most the shown size may be (0: no most): labels that stand in a
+    // row share one size (TextSizeGroup). Never below the label's own size.
+    int size_cap() const { return m_cap; }
+    void set_size_cap(int cap);
     // The least size the label shrinks to before it wraps or runs out of
     // its box: the one set, else two thirds of its size, but not below 16
     // (still readable in a 1280x720 window).
@@ -55,7 +59,7 @@ public:
 
 private:
     std::string m_text;
-    int m_size = 32, m_min_size = 0;
+    int m_size = 32, m_min_size = 0, m_cap = 0;
     bool m_bold = false, m_rich = true, m_wrap = true;
     TextAnchor m_alignment = TextAnchor::MiddleCenter;
     Color m_color{0.1f, 0.1f, 0.1f, 1};

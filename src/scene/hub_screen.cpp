@@ -292,6 +292,14 @@ void build_hub_screen(SceneContext& ctx) {
     m.wishbut = {&build_wish_button(ctx, ui, m, 0), &build_wish_button(ctx, ui, m, 1)};
     build_path_box(ctx, ui, m);
     build_navigation(ctx, ui, m);
+    // Rows that keep one text size between them.
+    std::vector<std::string> titles;
+    for (const ContentBanner& banner : ctx.content.banners) titles.push_back("Banner" + std::to_string(banner.index) + "/Title");
+    ctx.same_text_size(list, titles);
+    ctx.same_text_size(ui, {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"});
+    ctx.same_text_size(*ui.find("InfoPanel"), {"Caption0", "Caption1", "Caption2", "Caption3", "info"});
+    ctx.same_text_size(*m.wishbut[0], {"Caption", "Price"});
+    ctx.same_text_size(*m.wishbut[1], {"Caption", "Price"});
 
     // Shown from a wish's start to its end, over the wish screens.
     SceneObject& mark = w.object(&hub, "Watermark", {0, 0}, {600, 40});

@@ -1,5 +1,7 @@
 #include "scene/side_menu_screen.hpp"
 
+#include <cmath>
+
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "persistence/new_savescript.hpp"
@@ -96,6 +98,17 @@ void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -370}, {560, 64}, ButtonStyle::Quiet);
     del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});
     del.add_listener([&st] { st.DelSaves(); });
+    ctx.same_text_size(s, {"UidCaption", "CheatsCaption", "FiltersCaption", "DeleteCaption"});
+    ctx.same_text_size(s, {"all5s/Label", "isAllActual/Label", "FutureBanners/Label"});
+    ctx.same_text_size(s, {"pluswis", "ExportProgress", "ImportProgress", "DelSaves", "SetUid"});
+}
+
+// A button with a mark at its left: its caption keeps between the mark's
+// inner edge and the same distance to the right, so a caption the text
+// scale grows stays centred and never runs under the mark.
+void keep_clear_of_mark(Button& b, const SceneObject& mark) {
+    const float inner = std::abs(mark.rect().local_position.x) - mark.rect().size.x / 2 - 4;
+    b.object().child(0).rect().size.x = 2 * inner;
 }
 
 // A volume row: its caption, the slider and the per cent beside it.
@@ -131,12 +144,15 @@ void build_display_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
                              {-40.f + 210.f * float(i), -40}, {190, 64}, ButtonStyle::Quiet);
         SceneObject& mark = f.image(b.object(), "Current", f.art().icon(Icon::Check, 30, {255, 214, 120, 255}), {-68, 0},
                                     {30, 30});
+        keep_clear_of_mark(b, mark);
         st.textScaleMarks[i] = &mark;
         b.add_listener([&st, percent] { st.settextscale(percent); });
     }
     Text& note = ctx.localized_label(s, "TextScaleNote", "SettingsTextScaleNote", 22, {130, -120}, {760, 70}, palette::text_soft,
                                      TextAnchor::MiddleLeft);
     note.block.set_wrap(true);
+    ctx.same_text_size(s, {"effectsCaption", "musicCaption", "TextScaleCaption"});
+    ctx.same_text_size(s, {"TextScale100", "TextScale125", "TextScale150"});
 }
 
 void build_minigames_section(SceneContext& ctx, SceneObject& s) {
@@ -257,6 +273,7 @@ void build_language_choice(SceneContext& ctx, SceneObject& menu, Settingss& st, 
         Button& b = f.button(menu, l.name, l.caption, {k_column_x, l.y}, {340, 76}, ButtonStyle::Quiet);
         SceneObject& mark = f.image(b.object(), "Current", f.art().icon(Icon::Check, 36, {255, 214, 120, 255}), {-135, 0},
                                     {36, 36});
+        keep_clear_of_mark(b, mark);
         st.languageMarks[size_t(l.number)] = &mark;
         // The context is gone once the scene is built: keep the manager itself.
         LocalizationManager* language = ctx.language;
@@ -329,6 +346,8 @@ void build_side_menu(SceneContext& ctx) {
     build_language_choice(ctx, menu, st, m);
     Button& close = ctx.localized_button(menu, "Close", "DialogClose", {k_column_x, -410}, {340, 76}, ButtonStyle::Gold);
     close.add_listener([&m] { m.openandclosemenu(m.menu); });
+    ctx.same_text_size(menu, {"TabSettings", "TabDisplay", "TabMinigames", "TabLinks", "TabTesters", "Russian", "English",
+                              "Close"});
     build_delete_confirmation(ctx, menu, st);
     build_import_confirmation(ctx, menu, st);
     menu.set_active(false);
