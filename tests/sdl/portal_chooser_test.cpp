@@ -12,6 +12,8 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -26,10 +28,21 @@ namespace gw {
 namespace {
 
 // A session bus of the test's, its address in DBUS_SESSION_BUS_ADDRESS
-// while it runs.
+// while it runs. It starts only the services of its own folder (none, or
+// a portal that cannot start), never the machine's.
 class PrivateBus {
 public:
-    PrivateBus() {
+    explicit PrivateBus(bool failing_portal_service = false)
+        : m_dir(std::filesystem::temp_directory_path() / ("gleamwish-bus-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(m_dir / "services");
+        if (failing_portal_service)
+            std::ofstream(m_dir / "services" / "portal.service")
+                << "[D-BUS Service]\nName=" << PortalChooser::k_service << "\nExec=/bin/false\n";
+        std::ofstream(m_dir / "bus.conf")
+            << "<busconfig><type>session</type><listen>unix:tmpdir=" << m_dir.string() << "</listen>"
+            << "<auth>EXTERNAL</auth><servicedir>" << (m_dir / "services").string() << "</servicedir>"
+            << "<policy context=\"default\"><allow send_destination=\"*\" eavesdrop=\"true\"/>"
+            << "<allow eavesdrop=\"true\"/><allow own=\"*\"/></policy></busconfig>\n";
         if (const char* v = std::getenv("DBUS_SESSION_BUS_ADDRESS")) m_saved = v;
         int out[2];
         if (pipe(out) != 0) return;
@@ -37,7 +50,8 @@ public:
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
         posix_spawn_file_actions_addclose(&actions, out[0]);
-        char* argv[] = {const_cast<char*>("dbus-daemon"), const_cast<char*>("--session"), const_cast<char*>("--nofork"),
+        std::string config = "--config-file=" + (m_dir / "bus.conf").string();
+        char* argv[] = {const_cast<char*>("dbus-daemon"), config.data(), const_cast<char*>("--nofork"),
                         const_cast<char*>("--print-address=1"), nullptr};
         const int spawned = posix_spawnp(&m_pid, "dbus-daemon", &actions, nullptr, argv, environ);
         posix_spawn_file_actions_destroy(&actions);
@@ -61,10 +75,12 @@ public:
             ::setenv("DBUS_SESSION_BUS_ADDRESS", m_saved->c_str(), 1);
         else
             ::unsetenv("DBUS_SESSION_BUS_ADDRESS");
+        std::filesystem::remove_all(m_dir);
     }
     const std::string& address() const { return m_address; }
 
 private:
+    std::filesystem::path m_dir;
     pid_t m_pid = 0;
     std::string m_address;
     std::optional<std::string> m_saved;
@@ -226,7 +242,7 @@ TEST(PortalChooser, AsksThePortalAndReadsItsAnswer) {
         {"a file to write", {0, "file:///home/p/gleamwish-progress.json"}, true, K::Chosen, "/home/p/gleamwish-progress.json",
          ""},
         {"cancelled", {1, ""}, false, K::Cancelled, "", ""},
-        {"ended otherwise", {2, ""}, false, K::Cancelled, "", "ended without a file"},
+        {"closed otherwise", {2, ""}, false, K::Cancelled, "", ""},
         {"no local file", {0, "sftp://example.org/cat.png"}, false, K::Cancelled, "", "no local file"},
         {"no uris", {0, ""}, false, K::Cancelled, "", "gave no file"},
     };
@@ -269,12 +285,19 @@ TEST(PortalChooser, APortalThatNeverAnswersIsClosedAfterTheWait) {
     EXPECT_TRUE(portal.heard().closed) << "the request is closed";
 }
 
-TEST(PortalChooser, IsNotThereWithoutAPortalOrABus) {
+TEST(PortalChooser, IsNotThereWithoutAPortalOrABusOrWhenItCannotStart) {
     const std::atomic<bool> stop{false};
     {
         const PrivateBus bus;  // a bus, but no portal on it
         ASSERT_FALSE(bus.address().empty());
         EXPECT_EQ(PortalChooser().ask(picture_question(), stop).kind, ChooserAnswer::Kind::Unavailable);
+    }
+    {
+        const PrivateBus bus(true);  // a portal the bus would start, but it fails to
+        ASSERT_FALSE(bus.address().empty());
+        const ChooserAnswer answer = PortalChooser().ask(picture_question(), stop);
+        EXPECT_EQ(answer.kind, ChooserAnswer::Kind::Unavailable);
+        EXPECT_NE(answer.note.find("has no file chooser"), std::string::npos) << answer.note;
     }
     const std::string saved = std::getenv("DBUS_SESSION_BUS_ADDRESS") ? std::getenv("DBUS_SESSION_BUS_ADDRESS") : "";
     ::setenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/gleamwish-bus", 1);

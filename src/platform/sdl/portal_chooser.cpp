@@ -110,8 +110,8 @@ ChooserAnswer read_response(DBusMessage* signal) {
     if (!dbus_message_iter_init(signal, &args) || dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_UINT32)
         return {ChooserAnswer::Kind::Cancelled, "", "The desktop portal's file chooser answered in a form it should not"};
     dbus_message_iter_get_basic(&args, &code);
-    if (code == 1) return {ChooserAnswer::Kind::Cancelled, "", ""};
-    if (code != 0) return {ChooserAnswer::Kind::Cancelled, "", "The desktop portal's file chooser ended without a file"};
+    // 1 is a cancel; 2, "ended some other way", is also what a chooser closed with Esc or its window's close answers.
+    if (code != 0) return {ChooserAnswer::Kind::Cancelled, "", ""};
     DBusMessageIter dict;
     if (!dbus_message_iter_next(&args) || dbus_message_iter_get_arg_type(&args) != DBUS_TYPE_ARRAY)
         return {ChooserAnswer::Kind::Cancelled, "", "The desktop portal's file chooser answered in a form it should not"};
@@ -159,6 +159,25 @@ std::optional<std::string> session_bus_address() {
     return std::nullopt;
 }
 
+// Whether the bus starts the portal when it is called (a desktop whose
+// portal has not run yet this session).
+bool activatable(DBusConnection* c) {
+    Message call(dbus_message_new_method_call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                              "ListActivatableNames"));
+    if (!call) return false;
+    Error error;
+    Message reply(dbus_connection_send_with_reply_and_block(c, call.get(), PortalChooser::k_call_timeout_ms, error.get()));
+    if (!reply) return false;
+    char** names = nullptr;
+    int count = 0;
+    if (!dbus_message_get_args(reply.get(), error.get(), DBUS_TYPE_ARRAY, DBUS_TYPE_STRING, &names, &count, DBUS_TYPE_INVALID))
+        return false;
+    bool found = false;
+    for (int i = 0; i < count && !found; ++i) found = std::string_view(names[i]) == PortalChooser::k_service;
+    dbus_free_string_array(names);
+    return found;
+}
+
 std::string match_rule(const std::string& handle) {
     return "type='signal',interface='" + std::string(k_request) + "',member='Response',path='" + handle + "'";
 }
@@ -179,7 +198,8 @@ ChooserAnswer PortalChooser::ask(const FileQuestion& question, const std::atomic
     Connection c(dbus_connection_open_private(address->c_str(), error.get()));
     if (!c) return {};
     dbus_connection_set_exit_on_disconnect(c.get(), FALSE);
-    if (!dbus_bus_register(c.get(), error.get()) || !dbus_bus_name_has_owner(c.get(), k_service, error.get())) return {};
+    if (!dbus_bus_register(c.get(), error.get())) return {};
+    if (!dbus_bus_name_has_owner(c.get(), k_service, error.get()) && !activatable(c.get())) return {};
     static std::atomic<unsigned> tokens{0};
     const std::string token = "gleamwish" + std::to_string(++tokens);
     // Listened for before the call, so that an answer quicker than the reply is not missed.

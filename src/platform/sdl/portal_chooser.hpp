@@ -1,8 +1,8 @@
 // The XDG desktop portal's file chooser, over D-Bus on the session bus:
 // org.freedesktop.portal.FileChooser's OpenFile or SaveFile, answered by
 // the Response signal of the request it makes. Not there when no session
-// bus is reachable, no portal owns its name, or the portal has no file
-// chooser. The call gets its reply within k_call_timeout_ms; the player's
+// bus is reachable, no portal owns its name nor can be started by the bus,
+// or the portal has no file chooser. The call gets its reply within k_call_timeout_ms; the player's
 // answer is waited for up to k_answer_timeout_s, then the request is closed.
 #pragma once
 #include <string>
