@@ -48,7 +48,7 @@ void SoundSynth::noise(double start, double length, double c0, double c1, float 
     const size_t first = size_t(start * m_rate);
     const size_t count = size_t(length * m_rate);
     uint32_t state = seed * 2654435761u + 1;
-    float low = 0;
+    float low = 0, k = 0;
     const size_t total = m_wrap ? std::min(count, m_mix.size()) : count;
     for (size_t i = 0; i < total && place(first, i) < m_mix.size(); ++i) {
         state ^= state << 13;
@@ -56,8 +56,8 @@ void SoundSynth::noise(double start, double length, double c0, double c1, float 
         state ^= state << 5;
         const float white = float(state) / 2147483648.f - 1.f;
         const double t = double(i) / count;
-        const double cutoff = c0 + (c1 - c0) * t;
-        const float k = float(1 - std::exp(-kTau * cutoff / m_rate));
+        // The filter's step, worked out again only as the cutoff glides.
+        if (i == 0 || c0 != c1) k = float(1 - std::exp(-kTau * (c0 + (c1 - c0) * t) / m_rate));
         low += k * (white - low);
         const double env = std::sin(3.14159265 * t);  // swells and fades
         m_mix[place(first, i)] += float(low * env * volume);
