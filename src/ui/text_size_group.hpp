@@ -4,7 +4,7 @@
 // room can, so the row does not mix sizes. Worked out again when the scale,
 // a member's text or its box changes, while the group's object is shown.
 #pragma once
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "platform/behaviour.hpp"
@@ -24,13 +24,17 @@ public:
     void update() override;
     const char* class_name() const override { return "TextSizeGroup"; }
 
-private:
+    // What a member's size depends on: its label (text, size, the text
+    // scale: its revision), whether it shows, and its box.
     struct Seen {
-        std::string text;
+        uint32_t revision = 0;
+        bool shown = false;
         Vec2 box;
         bool operator==(const Seen&) const = default;
     };
-    float m_scale = 1;
+
+private:
+    bool changed() const;
     std::vector<Seen> m_seen;
 };
 
