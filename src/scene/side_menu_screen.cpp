@@ -148,10 +148,11 @@ void build_display_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
         st.textScaleMarks[i] = &mark;
         b.add_listener([&st, percent] { st.settextscale(percent); });
     }
-    Text& note = ctx.localized_label(s, "TextScaleNote", "SettingsTextScaleNote", 22, {130, -120}, {760, 70}, palette::text_soft,
+    Text& note = ctx.localized_label(s, "TextScaleNote", "SettingsTextScaleNote", 22, {130, -125}, {760, 96}, palette::text_soft,
                                      TextAnchor::MiddleLeft);
     note.block.set_wrap(true);
     ctx.same_text_size(s, {"effectsCaption", "musicCaption", "TextScaleCaption"});
+    ctx.same_text_size(s, {"effectsPercent", "musicPercent"});
     ctx.same_text_size(s, {"TextScale100", "TextScale125", "TextScale150"});
 }
 
