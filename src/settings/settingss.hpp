@@ -1,8 +1,9 @@
 // The side menu's behaviour: sections switched by tab buttons (settings,
-// minigames, links, testers), the UID entry, the every-wish-five-star
-// switch, the 5000-Gleamstone button, the two banner filters, deleting all
-// progress, the minigame doors, the outside pages and their two one-time
-// gifts. Every handler is wired to a control of the side menu.
+// sound and text, minigames, links, testers), the UID entry, the
+// every-wish-five-star switch, the 5000-Gleamstone button, the two banner
+// filters, export, import and deleting all progress, the two volumes and
+// the mute, the text scale, the minigame doors, the outside pages and their
+// two one-time gifts. Every handler is wired to a control of the side menu.
 #pragma once
 #include <array>
 #include <cstdint>
