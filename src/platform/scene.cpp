@@ -1,6 +1,7 @@
 #include "platform/scene.hpp"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 
 #include "platform/animation.hpp"
@@ -101,14 +102,14 @@ void fetch_soon(const SceneObject& o) {
 }
 
 // Whether two rectangles place an object alike: the same bits, compared
-// as two runs of floats (float by float it cost most of a layout that
-// placed nothing).
+// as two runs of floats of a size known here, so the compiler inlines
+// them (float by float it cost most of a layout that placed nothing).
+constexpr size_t kPlacementRun = offsetof(Transform, local_scale) + sizeof(Vec3) - offsetof(Transform, local_position);
+constexpr size_t kRectRun = 4 * sizeof(Vec2);  // anchor_min, anchor_max, pivot, size
+static_assert(sizeof(RectTransform) == sizeof(Transform) + kRectRun, "a rectangle's own fields lie in one run");
 bool same_placement(const RectTransform& a, const RectTransform& b) {
-    const auto run = [](const auto& first, const auto& last) {
-        return size_t(reinterpret_cast<const char*>(&last + 1) - reinterpret_cast<const char*>(&first));
-    };
-    return std::memcmp(&a.local_position, &b.local_position, run(a.local_position, a.local_scale)) == 0 &&
-           std::memcmp(&a.anchor_min, &b.anchor_min, run(a.anchor_min, a.size)) == 0;
+    return std::memcmp(&a.local_position, &b.local_position, kPlacementRun) == 0 &&
+           std::memcmp(&a.anchor_min, &b.anchor_min, kRectRun) == 0;
 }
 
 // Places o again only when its rectangle changed or its parent's frame
