@@ -48,10 +48,9 @@ void PhysicsWorld::step() {
 void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (!a->IsSensor() && !b->IsSensor()) return;
     // Bodies cannot be moved inside the step: the contacts reach the game after it.
     m_began.push_back({reinterpret_cast<RigidBody*>(a->GetBody()->GetUserData().pointer),
-                       reinterpret_cast<RigidBody*>(b->GetBody()->GetUserData().pointer)});
+                       reinterpret_cast<RigidBody*>(b->GetBody()->GetUserData().pointer), a->IsSensor() || b->IsSensor()});
 }
 
 void PhysicsWorld::dispatch_contacts() {
@@ -64,11 +63,14 @@ void PhysicsWorld::dispatch_contacts() {
             continue;
         SceneObject& oa = c.a->object();
         SceneObject& ob = c.b->object();
-        const auto tell = [](SceneObject& self, SceneObject& other) {
+        const auto tell = [trigger = c.trigger](SceneObject& self, SceneObject& other) {
             if (!self.active_in_hierarchy() || self.destroying()) return;
-            for (const auto& comp : self.components())
-                if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->is_active_and_enabled())
-                    beh->on_trigger_enter(other);
+            for (const auto& comp : self.components()) {
+                auto* beh = dynamic_cast<Behaviour*>(comp.get());
+                if (!beh || !beh->is_active_and_enabled()) continue;
+                if (trigger) beh->on_trigger_enter(other);
+                else beh->on_collision_enter(other);
+            }
         };
         const auto alive_b = ob.lifetime();
         tell(oa, ob);
