@@ -89,12 +89,14 @@ Routine Game_Logic::ActivateObj() {
             barObj::set_in_use(**free, true);
         }
         if (!gameStart) co_return;
-        Random& random = *services().random;
-        // Past twice the starting speed the gaps widen again, then shrink.
-        const float wait = speed_scale > 2 ? float(random.Range(20, 35)) / 10.f / speed_scale * 3
-                                           : float(random.Range(30, 40)) / 10.f / speed_scale;
-        co_await wait_seconds(wait);
+        co_await wait_seconds(barrier_wait(speed_scale, *services().random));
     }
+}
+
+float Game_Logic::barrier_wait(float speed_scale, Random& random) {
+    // Past twice the starting speed the gaps widen again, then shrink.
+    if (speed_scale > 2) return float(random.Range(20, 35)) / 10.f / speed_scale * 3;
+    return float(random.Range(30, 40)) / 10.f / speed_scale;
 }
 
 Routine Game_Logic::ScoreCounter() {

@@ -18,6 +18,7 @@ class AudioSource;
 class Game_Menu;
 class moveobj;
 class PhysicsWorld;
+class Random;
 class Text;
 }  // namespace gw
 class b2Body;
@@ -58,6 +59,8 @@ public:
     std::string bonus_points_text() const override { return std::to_string(score); }
 
     static constexpr Color32 k_heart{112, 0, 22, 220};
+    // Seconds to the next barrier, a draw of `random` at this speed.
+    static float barrier_wait(float speed_scale, Random& random);
 
 protected:
     void stop_own_parts() override;
