@@ -63,6 +63,7 @@ void Game_Logic::StartG() {
         player->AS = AS;
     }
     for (size_t i = 0; i < hp.size(); ++i) {
+        if (hp[i]) hp[i] = &restored(*hp[i]);
         SceneObject* heart = hp[i];
         if (player) player->_hp[i] = {heart, true};
         if (!heart) continue;
@@ -91,6 +92,20 @@ Routine Game_Logic::ActivateObj() {
         if (!gameStart) co_return;
         co_await wait_seconds(barrier_wait(speed_scale, *services().random));
     }
+}
+
+SceneObject& Game_Logic::restored(SceneObject& heart) {
+    Image* icon = heart.get_component<Image>();
+    if (heart.active_self() && heart.rect().local_position.y == 0 && icon && icon->color() == to_color(k_heart)) return heart;
+    // A heart the last run took may still be sinking and fading, for a
+    // run started within 0.3 s of the end: those steps go with the old icon.
+    SceneObject& made = scene().create(heart.name(), heart.parent());
+    made.set_sibling_index(heart.sibling_index());
+    made.rect().size = heart.rect().size;
+    made.rect().local_position = heart.rect().local_position;
+    if (icon) made.add_component<Image>(icon->sprite).preserve_aspect = icon->preserve_aspect;
+    heart.destroy();
+    return made;
 }
 
 float Game_Logic::barrier_wait(float speed_scale, Random& random) {

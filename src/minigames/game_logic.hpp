@@ -68,6 +68,9 @@ protected:
     void update_record() override;
 
 private:
+    // The heart as the start shows it: the same icon when it is untouched,
+    // else a new one in its place.
+    SceneObject& restored(SceneObject& heart);
     Routine ActivateObj();
     Routine ScoreCounter();
     Routine SpeedCounter();

@@ -238,12 +238,12 @@ TEST(Runner, ThreeHitsTakeTheHeartsFromTheLastAndEndTheRunPaidQuietly) {
     EXPECT_EQ(g.runner->record->text(), "Record: " + std::to_string(p));
     g.frames(1);
     EXPECT_EQ(g.body_count(), bodies);
-    g.seconds(0.4);
-    for (SceneObject* heart : g.rn->hp) EXPECT_FALSE(heart->active_self()) << heart->name();
 
-    // The next run: all three hearts in place and coloured; a lower score
-    // leaves the record.
+    // The next run, started while the last heart still sinks and fades: all
+    // three in place and coloured, and they stay so. A lower score leaves
+    // the record.
     g.runner->StartGames();
+    g.seconds(0.4);
     for (SceneObject* heart : g.rn->hp) {
         EXPECT_TRUE(g.shown(heart)) << heart->name();
         EXPECT_FLOAT_EQ(heart->rect().local_position.y, 0);
