@@ -4,8 +4,10 @@
 // bomb, then one quit, which asks for an interstitial;
 // the card memory: played to its end from the faces of a dump of its
 // deal, a mismatch closing on the frames it should; the guess game: three
-// right answers read from the dumps of its questions, then a wrong one.
-// What each pays is in the wallet and the save.
+// right answers read from the dumps of its questions, then a wrong one;
+// the runner: a run jumped with held Space and ended by three hits, a
+// lower one that keeps the record, and one quit in the air. What each pays
+// is in the wallet and the save.
 #include <map>
 #include <regex>
 
@@ -255,6 +257,118 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         EXPECT_EQ(sv["gleamstones"], 8000 + 2475);
         for (const char* png : {"gg_menu.png", "gg_reveal.png", "gg_mid.png", "gg_win.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
+    const auto text = [](const nlohmann::json& d, const std::string& path) { return at(d, path).value("text", ""); };
+    const auto score_on = [&](const nlohmann::json& d) {
+        std::smatch m;
+        const std::string line = text(d, "runner/RunnerHud/Hud/Score");
+        return std::regex_match(line, m, std::regex("Score: (\\d+) \\(lvl: \\d+\\)")) ? std::stoi(m[1]) : -1;
+    };
+    const auto hearts_shown = [](const nlohmann::json& d) {
+        std::vector<bool> on;
+        for (int i = 0; i < 3; ++i) on.push_back(shown(d, "runner/RunnerHud/Hearts/Heart" + std::to_string(i)));
+        return on;
+    };
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        fresh_player();
+        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/runner.gwscript", lang, dir),
+                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        ASSERT_EQ(r.code, 0) << r.output;
+
+        const nlohmann::json opened = read_dump(dir / "rn_opened.json");
+        EXPECT_TRUE(shown(opened, "runner/menu/mainm"));
+        EXPECT_TRUE(shown(opened, "runner/bg"));
+        EXPECT_FALSE(shown(opened, "runner/RunnerPlay"));
+        EXPECT_FALSE(shown(opened, "runner/RunnerHud"));
+        EXPECT_FALSE(shown(opened, "hub"));
+
+        // The start: the first point, three hearts, the first barrier, the character.
+        const nlohmann::json start = read_dump(dir / "rn_start.json");
+        EXPECT_FALSE(shown(start, "runner/bg"));
+        EXPECT_EQ(hearts_shown(start), (std::vector<bool>{true, true, true}));
+        EXPECT_TRUE(shown(start, "runner/RunnerPlay/Track/Barrier0"));
+        EXPECT_EQ(at(start, "runner/RunnerPlay/Track/Runner/PlayerTemplate").at("children").size(), 10u);
+        const double t0 = start.value("time", 0.0);
+        const std::vector<double> heart_x = {at(start, "runner/RunnerHud/Hearts/Heart0").at("position")[0].get<double>(),
+                                             at(start, "runner/RunnerHud/Hearts/Heart1").at("position")[0].get<double>(),
+                                             at(start, "runner/RunnerHud/Hearts/Heart2").at("position")[0].get<double>()};
+
+        // While the run is on: two points a second after the first; the
+        // hearts go from the last to the first and never come back.
+        std::vector<std::string> running{"rn_jumped.json"};
+        for (int i = 1; i <= 8; ++i) running.push_back("rn_stand_" + std::to_string(i) + ".json");
+        size_t gone = 0;
+        int p = -1;
+        std::string won_file;
+        for (const std::string& file : running) {
+            SCOPED_TRACE(file);
+            const nlohmann::json d = read_dump(dir / file);
+            const std::vector<bool> on = hearts_shown(d);
+            const size_t left = size_t(std::count(on.begin(), on.end(), true));
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(on[i], i < left) << i;
+            EXPECT_GE(3 - left, gone);
+            gone = 3 - left;
+            if (shown(d, "runner/menu/youwin")) {
+                p = score_on(d);
+                won_file = file;
+                break;
+            }
+            EXPECT_NEAR(score_on(d), 1 + 2 * (d.value("time", 0.0) - t0), 1.01);
+        }
+        ASSERT_GT(p, 0) << "the run did not end while the dumps were taken";
+        EXPECT_EQ(gone, 3u);
+
+        // The end, as the last dump of the run saw it: the payout at the
+        // multiplier, the record at once, the wallet's label not yet moved.
+        const nlohmann::json won = read_dump(dir / won_file);
+        const int m = multiplier(p);
+        EXPECT_EQ(text(won, "runner/menu/youwin/Score"), "Score: " + std::to_string(p));
+        EXPECT_EQ(text(won, "runner/menu/youwin/Formula"), std::to_string(p) + " * " + std::to_string(m) + " = " + std::to_string(p * m));
+        EXPECT_EQ(text(won, "runner/menu/mainm/Record"), "Record: " + std::to_string(p));
+        EXPECT_EQ(text(won, "hub/UI/gleam/Balance"), "8000");
+        EXPECT_FALSE(shown(won, "runner/RunnerPlay"));
+        EXPECT_TRUE(shown(won, "runner/bg"));
+
+        // Again: the hearts are back in their places.
+        const nlohmann::json again = read_dump(dir / "rn_again.json");
+        EXPECT_EQ(hearts_shown(again), (std::vector<bool>{true, true, true}));
+        for (int i = 0; i < 3; ++i) {
+            const nlohmann::json& pos = at(again, "runner/RunnerHud/Hearts/Heart" + std::to_string(i)).at("position");
+            EXPECT_EQ(pos[0].get<double>(), heart_x[size_t(i)]) << i;
+            EXPECT_EQ(pos[1].get<double>(), at(start, "runner/RunnerHud/Hearts/Heart0").at("position")[1].get<double>()) << i;
+        }
+        EXPECT_EQ(score_on(again), 1);
+
+        // The second run, lower: the record stays.
+        const nlohmann::json won2 = read_dump(dir / "rn_win2.json");
+        const int p2 = score_on(won2);
+        ASSERT_GT(p2, 0);
+        ASSERT_LT(p2, p);
+        EXPECT_EQ(text(won2, "runner/menu/youwin/Score"), "Score: " + std::to_string(p2));
+        EXPECT_EQ(text(won2, "runner/menu/mainm/Record"), "Record: " + std::to_string(p));
+
+        // The quit in the air: back to the menu, nothing counted.
+        const nlohmann::json quit = read_dump(dir / "rn_quit.json");
+        EXPECT_TRUE(shown(quit, "runner/menu/mainm"));
+        EXPECT_FALSE(shown(quit, "runner/menu/youwin"));
+        EXPECT_FALSE(shown(quit, "runner/RunnerPlay"));
+        EXPECT_FALSE(at(quit, "runner/RunnerPlay/Track/Runner").contains("children"));
+
+        const int m2 = multiplier(p + p2);
+        const nlohmann::json sv = saved();
+        ASSERT_TRUE(sv.is_object());
+        EXPECT_EQ(sv["fifgl_totalscore"], p + p2);
+        EXPECT_EQ(sv["fifgl_record"], p);
+        EXPECT_EQ(sv["gleamstones"], 8000 + p * m + p2 * m2);
+        EXPECT_EQ(sv["countminigames"], 2);
+        EXPECT_EQ(sv["gleamstonesfromminigames"], p * m + p2 * m2);
+        // Three ends: the third asked for an interstitial and the count started over.
+        EXPECT_EQ(stored_count(dir), 0);
+        for (const char* png : {"rn_menu.png", "rn_mid.png", "rn_win.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 
