@@ -13,6 +13,19 @@ Vec3 PhysicsWorld::to_canvas(b2Vec2 world, float z) {
 
 b2Vec2 PhysicsWorld::to_world(Vec3 local) { return {local.x / k_pixels_per_unit, local.y / k_pixels_per_unit}; }
 
+void PhysicsWorld::add_box(b2Body& body, b2Vec2 half, uint16_t category, uint16_t mask, float density, bool sensor) {
+    b2PolygonShape box;
+    box.SetAsBox(half.x, half.y);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = density;
+    fixture.friction = 0;
+    fixture.isSensor = sensor;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
+    body.CreateFixture(&fixture);
+}
+
 PhysicsWorld::PhysicsWorld() { m_world.SetContactListener(this); }
 
 PhysicsWorld::~PhysicsWorld() { m_world.SetContactListener(nullptr); }

@@ -27,6 +27,10 @@ public:
     static Vec3 to_canvas(b2Vec2 world, float z = 0);
     static b2Vec2 to_world(Vec3 local);
 
+    // A box-shaped fixture on `body` (half its width and height, world
+    // units) that meets the categories of `mask`; no friction.
+    static void add_box(b2Body& body, b2Vec2 half, uint16_t category, uint16_t mask, float density = 1, bool sensor = false);
+
     PhysicsWorld();
     ~PhysicsWorld() override;
     const char* class_name() const override { return "PhysicsWorld"; }

@@ -27,15 +27,7 @@ SceneObject& RunnerTemplate::copy(SceneObject& parent, PhysicsWorld& physics, b2
     }
     RigidBody& body = o.add_component<RigidBody>(physics, o, b2_dynamicBody, gravity_scale);
     body.body().SetFixedRotation(true);
-    b2PolygonShape box;
-    box.SetAsBox(half_size.x, half_size.y);
-    b2FixtureDef solid;
-    solid.shape = &box;
-    solid.density = density;
-    solid.friction = 0;
-    solid.filter.categoryBits = PhysicsWorld::k_runner;
-    solid.filter.maskBits = PhysicsWorld::k_runner;
-    body.body().CreateFixture(&solid);
+    PhysicsWorld::add_box(body.body(), half_size, PhysicsWorld::k_runner, PhysicsWorld::k_runner, density);
     // Barriers run into the character; they never push it back.
     b2PrismaticJointDef slide;
     slide.Initialize(&rail, &body.body(), body.body().GetPosition(), {0, 1});

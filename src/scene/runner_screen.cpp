@@ -28,16 +28,7 @@ constexpr float k_ground_top = -3.56f;  // world units
 RigidBody& runner_body(PhysicsWorld& physics, SceneObject& o, b2BodyType type, b2Vec2 half, bool sensor) {
     RigidBody& body = o.add_component<RigidBody>(physics, o, type, 0.f);
     body.body().SetFixedRotation(true);
-    b2PolygonShape box;
-    box.SetAsBox(half.x, half.y);
-    b2FixtureDef fixture;
-    fixture.shape = &box;
-    fixture.isSensor = sensor;
-    fixture.density = 1;
-    fixture.friction = 0;
-    fixture.filter.categoryBits = PhysicsWorld::k_runner;
-    fixture.filter.maskBits = PhysicsWorld::k_runner;
-    body.body().CreateFixture(&fixture);
+    PhysicsWorld::add_box(body.body(), half, PhysicsWorld::k_runner, PhysicsWorld::k_runner, 1, sensor);
     return body;
 }
 

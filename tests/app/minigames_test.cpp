@@ -18,6 +18,12 @@ namespace {
 
 class MinigamesTest : public BinaryTest {
 protected:
+    // A first start playing the script in the language, with --seed 17.
+    Outcome play(const std::string& script, const std::string& lang) {
+        fresh_player();
+        return run(localised_script(fs::path(GLEAMWISH_SOURCE_DIR "/tests/scripts") / script, lang, dir),
+                   "LANG=" + lang + ".UTF-8", "--seed 17");
+    }
     nlohmann::json saved() { return nlohmann::json::parse(command("save decode").output, nullptr, false); }
 };
 
@@ -36,9 +42,7 @@ int stored_count(const fs::path& dir) {
 TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/food_catcher.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("food_catcher.gwscript", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json opened = read_dump(dir / "fc_opened.json");
@@ -274,9 +278,7 @@ TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
     };
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/runner.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("runner.gwscript", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json opened = read_dump(dir / "rn_opened.json");
