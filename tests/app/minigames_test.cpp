@@ -4,7 +4,8 @@
 // bomb, then one quit, which asks for an interstitial;
 // the card memory: played to its end from the faces of a dump of its
 // deal, a mismatch closing on the frames it should; the guess game: three
-// right answers read from the dumps of its questions, then a wrong one;
+// right answers read from the dumps of its questions, then a wrong one,
+// then a game ended by its clock and one quit during a question;
 // the runner: a run jumped with held Space and ended by three hits, a
 // lower one that keeps the record, and one quit in the air. What each pays
 // is in the wallet and the save.
@@ -237,7 +238,10 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         std::ofstream(last) << opening << answers
                             << "expect-text guessgame/menu/youwin/Title {{MgWin}}\ndump gg_win.json\nscreenshot gg_win.png\n"
                                "click guessgame/menu/youwin/Close\nclick guessgame/menu/mainm/Exit\nwait 0.3\n"
-                               "click hub/menu/Sections/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n";
+                               "click hub/menu/Sections/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n"
+                               // No pick: the clock ends the game; then one quit during a question.
+                               "click guessgame/menu/mainm/Start\nwait 5.2\ndump gg_clock.json\n"
+                               "click guessgame/menu/youwin/Again\nwait 2\nclick guessgame/GuessGamePlay/Quit\nwait 6\ndump gg_quit.json\n";
         fresh_player();
         const Outcome r = run(localised_script(last, lang, dir), env, "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
@@ -259,6 +263,19 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         EXPECT_EQ(sv["fogl_record"], 4);
         EXPECT_EQ(sv["fogl_totalscore"], 33);
         EXPECT_EQ(sv["gleamstones"], 8000 + 2475);
+        // The empty clock: a win of nothing five seconds after the question.
+        const nlohmann::json clock = read_dump(dir / "gg_clock.json");
+        EXPECT_TRUE(shown(clock, "guessgame/menu/youwin"));
+        EXPECT_EQ(at(clock, "guessgame/menu/youwin/Score").value("text", ""), "Score: 0");
+        EXPECT_EQ(at(clock, "guessgame/menu/youwin/Formula").value("text", ""), "0 * 75 = 0");
+        // The quit: six seconds on, no clock has ended anything.
+        const nlohmann::json quit = read_dump(dir / "gg_quit.json");
+        EXPECT_TRUE(shown(quit, "guessgame/menu/mainm"));
+        EXPECT_FALSE(shown(quit, "guessgame/menu/youwin"));
+        EXPECT_FALSE(shown(quit, "guessgame/GuessGamePlay"));
+        EXPECT_EQ(sv["countminigames"], 2);
+        EXPECT_EQ(sv["fogl_record"], 4);
+        EXPECT_EQ(stored_count(dir), 0);  // the third end asked for an interstitial
         for (const char* png : {"gg_menu.png", "gg_reveal.png", "gg_mid.png", "gg_win.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
