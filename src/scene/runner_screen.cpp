@@ -21,8 +21,8 @@ namespace {
 constexpr int k_barriers = 4;
 // The strip's tiles: six make the distance it scrolls before it starts
 // over, so the restart is not seen.
-constexpr float k_tile = 479;
-constexpr int k_tiles = 11;
+constexpr float k_strip_tile = 479;
+constexpr int k_strip_tiles = 11;
 constexpr float k_ground_top = -3.56f;  // world units
 
 RigidBody& runner_body(PhysicsWorld& physics, SceneObject& o, b2BodyType type, b2Vec2 half, bool sensor) {
@@ -47,8 +47,8 @@ void build_track(SceneContext& ctx, const RunnerArt& art, Game_Logic& logic, Sce
     SceneObject& strip = f.object(&play, "Platforms", {0, 0}, {0, 0});
     strip.transform().local_position = PhysicsWorld::to_canvas({-0.5f, 0}, 1);
     const float tile_y = k_ground_top * PhysicsWorld::k_pixels_per_unit - 100;
-    for (int i = 0; i < k_tiles; ++i)
-        f.image(strip, "Tile" + std::to_string(i), art.ground, {-1000 + k_tile * (float(i) + 0.5f), tile_y}, {k_tile + 1, 200});
+    for (int i = 0; i < k_strip_tiles; ++i)
+        f.image(strip, "Tile" + std::to_string(i), art.ground, {-1000 + k_strip_tile * (float(i) + 0.5f), tile_y}, {k_strip_tile + 1, 200});
     logic.platforms = &strip;
 
     SceneObject& track = f.full_screen(&play, "Track");
