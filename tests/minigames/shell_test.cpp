@@ -281,6 +281,18 @@ TEST(MinigameEnd, TheAdBonusPaysHalfTheWinAgain) {
     g.manager->Reward(StarveilReward::ThirdMiniGameBonus);
     EXPECT_EQ(MinigameScene::child_text(g.cards->youwin, 2), "(72 + 40) * 76 * 1.5 = 12768");
     EXPECT_FALSE(g.shown(g.tg->AdButton));
+
+    // The runner's bonus, on its own win panel.
+    g.runner->egame->set_active(true);
+    g.runner->StartGames();
+    g.rn->score = 50;
+    g.rn->StopGame(0);
+    EXPECT_TRUE(g.shown(g.rn->AdButton));
+    const int32_t before = g.ctx.wallet->gleamstones;
+    g.manager->Reward(StarveilReward::FifthMiniGameBonus);
+    EXPECT_EQ(g.ctx.wallet->gleamstones, before + 1875);
+    EXPECT_EQ(MinigameScene::child_text(g.runner->youwin, 2), "50 * 75 * 1.5 = 5625");
+    EXPECT_FALSE(g.shown(g.rn->AdButton));
 }
 
 }  // namespace
