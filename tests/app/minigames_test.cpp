@@ -293,6 +293,8 @@ TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
         for (int i = 0; i < 3; ++i) on.push_back(shown(d, "runner/RunnerHud/Hearts/Heart" + std::to_string(i)));
         return on;
     };
+    // Both languages' runs are the same run, frame by frame: their scores agree.
+    std::vector<int> scores;
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         const Outcome r = play("runner.gwscript", lang);
@@ -369,6 +371,8 @@ TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
         ASSERT_LT(p2, p);
         EXPECT_EQ(text(won2, "runner/menu/youwin/Score"), "Score: " + std::to_string(p2));
         EXPECT_EQ(text(won2, "runner/menu/mainm/Record"), "Record: " + std::to_string(p));
+        if (scores.empty()) scores = {p, p2};
+        EXPECT_EQ(scores, (std::vector<int>{p, p2}));
 
         // The quit in the air: back to the menu, nothing counted.
         const nlohmann::json quit = read_dump(dir / "rn_quit.json");

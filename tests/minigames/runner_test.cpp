@@ -1,6 +1,6 @@
 // The runner's rules in its real scene: the start (score, speed, first
 // barrier, hearts, the character's ten parts), the barrier gaps by speed,
-// the pool, the jump and its refusals, held Space, the landing's squash and
+// the pool, the wrap of the hills and the strip onto pictures that meet, the jump and its refusals, held Space, the landing's squash and
 // repair, the hits from the last heart to the first, the end paid straight
 // into the wallet, the record, and the faults of a jump on the last hit's
 // frame, Space held through the end and a quit in the air.
@@ -11,6 +11,7 @@
 #include "minigames/bar_obj.hpp"
 #include "minigames/moveobj.hpp"
 #include "minigames/rigid_body.hpp"
+#include "platform/bitmap.hpp"
 #include "platform/image.hpp"
 #include "platform/scripted_random.hpp"
 #include "platform/text.hpp"
@@ -120,6 +121,45 @@ TEST(Runner, ThePoolPlacesNoneWhileAllAreInUseAndTheLeftEdgeTakesThemBack) {
     EXPECT_FALSE(g.shown(&first));
     EXPECT_FALSE(first.get_component<RigidBody>()->body().IsEnabled());
     EXPECT_EQ(g.player().hpCounter, 3);
+}
+
+TEST(Runner, TheBackgroundAndTheStripWrapOntoPicturesThatMeet) {
+    Runner g;
+    g.runner->StartGames();
+    // The hills a hair from their end jump to the other side and go on.
+    SceneObject& hills = *g.rn->mainBG;
+    hills.rect().local_position = g.rn->bgTargetPos + Vec3{0.5f, 0, 0};
+    g.frames(1);
+    EXPECT_EQ(hills.rect().local_position, (Vec3{1920, 0, 0}));
+    g.frames(1);
+    EXPECT_LT(hills.rect().local_position.x, 1920);
+    // The strip starts over at -0.5 units.
+    SceneObject& strip = *g.rn->platforms;
+    strip.rect().local_position = {-2923.9f, 0, 1};
+    g.frames(1);
+    EXPECT_EQ(strip.rect().local_position, (Vec3{-50, 0, 1}));
+    // What shows at the jump's two ends is the same: the three hill copies
+    // are a picture's width apart, and the strip jumps six tiles.
+    ASSERT_EQ(hills.child_count(), 3u);
+    for (size_t i = 1; i < 3; ++i)
+        EXPECT_FLOAT_EQ(hills.child(i).rect().local_position.x - hills.child(i - 1).rect().local_position.x, 1920);
+    const float tile = strip.child(1).rect().local_position.x - strip.child(0).rect().local_position.x;
+    EXPECT_NEAR(6 * tile, 2924 - 50, 0.01);
+    // And each picture's right edge runs on into its left one as smoothly
+    // as its columns run on inside it.
+    for (SceneObject* o : {&hills.child(0), &strip.child(0)}) {
+        const Bitmap& b = *o->get_component<Image>()->sprite->bitmap;
+        const auto step = [&b](int x0, int x1) {
+            int worst = 0;
+            for (int y = 0; y < b.height(); ++y) {
+                const Color32 l = b.pixel(x0, y), r = b.pixel(x1, y);
+                worst = std::max({worst, std::abs(l.r - r.r), std::abs(l.g - r.g), std::abs(l.b - r.b), std::abs(l.a - r.a)});
+            }
+            return worst;
+        };
+        const int w = b.width();
+        EXPECT_LE(step(w - 1, 0), std::max(step(w - 2, w - 1), step(0, 1)) + 8) << o->name();
+    }
 }
 
 TEST(Runner, JumpsFromTheGroundOnlyAndHeldSpaceJumpsEachTimeItMay) {
