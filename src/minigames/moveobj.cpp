@@ -11,7 +11,7 @@ namespace gw {
 
 namespace {
 // How a landing squashes the body: lower by a fifth towards its feet, and
-// wider by a seventh.
+// wider by about a seventh.
 constexpr float k_feet = -60, k_flatten = 0.8f, k_widen = 1.15f;
 }  // namespace
 
