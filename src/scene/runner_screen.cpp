@@ -92,7 +92,9 @@ SceneObject& build_bar(SceneContext& ctx, const RunnerArt& art, Game_Menu& menu,
     SceneObject& score = f.panel(bar, "Hud", {0, 470}, {760, 110}, 30);
     Text& text = f.label(score, "Score", "Score: 0", 72, {0, 0}, {720, 100}, palette::gold);
     logic.scoreText = &text;
-    SceneObject& hearts = f.panel(bar, "Hearts", {-780, 470}, {260, 110}, 30);
+    // On a pale plate, where their deep red reads.
+    SceneObject& hearts = f.image(bar, "Hearts", f.art().panel(260, 110, 30, {255, 246, 238, 235}, {236, 222, 214, 235}),
+                                  {-780, 470}, {260, 110});
     for (size_t i = 0; i < logic.hp.size(); ++i) {
         SceneObject& heart = f.image(hearts, "Heart" + std::to_string(i), art.heart, {-72.f + 72.f * float(i), 0}, {64, 64});
         heart.get_component<Image>()->set_color(to_color(Game_Logic::k_heart));
