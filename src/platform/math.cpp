@@ -45,6 +45,8 @@ Quaternion Quaternion::from_euler(Vec3 e) {
     return multiply(multiply(axis_angle(0, 1, 0, e.y), axis_angle(1, 0, 0, e.x)), axis_angle(0, 0, 1, e.z));
 }
 
+Quaternion Quaternion::around_z(float degrees) { return axis_angle(0, 0, 1, degrees); }
+
 Vec3 Quaternion::to_euler() const {
     // Inverse of from_euler's y-x-z order.
     const float sx = 2.f * (w * x - y * z);

@@ -52,6 +52,9 @@ struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     // Euler angles in degrees, applied z, then x, then y (the editor convention).
     static Quaternion from_euler(Vec3 degrees);
+    // from_euler({0, 0, degrees}) without the two turns that are none: a
+    // physics body's spin is synced every step.
+    static Quaternion around_z(float degrees);
     Vec3 to_euler() const;
     // Normalised linear interpolation; t is clamped to 0..1.
     static Quaternion nlerp(Quaternion a, Quaternion b, float t);

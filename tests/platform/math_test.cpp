@@ -72,6 +72,16 @@ TEST(Quaternion, ZTurnOfNinetyTakesXToY) {
     EXPECT_NEAR(m[1][0], 1, 1e-6);  // the image of x is +y
 }
 
+// The body sync's short way must be the very same turn, to the bit, so a
+// spinning piece is drawn as before.
+TEST(Quaternion, AroundZIsTheEulerTurnAboutZ) {
+    for (float d : {0.f, 37.5f, 90.f, -135.f, 179.9f, 359.f, -359.f}) {
+        const Quaternion e = Quaternion::from_euler({0, 0, d}), z = Quaternion::around_z(d);
+        EXPECT_EQ(z, e) << d;
+    }
+    expect_same_rotation(Quaternion::around_z(30), axis_rotation(2, 30));
+}
+
 TEST(Quaternion, NlerpEndsClampsAndTakesTheShortWay) {
     const Quaternion a{};
     const Quaternion b = Quaternion::from_euler({0, 0, 90});
