@@ -6,17 +6,25 @@
 
 namespace gw {
 
+void WalkCycle::awake() {
+    m_anim = object().get_component<Animator>();
+    m_image = object().get_component<Image>();
+}
+
 void WalkCycle::update() {
-    const Animator* anim = object().get_component<Animator>();
-    Image* image = object().get_component<Image>();
-    if (!image) return;
-    if (!anim || anim->GetFloat("movex") <= 0 || walk.empty()) {
+    if (!m_image) return;
+    if (!m_anim || m_anim->GetFloat("movex") <= 0 || walk.empty()) {
         m_time = 0;
-        image->sprite = stand;
+        show(stand);
         return;
     }
     m_time += scene().time().delta_time;
-    image->sprite = walk[size_t(m_time / frame_seconds) % walk.size()];
+    show(walk[size_t(m_time / frame_seconds) % walk.size()]);
+}
+
+void WalkCycle::show(const SpritePtr& picture) {
+    // Most frames keep the picture: no count of its owners to touch.
+    if (m_image->sprite != picture) m_image->sprite = picture;
 }
 
 }  // namespace gw

@@ -8,15 +8,23 @@
 
 namespace gw {
 
+class Animator;
+class Image;
+
 class WalkCycle : public Behaviour {
 public:
     SpritePtr stand;
     std::vector<SpritePtr> walk;
     float frame_seconds = 0.1f;
     const char* class_name() const override { return "WalkCycle"; }
+    void awake() override;
     void update() override;
 
 private:
+    void show(const SpritePtr& picture);
+
+    const Animator* m_anim = nullptr;  // the character's parts, found once
+    Image* m_image = nullptr;
     float m_time = 0;
 };
 

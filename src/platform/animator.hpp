@@ -3,6 +3,7 @@
 #pragma once
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/component.hpp"
 
@@ -11,19 +12,20 @@ namespace gw {
 class Animator : public Component {
 public:
     void SetBool(const std::string& name, bool v) { m_bools[name] = v; }
-    bool GetBool(const std::string& name) const {
+    // Read by name every frame: looked up without making a string.
+    bool GetBool(std::string_view name) const {
         auto it = m_bools.find(name);
         return it != m_bools.end() && it->second;
     }
     void SetFloat(const std::string& name, float v) { m_floats[name] = v; }
-    float GetFloat(const std::string& name) const {
+    float GetFloat(std::string_view name) const {
         auto it = m_floats.find(name);
         return it != m_floats.end() ? it->second : 0.f;
     }
 
 private:
-    std::map<std::string, bool> m_bools;
-    std::map<std::string, float> m_floats;
+    std::map<std::string, bool, std::less<>> m_bools;
+    std::map<std::string, float, std::less<>> m_floats;
 };
 
 }  // namespace gw
