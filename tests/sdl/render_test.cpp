@@ -241,20 +241,21 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
 
 // A fade (a tint that changes every pass) at a steady size: one untinted
 // copy at that size, modulated as it is drawn, the same pixels throughout.
+// (A picture this small; a larger one the software path blends itself.)
 TEST_F(RenderTest, FadingScaledDrawGetsOneUntintedCopy) {
     Bitmap b(64, 64, {255, 255, 255, 255});
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) b.set_pixel(x, y, {uint8_t(x * 4), uint8_t(y * 4), 200, 255});
     DrawList list;
     list.clear = kBlack;
-    list.items.push_back(bitmap_item(b, {500, 500}, {256, 256}));
+    list.items.push_back(bitmap_item(b, {500, 500}, {120, 120}));
     Color32 first{};
     for (int i = 0; i < 8; ++i) {
         list.items[0].color = {1, 1, 1, 0.5f + 0.05f * float(i)};
         const Bitmap f = draw(list);
         // The picture's own pixel under the fade, pass after pass (drawn
         // scaled while blitting at first, from the copy later).
-        const Color32 p = f.pixel(560, 470);
+        const Color32 p = f.pixel(530, 485);
         const float a = 0.5f + 0.05f * float(i);
         if (i == 0) first = p;
         EXPECT_TRUE(near(p, {uint8_t(float(first.r) / 0.5f * a + 0.5f), uint8_t(float(first.g) / 0.5f * a + 0.5f),

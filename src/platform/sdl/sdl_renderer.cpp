@@ -13,6 +13,9 @@ namespace {
 // for kMaxAge passes (about ten seconds of frames) is dropped. Render
 // textures hold what the game drew into them, so they go only on release().
 constexpr uint64_t kSweepEvery = 60, kMaxAge = 600;
+// A faded, tinted or turned picture (or a see-through solid) of at least
+// this many pixels starts a run that the software path blends itself.
+constexpr int kSoftArea = 128 * 128;
 
 int round_px(float v) { return int(std::lround(v)); }
 
@@ -67,6 +70,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 
 SdlRenderer::~SdlRenderer() {
     drop_layers();
+    if (m_soft_pixels) SDL_DestroyTexture(m_soft_pixels);
     for (auto& [id, t] : m_targets)
         if (t) SDL_DestroyTexture(t);
     if (m_white) SDL_DestroyTexture(m_white);
@@ -165,6 +169,13 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
             draw_layer(list, run, lb, bg, tw, th);
             i = run.end;
             continue;
+        }
+        if (m_software) {
+            const size_t end = draw_soft_run(list, i, next_run < runs.size() ? runs[next_run].begin : list.items.size(), lb);
+            if (end > i) {
+                i = end;
+                continue;
+            }
         }
         const bool covered = draw_item(list.items[i], lb, target, tw, th);
         if (i == 0 && covered) opaque = true;
@@ -298,19 +309,94 @@ SdlRenderer::Box SdlRenderer::box_of(const DrawItem& item, const Letterbox& lb) 
     return b;
 }
 
+bool SdlRenderer::clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const {
+    clip = m_canvas_clip;
+    if (item.clip.w <= 0) return true;
+    const Rect r = lb.to_target(item.clip);
+    const SDL_Rect own = snap(r.x, r.y, r.x + r.w, r.y + r.h);
+    return SDL_IntersectRect(&own, &m_canvas_clip, &clip);
+}
+
 bool SdlRenderer::apply_clip(const DrawItem& item, const Letterbox& lb) {
-    SDL_Rect clip = m_canvas_clip;
-    if (item.clip.w > 0) {
-        const Rect r = lb.to_target(item.clip);
-        const SDL_Rect own = snap(r.x, r.y, r.x + r.w, r.y + r.h);
-        if (!SDL_IntersectRect(&own, &m_canvas_clip, &clip)) return false;
-    }
+    SDL_Rect clip;
+    if (!clip_of(item, lb, clip)) return false;
     if (!m_clip_known || !SDL_RectEquals(&clip, &m_clip)) {
         SDL_RenderSetClipRect(m_sdl, &clip);
         m_clip = clip;
         m_clip_known = true;
     }
     return true;
+}
+
+bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, SoftPart& part) const {
+    // Glows add (SDL's add is not its blend), fills and flips are left to SDL.
+    const bool picture = item.kind == DrawItem::Kind::Bitmap && item.bitmap && item.bitmap->width() > 0 && item.bitmap->height() > 0;
+    if ((!picture && item.kind != DrawItem::Kind::Solid) || item.glow.a > 0 || item.fill < 1 || item.flip_x) return false;
+    part = {&item, box_of(item, lb), {}, {}};
+    if (!picture && !part.box.axis_aligned) return false;
+    if (item.color.a <= 0 || !clip_of(item, lb, part.clip)) return true;  // draws nothing
+    const SDL_Rect touched = part.box.axis_aligned ? part.box.pixels
+                                                   : SoftCompositor::turned_bounds({part.box.centre.x - part.box.w / 2,
+                                                                                    part.box.centre.y - part.box.h / 2, part.box.w,
+                                                                                    part.box.h},
+                                                                                   double(item.angle));
+    if (!SDL_IntersectRect(&touched, &part.clip, &part.bounds)) part.bounds = {};
+    return true;
+}
+
+size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb) {
+    // It starts where SDL would modulate a large picture pixel by pixel
+    // (a fade), turn one, or blend a large see-through solid.
+    SoftPart first;
+    if (!soft_part(list.items[begin], lb, first) || first.bounds.w * first.bounds.h < kSoftArea) return begin;
+    const bool faded = to_color32(first.item->color).a < 255;
+    if (!(faded || !first.box.axis_aligned)) return begin;
+    // It goes on over whatever else the SoftCompositor draws.
+    m_soft_parts.clear();
+    SDL_Rect area = first.bounds;
+    size_t end = begin;
+    for (SoftPart part; end < limit && soft_part(list.items[end], lb, part); ++end) {
+        if (part.bounds.w <= 0 || part.bounds.h <= 0) continue;
+        SDL_UnionRect(&area, &part.bounds, &area);
+        m_soft_parts.push_back(part);
+    }
+    if (area.w > m_soft_w || area.h > m_soft_h) {
+        if (m_soft_pixels) SDL_DestroyTexture(m_soft_pixels);
+        m_soft_w = std::max(area.w, m_soft_w);
+        m_soft_h = std::max(area.h, m_soft_h);
+        m_soft_pixels = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_soft_w, m_soft_h);
+        if (m_soft_pixels) SDL_SetTextureBlendMode(m_soft_pixels, SDL_BLENDMODE_NONE);
+    }
+    const SDL_Rect own{0, 0, area.w, area.h};
+    void* pixels = nullptr;
+    int pitch = 0;
+    // The software renderer locks a streaming texture in place: the target's
+    // pixels are read straight into it.
+    if (!m_soft_pixels || SDL_LockTexture(m_soft_pixels, &own, &pixels, &pitch) != 0) {
+        m_soft_w = m_soft_h = 0;
+        return begin;  // drawn through SDL
+    }
+    if (SDL_RenderReadPixels(m_sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+        SDL_UnlockTexture(m_soft_pixels);
+        return begin;
+    }
+    m_soft.begin(static_cast<uint32_t*>(pixels), pitch, area, m_pass);
+    for (const SoftPart& part : m_soft_parts) {
+        const DrawItem& item = *part.item;
+        const Color32 c = to_color32(item.color);
+        if (item.kind == DrawItem::Kind::Solid)
+            m_soft.fill(part.box.pixels, part.clip, c);
+        else if (part.box.axis_aligned)
+            m_soft.picture(*item.bitmap, part.box.pixels, part.clip, c);
+        else
+            m_soft.turned_picture(*item.bitmap, {part.box.centre.x - part.box.w / 2, part.box.centre.y - part.box.h / 2, part.box.w, part.box.h},
+                                  double(item.angle), part.clip, c);
+    }
+    SDL_UnlockTexture(m_soft_pixels);
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    m_clip_known = false;
+    SDL_RenderCopy(m_sdl, m_soft_pixels, &own, &area);
+    return end;
 }
 
 void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid) {
@@ -461,6 +547,7 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 void SdlRenderer::evict_unused() {
     m_bitmaps.evict_older_than(m_pass, kMaxAge);
     m_text.evict_older_than(m_pass, kMaxAge);
+    m_soft.evict_older_than(m_pass, kMaxAge);
 }
 
 }  // namespace gw

@@ -14,6 +14,7 @@
 #include "platform/sdl/bitmap_textures.hpp"
 #include "platform/sdl/layer_planner.hpp"
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/soft_compositor.hpp"
 #include "platform/sdl/text_cache.hpp"
 
 namespace gw {
@@ -65,6 +66,13 @@ private:
     };
     static constexpr size_t kMaxLayers = 3;
 
+    // An item the software path blends itself, where it lands.
+    struct SoftPart {
+        const DrawItem* item = nullptr;
+        Box box;
+        SDL_Rect clip{}, bounds{};  // bounds: the pixels it may touch, in the clip
+    };
+
     SDL_Texture* target_texture(const RenderTexture& rt);
     void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
@@ -75,6 +83,15 @@ private:
     void mark_opaque(const RenderTexture& target, bool opaque);
     Box box_of(const DrawItem& item, const Letterbox& lb) const;
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
+    // The item's clip in target pixels; false when nothing of it shows.
+    bool clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const;
+    // Whether the SoftCompositor can draw the item, and where.
+    bool soft_part(const DrawItem& item, const Letterbox& lb, SoftPart& part) const;
+    // From `begin`, a run of items the SoftCompositor draws, when the first
+    // is one it saves much on, up to `limit`; returns the run's end (begin
+    // when there is none). The run's pixels are read back, blended into
+    // and copied in again at once.
+    size_t draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
     // A picture hanging over the target from a copy of the part that shows,
@@ -101,6 +118,10 @@ private:
     uint64_t m_layers_built = 0;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
+    SoftCompositor m_soft;
+    std::vector<SoftPart> m_soft_parts;
+    SDL_Texture* m_soft_pixels = nullptr;  // streaming: the pixels of a soft run on their way
+    int m_soft_w = 0, m_soft_h = 0;
     bool m_clip_known = false;
 };
 
