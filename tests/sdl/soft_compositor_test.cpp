@@ -10,10 +10,12 @@
 namespace gw::test {
 namespace {
 
-// SDL's "over" of a straight-alpha colour, one channel.
-int blended(int top, int alpha, int below) { return (top * alpha + below * (255 - alpha) + 127) / 255; }
+// SDL's blend of a see-through fill, one channel: the colour premultiplied,
+// what is below by the rest, each divided by 255 dropping the remainder.
+int blended(int top, int alpha, int below) { return top * alpha / 255 + below * (255 - alpha) / 255; }
 
-// Seven pixels a row: four at a time and the three left over take the same sums.
+// Seven pixels a row: four at a time and the three left over take the same
+// sums, SDL's to the last bit.
 TEST(SoftCompositor, FillBlendsLikeSdlAtEveryAlpha) {
     for (int alpha : {0, 1, 77, 128, 200, 254, 255}) {
         std::vector<uint32_t> pixels(7 * 2, 0xFF204060u);  // opaque (32, 64, 96) below
@@ -23,9 +25,9 @@ TEST(SoftCompositor, FillBlendsLikeSdlAtEveryAlpha) {
         for (uint32_t p : pixels) {
             SCOPED_TRACE(alpha);
             EXPECT_EQ(p >> 24, 255u);  // opaque stays opaque
-            EXPECT_NEAR(int(p >> 16 & 255), blended(250, alpha, 0x20), 1);
-            EXPECT_NEAR(int(p >> 8 & 255), blended(128, alpha, 0x40), 1);
-            EXPECT_NEAR(int(p & 255), blended(3, alpha, 0x60), 1);
+            EXPECT_EQ(int(p >> 16 & 255), blended(250, alpha, 0x20));
+            EXPECT_EQ(int(p >> 8 & 255), blended(128, alpha, 0x40));
+            EXPECT_EQ(int(p & 255), blended(3, alpha, 0x60));
         }
     }
 }

@@ -344,13 +344,27 @@ bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, SoftPart&
     return true;
 }
 
+bool SdlRenderer::starts_soft_run(const SoftPart& part) {
+    const DrawItem& item = *part.item;
+    if (part.bounds.w * part.bounds.h < kSoftArea) return false;
+    // A fade or a turn SDL modulates or turns pixel by pixel; a see-through
+    // solid it blends pixel by pixel too.
+    const Color32 tint = to_color32(item.color);
+    if (tint.a < 255 || !part.box.axis_aligned) return true;
+    if (item.kind != DrawItem::Kind::Bitmap) return false;  // an opaque solid: a plain fill
+    // A tint or a size of its own SDL modulates or scales through a
+    // temporary copy until it has a copy made so (never, for a tween). One
+    // hanging over the target is cut to a copy of its part instead.
+    const Bitmap& bitmap = *item.bitmap;
+    const SDL_Rect& px = part.box.pixels;
+    if (tint == Color32{255, 255, 255, 255} && px.w == bitmap.width() && px.h == bitmap.height()) return false;
+    if (!SDL_RectEquals(&px, &part.bounds)) return false;
+    return !m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass).tinted;
+}
+
 size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb) {
-    // It starts where SDL would modulate a large picture pixel by pixel
-    // (a fade), turn one, or blend a large see-through solid.
     SoftPart first;
-    if (!soft_part(list.items[begin], lb, first) || first.bounds.w * first.bounds.h < kSoftArea) return begin;
-    const bool faded = to_color32(first.item->color).a < 255;
-    if (!(faded || !first.box.axis_aligned)) return begin;
+    if (!soft_part(list.items[begin], lb, first) || !starts_soft_run(first)) return begin;
     // It goes on over whatever else the SoftCompositor draws.
     m_soft_parts.clear();
     SDL_Rect area = first.bounds;

@@ -87,6 +87,9 @@ private:
     bool clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const;
     // Whether the SoftCompositor can draw the item, and where.
     bool soft_part(const DrawItem& item, const Letterbox& lb, SoftPart& part) const;
+    // Whether the SoftCompositor saves much on the item (the picture's
+    // copies are kept up to date meanwhile).
+    bool starts_soft_run(const SoftPart& part);
     // From `begin`, a run of items the SoftCompositor draws, when the first
     // is one it saves much on, up to `limit`; returns the run's end (begin
     // when there is none). The run's pixels are read back, blended into

@@ -12,11 +12,9 @@ namespace gw {
 namespace {
 constexpr uint32_t kLanes = 0x00FF00FFu;  // two 8-bit channels of an ARGB word, 16 bits apart
 
-// x / 255 rounded, in both lanes of a word (each up to 255 * 255).
-inline uint32_t div255_lanes(uint32_t x) {
-    x += 0x00800080u;
-    return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
-}
+// x / 255 as SDL's blend divides (dropping the rest), in both lanes of a
+// word (each up to 255 * 255).
+inline uint32_t div255_lanes(uint32_t x) { return ((x + 0x00010001u + ((x >> 8) & kLanes)) >> 8) & kLanes; }
 
 // A premultiplied ARGB word over another: what lies below shows through by
 // the part the top one leaves (its alpha and colours alike), as SDL blends.
@@ -28,11 +26,11 @@ inline uint32_t over(uint32_t top, uint32_t below) {
 #if defined(__SSE2__)
 // Four premultiplied pixels over four, in 16-bit lanes: as over() per pixel.
 inline __m128i over4(__m128i top, __m128i below) {
-    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), half = _mm_set1_epi16(128);
+    const __m128i zero = _mm_setzero_si128(), full = _mm_set1_epi16(255), one = _mm_set1_epi16(1);
     auto half_over = [&](__m128i t, __m128i b) {
         const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(t, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        __m128i x = _mm_add_epi16(_mm_mullo_epi16(b, _mm_sub_epi16(full, alpha)), half);
-        x = _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+        __m128i x = _mm_mullo_epi16(b, _mm_sub_epi16(full, alpha));
+        x = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, one), _mm_srli_epi16(x, 8)), 8);
         return _mm_add_epi16(x, t);
     };
     const __m128i lo = half_over(_mm_unpacklo_epi8(top, zero), _mm_unpacklo_epi8(below, zero));
@@ -107,6 +105,16 @@ struct SoftCompositor::Scales {
           g((t.g * t.a * 256u * 2 + 65025) / 130050),
           b((t.b * t.a * 256u * 2 + 65025) / 130050) {}
     bool plain() const { return a == 256 && r == 256 && g == 256 && b == 256; }
+#if defined(__SSE2__)
+    // The scales in the 16-bit lanes of two pixels' channels (B, G, R, A in memory).
+    __m128i lanes() const { return _mm_setr_epi16(short(b), short(g), short(r), short(a), short(b), short(g), short(r), short(a)); }
+    // Four pixels tinted, as apply() each.
+    static __m128i apply4(__m128i pixels, __m128i scales) {
+        const __m128i zero = _mm_setzero_si128(), half = _mm_set1_epi16(128);
+        auto part = [&](__m128i x) { return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(x, scales), half), 8); };
+        return _mm_packus_epi16(part(_mm_unpacklo_epi8(pixels, zero)), part(_mm_unpackhi_epi8(pixels, zero)));
+    }
+#endif
     uint32_t apply(uint32_t p) const {
         return ((p >> 24) * a + 128) >> 8 << 24 | ((((p >> 16) & 255) * r + 128) >> 8) << 16 |
                ((((p >> 8) & 255) * g + 128) >> 8) << 8 | (((p & 255) * b + 128) >> 8);
@@ -129,7 +137,7 @@ void SoftCompositor::fill(SDL_Rect box, SDL_Rect clip, Color32 colour) {
     SDL_Rect v;
     if (colour.a == 0 || !visible(box, clip, v)) return;
     const uint32_t a = colour.a;
-    const uint32_t top = a << 24 | (colour.r * a + 127) / 255 << 16 | (colour.g * a + 127) / 255 << 8 | (colour.b * a + 127) / 255;
+    const uint32_t top = a << 24 | colour.r * a / 255 << 16 | colour.g * a / 255 << 8 | colour.b * a / 255;
     for (int y = v.y; y < v.y + v.h; ++y) {
         uint32_t* row = row_at(y);
         if (colour.a == 255)
@@ -141,7 +149,28 @@ void SoftCompositor::fill(SDL_Rect box, SDL_Rect clip, Color32 colour) {
 
 void SoftCompositor::resample_row(const uint32_t* src, Scales tint, uint32_t* out) const {
     const bool plain = tint.plain();
-    for (size_t i = 0; i < m_x0.size(); ++i) {
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i scales = tint.lanes(), zero = _mm_setzero_si128(), whole = _mm_set1_epi16(256);
+    for (; i + 4 <= m_x0.size(); i += 4) {
+        const int* x0 = m_x0.data() + i;
+        const int* x1 = m_x1.data() + i;
+        const __m128i p = _mm_setr_epi32(int(src[x0[0]]), int(src[x0[1]]), int(src[x0[2]]), int(src[x0[3]]));
+        const __m128i q = _mm_setr_epi32(int(src[x1[0]]), int(src[x1[1]]), int(src[x1[2]]), int(src[x1[3]]));
+        // Each pixel's weight in the four lanes of its channels.
+        const __m128i f16 = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_fx.data() + i)), zero);
+        const __m128i pairs = _mm_unpacklo_epi16(f16, f16);
+        const __m128i f_lo = _mm_unpacklo_epi32(pairs, pairs), f_hi = _mm_unpackhi_epi32(pairs, pairs);
+        auto part = [&](__m128i a, __m128i b, __m128i f) {
+            return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(whole, f)), _mm_mullo_epi16(b, f)), 8);
+        };
+        __m128i w = _mm_packus_epi16(part(_mm_unpacklo_epi8(p, zero), _mm_unpacklo_epi8(q, zero), f_lo),
+                                     part(_mm_unpackhi_epi8(p, zero), _mm_unpackhi_epi8(q, zero), f_hi));
+        if (!plain) w = Scales::apply4(w, scales);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), w);
+    }
+#endif
+    for (; i < m_x0.size(); ++i) {
         const uint32_t p = src[m_x0[i]], q = src[m_x1[i]];
         const uint32_t f = uint32_t(m_fx[i]), h = 256 - f;
         const uint32_t w = ((((p & kLanes) * h + (q & kLanes) * f) >> 8) & kLanes) |
@@ -159,7 +188,7 @@ const uint32_t* SoftCompositor::source(const Bitmap& bitmap) {
         const Color32* p = bitmap.data();
         for (size_t i = 0; i < s.pixels.size(); ++i) {
             const uint32_t a = p[i].a;
-            s.pixels[i] = a << 24 | (p[i].r * a + 127) / 255 << 16 | (p[i].g * a + 127) / 255 << 8 | (p[i].b * a + 127) / 255;
+            s.pixels[i] = a << 24 | p[i].r * a / 255 << 16 | p[i].g * a / 255 << 8 | p[i].b * a / 255;
         }
     }
     return s.pixels.data();
@@ -248,11 +277,29 @@ void SoftCompositor::turned_picture(const Bitmap& bitmap, SDL_FRect box, double 
         if (hi < lo) continue;
         const int x0 = std::max(v.x, int(std::ceil(cx + lo - 0.5))), x1 = std::min(v.x + v.w - 1, int(std::floor(cx + hi - 0.5)));
         uint32_t* row = row_at(y);
-        for (int x = x0; x <= x1; ++x) {
-            const double dx = x + 0.5 - cx;
-            const int u = std::clamp(int((dx * c + dy * s + hw) * su), 0, bw - 1);
-            const int w = std::clamp(int((-dx * s + dy * c + hh) * sv), 0, bh - 1);
-            const uint32_t p = src[size_t(w) * size_t(bw) + size_t(u)];
+        // The source pixel under each, stepping across.
+        const double dx0 = x0 + 0.5 - cx;
+        double u = (dx0 * c + dy * s + hw) * su, w = (-dx0 * s + dy * c + hh) * sv;
+        const double du = c * su, dw = -s * sv;
+        auto next = [&] {
+            const uint32_t p = src[size_t(std::clamp(int(w), 0, bh - 1)) * size_t(bw) + size_t(std::clamp(int(u), 0, bw - 1))];
+            u += du;
+            w += dw;
+            return p;
+        };
+        int x = x0;
+#if defined(__SSE2__)
+        const __m128i lanes = scales.lanes();
+        for (; x + 3 <= x1; x += 4) {
+            const uint32_t a = next(), b = next(), d = next(), e = next();
+            if ((a | b | d | e) == 0) continue;  // clear: the tail of a streak
+            const __m128i top = Scales::apply4(_mm_setr_epi32(int(a), int(b), int(d), int(e)), lanes);
+            __m128i* at = reinterpret_cast<__m128i*>(row + x);
+            _mm_storeu_si128(at, over4(top, _mm_loadu_si128(at)));
+        }
+#endif
+        for (; x <= x1; ++x) {
+            const uint32_t p = next();
             if (p != 0) row[x] = over(scales.apply(p), row[x]);
         }
     }
