@@ -190,6 +190,31 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
 }
 
+// A picture not drawn for about ten seconds of the screen's frames is let
+// go and uploaded again when it comes back; a video drawn into its target
+// every frame meanwhile does not make it age faster.
+TEST_F(RenderTest, PictureKeptForTenSecondsOfScreenFramesWhateverPlaysMeanwhile) {
+    const Bitmap b(16, 16, {255, 0, 0, 255});
+    DrawList picture, nothing, video;
+    picture.items.push_back(bitmap_item(b, {100, 100}, {16, 16}));
+    video.width = video.height = 16;
+    video.items.push_back(solid_item({8, 8}, {16, 16}, kGreen));
+    const RenderTexture target(16, 16);
+    auto frames = [&](int n, bool with_video) {
+        for (int i = 0; i < n; ++i) {
+            if (with_video) renderer().render(video, &target);
+            renderer().render(nothing, nullptr);
+        }
+    };
+    draw(picture);
+    frames(500, true);  // a thousand passes, five hundred frames
+    EXPECT_EQ(draw(picture).pixel(100, 100), kRed32);
+    EXPECT_EQ(renderer().stats().bitmap_uploads, 1u) << "kept";
+    frames(700, false);
+    EXPECT_EQ(draw(picture).pixel(100, 100), kRed32);
+    EXPECT_EQ(renderer().stats().bitmap_uploads, 2u) << "let go, and uploaded again";
+}
+
 // A picture copied from another and then edited is drawn with its own
 // pixels next to its source, however it was copied; so is one moved away.
 TEST_F(RenderTest, ACopiedPictureIsDrawnAsItselfBesideItsSource) {

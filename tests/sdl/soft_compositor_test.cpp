@@ -92,6 +92,30 @@ TEST_F(SoftRunTest, FadedTurnedAndSeeThroughItemsBlendAsSdlWould) {
     }
 }
 
+// A faded render texture (a clip fading in) is read back and blended the
+// same way: its pixels as they are at the time, under the fade.
+TEST_F(SoftRunTest, AFadedRenderTextureBlendsItsCurrentPixels) {
+    const RenderTexture clip(400, 300);
+    DrawList frame;
+    frame.width = 400;
+    frame.height = 300;
+    frame.clear = {0, 0, 0, 0};
+    DrawList screen;
+    screen.clear = kBlue;
+    DrawItem shown = texture_item(clip, {960, 540}, {800, 600});
+    shown.color = {1, 1, 1, 0.5f};
+    screen.items.push_back(shown);
+    for (Color32 colour : {Color32{200, 100, 50, 255}, Color32{20, 240, 120, 255}}) {
+        frame.items = {solid_item({200, 150}, {400, 300}, to_color(colour))};
+        renderer().render(frame, &clip);
+        const Bitmap f = draw(screen);
+        const Color32 p = f.pixel(700, 400);
+        EXPECT_TRUE(near(p, {uint8_t(colour.r * 128 / 255), uint8_t(colour.g * 128 / 255), uint8_t(colour.b * 128 / 255 + 127), 255}))
+            << int(p.r) << "," << int(p.g) << "," << int(p.b);
+        EXPECT_EQ(f.pixel(400, 540), kBlue32);
+    }
+}
+
 // A run goes on over the small items after its first and ends at a label:
 // each lands over what came before it, the label over all.
 TEST_F(SoftRunTest, ARunKeepsTheOrderOfItsItemsAndEndsAtALabel) {

@@ -10,7 +10,9 @@ namespace gw {
 
 namespace {
 // Caches are swept every kSweepEvery passes; a bitmap or label not drawn
-// for kMaxAge passes (about ten seconds of frames) is dropped. Render
+// for kMaxAge frames of the screen (about ten seconds; the passes into
+// render textures between them do not count, so a video playing over a
+// screen does not age its pictures twice as fast) is dropped. Render
 // textures hold what the game drew into them, so they go only on release().
 constexpr uint64_t kSweepEvery = 60, kMaxAge = 600;
 // A faded, tinted or turned picture (or a see-through solid) of at least
@@ -171,7 +173,7 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
             continue;
         }
         if (m_software) {
-            const size_t end = draw_soft_run(list, i, next_run < runs.size() ? runs[next_run].begin : list.items.size(), lb);
+            const size_t end = draw_soft_run(list, i, next_run < runs.size() ? runs[next_run].begin : list.items.size(), lb, target);
             if (end > i) {
                 i = end;
                 continue;
@@ -185,6 +187,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     if (target) {
         set_target(nullptr);
         mark_opaque(*target, opaque);
+    }
+    if (!target) {
+        m_screen_passes.push_back(m_pass);
+        if (m_screen_passes.size() > kMaxAge) m_screen_passes.pop_front();
     }
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
@@ -328,10 +334,14 @@ bool SdlRenderer::apply_clip(const DrawItem& item, const Letterbox& lb) {
     return true;
 }
 
-bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, SoftPart& part) const {
+bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const {
     // Glows add (SDL's add is not its blend), fills and flips are left to SDL.
     const bool picture = item.kind == DrawItem::Kind::Bitmap && item.bitmap && item.bitmap->width() > 0 && item.bitmap->height() > 0;
-    if ((!picture && item.kind != DrawItem::Kind::Solid) || item.glow.a > 0 || item.fill < 1 || item.flip_x) return false;
+    // A render target only faded: unfaded, SDL blends it fast, or copies it.
+    const bool target = item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target_now &&
+                        to_color32(item.color).a < 255 && item.texture->width() > 0 && item.texture->height() > 0;
+    if ((!picture && !target && item.kind != DrawItem::Kind::Solid) || item.glow.a > 0 || item.fill < 1 || item.flip_x)
+        return false;
     part = {&item, box_of(item, lb), {}, {}};
     if (!picture && !part.box.axis_aligned) return false;
     if (item.color.a <= 0 || !clip_of(item, lb, part.clip)) return true;  // draws nothing
@@ -362,14 +372,14 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
     return !m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass).tinted;
 }
 
-size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb) {
+size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {
     SoftPart first;
-    if (!soft_part(list.items[begin], lb, first) || !starts_soft_run(first)) return begin;
+    if (!soft_part(list.items[begin], lb, target, first) || !starts_soft_run(first)) return begin;
     // It goes on over whatever else the SoftCompositor draws.
     m_soft_parts.clear();
     SDL_Rect area = first.bounds;
     size_t end = begin;
-    for (SoftPart part; end < limit && soft_part(list.items[end], lb, part); ++end) {
+    for (SoftPart part; end < limit && soft_part(list.items[end], lb, target, part); ++end) {
         if (part.bounds.w <= 0 || part.bounds.h <= 0) continue;
         SDL_UnionRect(&area, &part.bounds, &area);
         m_soft_parts.push_back(part);
@@ -400,6 +410,8 @@ size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t lim
         const Color32 c = to_color32(item.color);
         if (item.kind == DrawItem::Kind::Solid)
             m_soft.fill(part.box.pixels, part.clip, c);
+        else if (item.kind == DrawItem::Kind::Texture)
+            draw_soft_target(*item.texture, part, c);
         else if (part.box.axis_aligned)
             m_soft.picture(*item.bitmap, part.box.pixels, part.clip, c);
         else
@@ -411,6 +423,18 @@ size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t lim
     m_clip_known = false;
     SDL_RenderCopy(m_sdl, m_soft_pixels, &own, &area);
     return end;
+}
+
+void SdlRenderer::draw_soft_target(const RenderTexture& texture, const SoftPart& part, Color32 tint) {
+    SDL_Texture* source = target_texture(texture);
+    if (!source) return;
+    // Its pixels read as they are now; the run's own stay locked meanwhile.
+    SDL_Texture* current = SDL_GetRenderTarget(m_sdl);
+    m_soft_source.resize(size_t(texture.width()) * size_t(texture.height()));
+    set_target(source);
+    const bool read = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, m_soft_source.data(), texture.width() * 4) == 0;
+    set_target(current);
+    if (read) m_soft.pixels_picture(m_soft_source.data(), texture.width(), texture.height(), part.box.pixels, part.clip, tint);
 }
 
 void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid) {
@@ -559,9 +583,11 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 }
 
 void SdlRenderer::evict_unused() {
-    m_bitmaps.evict_older_than(m_pass, kMaxAge);
-    m_text.evict_older_than(m_pass, kMaxAge);
-    m_soft.evict_older_than(m_pass, kMaxAge);
+    if (m_screen_passes.size() < kMaxAge) return;  // nothing is that old yet
+    const uint64_t max_age = m_pass - m_screen_passes.front();
+    m_bitmaps.evict_older_than(m_pass, max_age);
+    m_text.evict_older_than(m_pass, max_age);
+    m_soft.evict_older_than(m_pass, max_age);
 }
 
 }  // namespace gw

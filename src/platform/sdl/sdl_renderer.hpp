@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -85,8 +86,8 @@ private:
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     // The item's clip in target pixels; false when nothing of it shows.
     bool clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const;
-    // Whether the SoftCompositor can draw the item, and where.
-    bool soft_part(const DrawItem& item, const Letterbox& lb, SoftPart& part) const;
+    // Whether the SoftCompositor can draw the item (into target_now), and where.
+    bool soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const;
     // Whether the SoftCompositor saves much on the item (the picture's
     // copies are kept up to date meanwhile).
     bool starts_soft_run(const SoftPart& part);
@@ -94,7 +95,9 @@ private:
     // is one it saves much on, up to `limit`; returns the run's end (begin
     // when there is none). The run's pixels are read back, blended into
     // and copied in again at once.
-    size_t draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb);
+    size_t draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target);
+    // A faded render texture in a soft run, from its pixels read back.
+    void draw_soft_target(const RenderTexture& texture, const SoftPart& part, Color32 tint);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
     // A picture hanging over the target from a copy of the part that shows,
@@ -113,6 +116,7 @@ private:
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
     std::unordered_set<uint64_t> m_opaque_targets;          // those whose every pixel is opaque
     uint64_t m_pass = 0;
+    std::deque<uint64_t> m_screen_passes;  // the passes of the last kMaxAge frames of the screen
     LayerPlanner m_planner;
     std::vector<Layer> m_layers;
     int m_layer_w = 0, m_layer_h = 0;  // the screen size the layers are of
@@ -123,6 +127,7 @@ private:
     SDL_Rect m_canvas_clip{}, m_clip{};
     SoftCompositor m_soft;
     std::vector<SoftPart> m_soft_parts;
+    std::vector<uint32_t> m_soft_source;  // a render texture's pixels, for draw_soft_target()
     SDL_Texture* m_soft_pixels = nullptr;  // streaming: the pixels of a soft run on their way
     int m_soft_w = 0, m_soft_h = 0;
     bool m_clip_known = false;

@@ -201,8 +201,22 @@ void SoftCompositor::evict_older_than(uint64_t pass, uint64_t max_age) {
 
 void SoftCompositor::picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, Color32 tint) {
     SDL_Rect v;
-    const int bw = bitmap.width(), bh = bitmap.height();
-    if (bw <= 0 || bh <= 0 || tint.a == 0 || !visible(box, clip, v)) return;
+    if (bitmap.width() > 0 && bitmap.height() > 0 && tint.a > 0 && visible(box, clip, v))
+        stretch(source(bitmap), bitmap.width(), bitmap.height(), box, v, tint);
+}
+
+void SoftCompositor::pixels_picture(const uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint) {
+    SDL_Rect v;
+    if (width <= 0 || height <= 0 || tint.a == 0 || !visible(box, clip, v)) return;
+    m_pixels_source.resize(size_t(width) * size_t(height));
+    for (size_t i = 0; i < m_pixels_source.size(); ++i) {
+        const uint32_t p = argb[i], a = p >> 24;
+        m_pixels_source[i] = a << 24 | ((p >> 16) & 255) * a / 255 << 16 | ((p >> 8) & 255) * a / 255 << 8 | (p & 255) * a / 255;
+    }
+    stretch(m_pixels_source.data(), width, height, box, v, tint);
+}
+
+void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint) {
     // Across: the source columns of every drawn column, worked out once.
     m_x0.resize(size_t(v.w));
     m_x1.resize(size_t(v.w));
@@ -211,7 +225,6 @@ void SoftCompositor::picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, 
         sample_at(double(v.x + i - box.x), double(box.w), bw, m_x0[size_t(i)], m_fx[size_t(i)]);
         m_x1[size_t(i)] = std::min(m_x0[size_t(i)] + 1, bw - 1);
     }
-    const uint32_t* src = source(bitmap);
     const Scales scales(tint);
     // Down: two source rows resampled across, kept while rows below need them.
     m_upper.resize(size_t(v.w));

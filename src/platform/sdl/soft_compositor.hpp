@@ -29,6 +29,9 @@ public:
     void fill(SDL_Rect box, SDL_Rect clip, Color32 colour);
     // The whole bitmap stretched over `box`, each pixel times `tint`.
     void picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, Color32 tint);
+    // The same for pixels of a render target (ARGB8888, straight alpha, as
+    // SDL blends a target), read afresh for every draw.
+    void pixels_picture(const uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint);
     // The whole bitmap over `box` turned `degrees` clockwise (y down) about
     // the box's centre.
     void turned_picture(const Bitmap& bitmap, SDL_FRect box, double degrees, SDL_Rect clip, Color32 tint);
@@ -48,6 +51,8 @@ private:
         uint64_t last_used = 0;
     };
     const uint32_t* source(const Bitmap& bitmap);
+    // Premultiplied pixels, bw x bh, over `box`, where it shows in `visible`.
+    void stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect visible, Color32 tint);
     // One source row resampled across the columns drawn, tinted.
     void resample_row(const uint32_t* src, Scales tint, uint32_t* out) const;
     uint32_t* row_at(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_pixels) + ptrdiff_t(y - m_area.y) * m_pitch) - m_area.x; }
@@ -62,6 +67,7 @@ private:
     // and two resampled source rows.
     std::vector<int> m_x0, m_x1, m_fx;
     std::vector<uint32_t> m_upper, m_lower;
+    std::vector<uint32_t> m_pixels_source;  // pixels_picture()'s, premultiplied
 };
 
 }  // namespace gw
