@@ -369,7 +369,9 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
     const SDL_Rect& px = part.box.pixels;
     if (tint == Color32{255, 255, 255, 255} && px.w == bitmap.width() && px.h == bitmap.height()) return false;
     if (!SDL_RectEquals(&px, &part.bounds)) return false;
-    return !m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass).tinted;
+    // An opaque one SDL stretches straight into the target, blending nothing.
+    const BitmapTextures::View view = m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass);
+    return !view.tinted && !view.opaque;
 }
 
 size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {

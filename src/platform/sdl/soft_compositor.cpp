@@ -205,15 +205,30 @@ void SoftCompositor::picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, 
         stretch(source(bitmap), bitmap.width(), bitmap.height(), box, v, tint);
 }
 
-void SoftCompositor::pixels_picture(const uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint) {
+void SoftCompositor::pixels_picture(uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint) {
     SDL_Rect v;
     if (width <= 0 || height <= 0 || tint.a == 0 || !visible(box, clip, v)) return;
-    m_pixels_source.resize(size_t(width) * size_t(height));
-    for (size_t i = 0; i < m_pixels_source.size(); ++i) {
-        const uint32_t p = argb[i], a = p >> 24;
-        m_pixels_source[i] = a << 24 | ((p >> 16) & 255) * a / 255 << 16 | ((p >> 8) & 255) * a / 255 << 8 | (p & 255) * a / 255;
+    const size_t count = size_t(width) * size_t(height);
+    size_t i = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), alphas = _mm_set1_epi32(int(0xFF000000u));
+    auto times_alpha = [&](__m128i x) {
+        const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(x, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i m = _mm_mullo_epi16(x, a);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    };
+    for (; i + 4 <= count; i += 4) {
+        __m128i* at = reinterpret_cast<__m128i*>(argb + i);
+        const __m128i p = _mm_loadu_si128(at);
+        const __m128i c = _mm_packus_epi16(times_alpha(_mm_unpacklo_epi8(p, zero)), times_alpha(_mm_unpackhi_epi8(p, zero)));
+        _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(alphas, c), _mm_and_si128(alphas, p)));
     }
-    stretch(m_pixels_source.data(), width, height, box, v, tint);
+#endif
+    for (; i < count; ++i) {
+        const uint32_t p = argb[i], a = p >> 24;
+        argb[i] = a << 24 | ((p >> 16) & 255) * a / 255 << 16 | ((p >> 8) & 255) * a / 255 << 8 | (p & 255) * a / 255;
+    }
+    stretch(argb, width, height, box, v, tint);
 }
 
 void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint) {

@@ -30,8 +30,9 @@ public:
     // The whole bitmap stretched over `box`, each pixel times `tint`.
     void picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, Color32 tint);
     // The same for pixels of a render target (ARGB8888, straight alpha, as
-    // SDL blends a target), read afresh for every draw.
-    void pixels_picture(const uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint);
+    // SDL blends a target), read afresh for every draw: premultiplies them
+    // in place.
+    void pixels_picture(uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint);
     // The whole bitmap over `box` turned `degrees` clockwise (y down) about
     // the box's centre.
     void turned_picture(const Bitmap& bitmap, SDL_FRect box, double degrees, SDL_Rect clip, Color32 tint);
@@ -67,7 +68,6 @@ private:
     // and two resampled source rows.
     std::vector<int> m_x0, m_x1, m_fx;
     std::vector<uint32_t> m_upper, m_lower;
-    std::vector<uint32_t> m_pixels_source;  // pixels_picture()'s, premultiplied
 };
 
 }  // namespace gw
