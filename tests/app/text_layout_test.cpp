@@ -90,9 +90,11 @@ bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
            dy * 2 < a["box"][1].get<float>() + b["box"][1].get<float>() - 1;
 }
 
-// The pairs of shown labels of one wallet dialog whose boxes overlap.
-void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& labels) {
-    for (const std::string dialog : {"hub/buywishes/", "hub/tobuywishes/", "hub/buygleamstones/"}) {
+// The pairs of shown labels of one dialog whose boxes overlap.
+void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& labels,
+                                std::initializer_list<std::string> dialogs = {"hub/buywishes/", "hub/tobuywishes/",
+                                                                              "hub/buygleamstones/"}) {
+    for (const std::string& dialog : dialogs) {
         std::vector<const nlohmann::json*> in;
         for (const auto& label : labels)
             if (label["path"].get<std::string>().starts_with(dialog)) in.push_back(&label);
@@ -101,6 +103,26 @@ void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& l
                 EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
                                                       << (*in[j])["path"].get<std::string>() << " overlap";
     }
+}
+
+// Every label of one layout file fits its box at both scales.
+size_t expect_labels_fit(const std::string& file, const nlohmann::json& dump) {
+    for (const auto& label : dump["labels"]) {
+        EXPECT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
+        for (const auto& laid : label["layouts"])
+            for (const std::string& fault : faults(label["text"], label["box"], laid))
+                ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
+                              << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
+                              << "\") " << fault;
+    }
+    return dump["labels"].size();
+}
+
+// How many labels of one panel a layout file holds.
+size_t labels_under(const nlohmann::json& dump, const std::string& panel) {
+    size_t n = 0;
+    for (const auto& label : dump["labels"]) n += label["path"].get<std::string>().starts_with(panel + "/");
+    return n;
 }
 
 using TextLayoutTest = BinaryTest;
@@ -134,19 +156,44 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             for (const std::string& file : files) {
                 const nlohmann::json dump = read_dump(dir / file);
                 ASSERT_FALSE(dump["labels"].empty()) << file;
-                for (const auto& label : dump["labels"]) {
-                    ++labels;
-                    ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
-                    for (const auto& laid : label["layouts"])
-                        for (const std::string& fault : faults(label["text"], label["box"], laid))
-                            ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box "
-                                          << label["box"].dump() << ", scale " << laid["scale"].get<float>() << ", \""
-                                          << label["text"].get<std::string>() << "\") " << fault;
-                }
+                labels += expect_labels_fit(file, dump);
                 expect_dialog_labels_apart(file, dump["labels"]);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);
+        }
+    }
+}
+
+// The win panels of the food catcher and the card memory, which only a
+// played game reaches: the cards are turned pair by pair from a dump of
+// the deal, in a second run of the same seed.
+TEST_F(TextLayoutTest, TheMinigamesWinPanelsFitInBothLanguages) {
+    const fs::path base = GLEAMWISH_SOURCE_DIR "/tests/scripts/minigame_ends.gwscript";
+    std::ifstream in(base);
+    const std::string opening(std::istreambuf_iterator<char>(in), {});
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        const std::string env = "LANG=" + lang + ".UTF-8";
+        fresh_player();
+        const Outcome first = run(localised_script(base, lang, dir), env, "--seed 17");
+        ASSERT_EQ(first.code, 0) << first.output;
+        std::string script = opening;
+        for (const auto& [face, cards] : cards_by_face(read_dump(dir / "deal.json"))) {
+            ASSERT_EQ(cards.size(), 2u) << face;
+            script += "click " + card_path(cards[0]) + "\nwait 0.1\nclick " + card_path(cards[1]) + "\nwait 0.6\n";
+        }
+        script += "wait 0.3\nlayout cm_win.json\n";
+        fresh_player();
+        const Outcome played = run(write_script(script), env, "--seed 17");
+        ASSERT_EQ(played.code, 0) << played.output;
+        for (const auto& [file, panel] : {std::pair{"fc_win.json", "foodcatcher/menu/youwin"},
+                                          std::pair{"cm_win.json", "cardmemory/menu/youwin"}}) {
+            const nlohmann::json dump = read_dump(dir / file);
+            // The title, the score and formula lines and the three buttons' captions.
+            EXPECT_EQ(labels_under(dump, panel), 6u) << file;
+            expect_labels_fit(file, dump);
+            expect_dialog_labels_apart(file, dump["labels"], {std::string(panel) + "/"});
         }
     }
 }
