@@ -18,6 +18,8 @@ constexpr uint64_t kSweepEvery = 60, kMaxAge = 600;
 // A faded, tinted or turned picture (or a see-through solid) of at least
 // this many pixels starts a run that the software path blends itself.
 constexpr int kSoftArea = 128 * 128;
+// The rows of a soft run's pixels read and copied back at a time.
+constexpr int kSoftBand = 128;
 
 int round_px(float v) { return int(std::lround(v)); }
 
@@ -377,66 +379,78 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
 size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {
     SoftPart first;
     if (!soft_part(list.items[begin], lb, target, first) || !starts_soft_run(first)) return begin;
-    // It goes on over whatever else the SoftCompositor draws.
+    // It goes on over whatever else the SoftCompositor draws (one render
+    // texture at the most, read once).
     m_soft_parts.clear();
     SDL_Rect area = first.bounds;
     size_t end = begin;
+    bool read_texture = false;
     for (SoftPart part; end < limit && soft_part(list.items[end], lb, target, part); ++end) {
         if (part.bounds.w <= 0 || part.bounds.h <= 0) continue;
+        if (part.item->kind == DrawItem::Kind::Texture) {
+            if (read_texture || !read_soft_target(*part.item->texture)) break;
+            read_texture = true;
+        }
         SDL_UnionRect(&area, &part.bounds, &area);
         m_soft_parts.push_back(part);
     }
-    if (area.w > m_soft_w || area.h > m_soft_h) {
+    if (end == begin) return begin;
+    // Band by band, so that the pixels on their way take little memory.
+    if (area.w > m_soft_w) {
         if (m_soft_pixels) SDL_DestroyTexture(m_soft_pixels);
-        m_soft_w = std::max(area.w, m_soft_w);
-        m_soft_h = std::max(area.h, m_soft_h);
-        m_soft_pixels = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_soft_w, m_soft_h);
+        m_soft_w = area.w;
+        m_soft_pixels = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_soft_w, kSoftBand);
         if (m_soft_pixels) SDL_SetTextureBlendMode(m_soft_pixels, SDL_BLENDMODE_NONE);
     }
-    const SDL_Rect own{0, 0, area.w, area.h};
-    void* pixels = nullptr;
-    int pitch = 0;
-    // The software renderer locks a streaming texture in place: the target's
-    // pixels are read straight into it.
-    if (!m_soft_pixels || SDL_LockTexture(m_soft_pixels, &own, &pixels, &pitch) != 0) {
-        m_soft_w = m_soft_h = 0;
-        return begin;  // drawn through SDL
-    }
-    if (SDL_RenderReadPixels(m_sdl, &area, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
-        SDL_UnlockTexture(m_soft_pixels);
-        return begin;
-    }
-    m_soft.begin(static_cast<uint32_t*>(pixels), pitch, area, m_pass);
-    for (const SoftPart& part : m_soft_parts) {
-        const DrawItem& item = *part.item;
-        const Color32 c = to_color32(item.color);
-        if (item.kind == DrawItem::Kind::Solid)
-            m_soft.fill(part.box.pixels, part.clip, c);
-        else if (item.kind == DrawItem::Kind::Texture)
-            draw_soft_target(*item.texture, part, c);
-        else if (part.box.axis_aligned)
-            m_soft.picture(*item.bitmap, part.box.pixels, part.clip, c);
-        else
-            m_soft.turned_picture(*item.bitmap, {part.box.centre.x - part.box.w / 2, part.box.centre.y - part.box.h / 2, part.box.w, part.box.h},
-                                  double(item.angle), part.clip, c);
-    }
-    SDL_UnlockTexture(m_soft_pixels);
     SDL_RenderSetClipRect(m_sdl, nullptr);
     m_clip_known = false;
-    SDL_RenderCopy(m_sdl, m_soft_pixels, &own, &area);
+    for (int y = area.y; y < area.y + area.h; y += kSoftBand) {
+        const SDL_Rect band{area.x, y, area.w, std::min(kSoftBand, area.y + area.h - y)};
+        const SDL_Rect own{0, 0, band.w, band.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        // The software renderer locks a streaming texture in place: the
+        // target's pixels are read straight into it.
+        const bool locked = m_soft_pixels && SDL_LockTexture(m_soft_pixels, &own, &pixels, &pitch) == 0;
+        if (!locked || SDL_RenderReadPixels(m_sdl, &band, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+            if (locked) SDL_UnlockTexture(m_soft_pixels);
+            if (y == area.y) return begin;  // drawn through SDL
+            break;
+        }
+        m_soft.begin(static_cast<uint32_t*>(pixels), pitch, band, m_pass);
+        for (const SoftPart& part : m_soft_parts) {
+            SDL_Rect in_band;
+            if (!SDL_IntersectRect(&part.bounds, &band, &in_band)) continue;
+            const DrawItem& item = *part.item;
+            const Color32 c = to_color32(item.color);
+            if (item.kind == DrawItem::Kind::Solid)
+                m_soft.fill(part.box.pixels, part.clip, c);
+            else if (item.kind == DrawItem::Kind::Texture)
+                m_soft.pixels_picture(m_soft_source.data(), item.texture->width(), item.texture->height(), part.box.pixels,
+                                      part.clip, c);
+            else if (part.box.axis_aligned)
+                m_soft.picture(*item.bitmap, part.box.pixels, part.clip, c);
+            else
+                m_soft.turned_picture(*item.bitmap,
+                                      {part.box.centre.x - part.box.w / 2, part.box.centre.y - part.box.h / 2, part.box.w, part.box.h},
+                                      double(item.angle), part.clip, c);
+        }
+        SDL_UnlockTexture(m_soft_pixels);
+        SDL_RenderCopy(m_sdl, m_soft_pixels, &own, &band);
+    }
     return end;
 }
 
-void SdlRenderer::draw_soft_target(const RenderTexture& texture, const SoftPart& part, Color32 tint) {
+bool SdlRenderer::read_soft_target(const RenderTexture& texture) {
     SDL_Texture* source = target_texture(texture);
-    if (!source) return;
-    // Its pixels read as they are now; the run's own stay locked meanwhile.
+    if (!source) return false;
     SDL_Texture* current = SDL_GetRenderTarget(m_sdl);
     m_soft_source.resize(size_t(texture.width()) * size_t(texture.height()));
     set_target(source);
     const bool read = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, m_soft_source.data(), texture.width() * 4) == 0;
     set_target(current);
-    if (read) m_soft.pixels_picture(m_soft_source.data(), texture.width(), texture.height(), part.box.pixels, part.clip, tint);
+    if (read) SoftCompositor::premultiply(m_soft_source.data(), m_soft_source.size());
+    return read;
 }
 
 void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid) {

@@ -96,8 +96,8 @@ private:
     // when there is none). The run's pixels are read back, blended into
     // and copied in again at once.
     size_t draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target);
-    // A faded render texture in a soft run, from its pixels read back.
-    void draw_soft_target(const RenderTexture& texture, const SoftPart& part, Color32 tint);
+    // A faded render texture's pixels for a soft run, read back and premultiplied.
+    bool read_soft_target(const RenderTexture& texture);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
     // A picture hanging over the target from a copy of the part that shows,
@@ -127,9 +127,9 @@ private:
     SDL_Rect m_canvas_clip{}, m_clip{};
     SoftCompositor m_soft;
     std::vector<SoftPart> m_soft_parts;
-    std::vector<uint32_t> m_soft_source;  // a render texture's pixels, for draw_soft_target()
-    SDL_Texture* m_soft_pixels = nullptr;  // streaming: the pixels of a soft run on their way
-    int m_soft_w = 0, m_soft_h = 0;
+    std::vector<uint32_t> m_soft_source;  // a render texture's pixels, from read_soft_target()
+    SDL_Texture* m_soft_pixels = nullptr;  // streaming: a band of a soft run's pixels on their way
+    int m_soft_w = 0;
     bool m_clip_known = false;
 };
 

@@ -205,10 +205,7 @@ void SoftCompositor::picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, 
         stretch(source(bitmap), bitmap.width(), bitmap.height(), box, v, tint);
 }
 
-void SoftCompositor::pixels_picture(uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint) {
-    SDL_Rect v;
-    if (width <= 0 || height <= 0 || tint.a == 0 || !visible(box, clip, v)) return;
-    const size_t count = size_t(width) * size_t(height);
+void SoftCompositor::premultiply(uint32_t* argb, size_t count) {
     size_t i = 0;
 #if defined(__SSE2__)
     const __m128i zero = _mm_setzero_si128(), one = _mm_set1_epi16(1), alphas = _mm_set1_epi32(int(0xFF000000u));
@@ -228,7 +225,11 @@ void SoftCompositor::pixels_picture(uint32_t* argb, int width, int height, SDL_R
         const uint32_t p = argb[i], a = p >> 24;
         argb[i] = a << 24 | ((p >> 16) & 255) * a / 255 << 16 | ((p >> 8) & 255) * a / 255 << 8 | (p & 255) * a / 255;
     }
-    stretch(argb, width, height, box, v, tint);
+}
+
+void SoftCompositor::pixels_picture(const uint32_t* premultiplied, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint) {
+    SDL_Rect v;
+    if (width > 0 && height > 0 && tint.a > 0 && visible(box, clip, v)) stretch(premultiplied, width, height, box, v, tint);
 }
 
 void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint) {

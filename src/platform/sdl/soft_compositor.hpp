@@ -29,10 +29,11 @@ public:
     void fill(SDL_Rect box, SDL_Rect clip, Color32 colour);
     // The whole bitmap stretched over `box`, each pixel times `tint`.
     void picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, Color32 tint);
-    // The same for pixels of a render target (ARGB8888, straight alpha, as
-    // SDL blends a target), read afresh for every draw: premultiplies them
-    // in place.
-    void pixels_picture(uint32_t* argb, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint);
+    // The same for pixels premultiplied by premultiply() (a render target's).
+    void pixels_picture(const uint32_t* premultiplied, int width, int height, SDL_Rect box, SDL_Rect clip, Color32 tint);
+    // ARGB8888 pixels of straight alpha (as SDL blends a render target)
+    // premultiplied in place.
+    static void premultiply(uint32_t* argb, size_t count);
     // The whole bitmap over `box` turned `degrees` clockwise (y down) about
     // the box's centre.
     void turned_picture(const Bitmap& bitmap, SDL_FRect box, double degrees, SDL_Rect clip, Color32 tint);
