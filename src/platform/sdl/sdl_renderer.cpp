@@ -336,12 +336,18 @@ bool SdlRenderer::apply_clip(const DrawItem& item, const Letterbox& lb) {
     return true;
 }
 
+bool SdlRenderer::scaled_target(const DrawItem& item, const Letterbox& lb) const {
+    const Box box = box_of(item, lb);
+    return !box.axis_aligned || box.pixels.w != item.texture->width() || box.pixels.h != item.texture->height();
+}
+
 bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const {
     // Glows add (SDL's add is not its blend), fills and flips are left to SDL.
     const bool picture = item.kind == DrawItem::Kind::Bitmap && item.bitmap && item.bitmap->width() > 0 && item.bitmap->height() > 0;
-    // A render target only faded: unfaded, SDL blends it fast, or copies it.
+    // A render target faded or scaled: else SDL blends it fast, or copies it.
     const bool target = item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target_now &&
-                        to_color32(item.color).a < 255 && item.texture->width() > 0 && item.texture->height() > 0;
+                        item.texture->width() > 0 && item.texture->height() > 0 &&
+                        (to_color32(item.color).a < 255 || scaled_target(item, lb));
     if ((!picture && !target && item.kind != DrawItem::Kind::Solid) || item.glow.a > 0 || item.fill < 1 || item.flip_x)
         return false;
     part = {&item, box_of(item, lb), {}, {}};
@@ -363,6 +369,7 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
     // solid it blends pixel by pixel too.
     const Color32 tint = to_color32(item.color);
     if (tint.a < 255 || !part.box.axis_aligned) return true;
+    if (item.kind == DrawItem::Kind::Texture) return true;  // scaled: SDL stretches it through a copy
     if (item.kind != DrawItem::Kind::Bitmap) return false;  // an opaque solid: a plain fill
     // A tint or a size of its own SDL modulates or scales through a
     // temporary copy until it has a copy made so (never, for a tween). One

@@ -86,6 +86,8 @@ private:
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
     // The item's clip in target pixels; false when nothing of it shows.
     bool clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const;
+    // Whether a render texture's item is drawn at another size than its own.
+    bool scaled_target(const DrawItem& item, const Letterbox& lb) const;
     // Whether the SoftCompositor can draw the item (into target_now), and where.
     bool soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const;
     // Whether the SoftCompositor saves much on the item (the picture's

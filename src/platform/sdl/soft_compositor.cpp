@@ -186,10 +186,9 @@ const uint32_t* SoftCompositor::source(const Bitmap& bitmap) {
         s.revision = bitmap.revision();
         s.pixels.resize(size_t(bitmap.width()) * size_t(bitmap.height()));
         const Color32* p = bitmap.data();
-        for (size_t i = 0; i < s.pixels.size(); ++i) {
-            const uint32_t a = p[i].a;
-            s.pixels[i] = a << 24 | p[i].r * a / 255 << 16 | p[i].g * a / 255 << 8 | p[i].b * a / 255;
-        }
+        for (size_t i = 0; i < s.pixels.size(); ++i)
+            s.pixels[i] = uint32_t(p[i].a) << 24 | uint32_t(p[i].r) << 16 | uint32_t(p[i].g) << 8 | p[i].b;
+        premultiply(s.pixels.data(), s.pixels.size());
     }
     return s.pixels.data();
 }
