@@ -201,7 +201,7 @@ void SoftCompositor::evict_older_than(uint64_t pass, uint64_t max_age) {
 void SoftCompositor::picture(const Bitmap& bitmap, SDL_Rect box, SDL_Rect clip, Color32 tint) {
     SDL_Rect v;
     if (bitmap.width() > 0 && bitmap.height() > 0 && tint.a > 0 && visible(box, clip, v))
-        stretch(source(bitmap), bitmap.width(), bitmap.height(), box, v, tint);
+        stretch(kept(bitmap) ? source(bitmap) : nullptr, bitmap.width(), bitmap.height(), box, v, tint, &bitmap);
 }
 
 void SoftCompositor::premultiply(uint32_t* argb, size_t count) {
@@ -231,7 +231,18 @@ void SoftCompositor::pixels_picture(const uint32_t* premultiplied, int width, in
     if (width > 0 && height > 0 && tint.a > 0 && visible(box, clip, v)) stretch(premultiplied, width, height, box, v, tint);
 }
 
-void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint) {
+bool SoftCompositor::kept(const Bitmap& bitmap) { return size_t(bitmap.width()) * size_t(bitmap.height()) <= kKeptPixels; }
+
+const uint32_t* SoftCompositor::row_of(const uint32_t* src, const Bitmap* bitmap, int bw, int y) {
+    if (src) return src + size_t(y) * size_t(bw);
+    m_row.resize(size_t(bw));
+    const Color32* p = bitmap->data() + size_t(y) * size_t(bw);
+    for (int x = 0; x < bw; ++x) m_row[size_t(x)] = uint32_t(p[x].a) << 24 | uint32_t(p[x].r) << 16 | uint32_t(p[x].g) << 8 | p[x].b;
+    premultiply(m_row.data(), m_row.size());
+    return m_row.data();
+}
+
+void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint, const Bitmap* bitmap) {
     // Across: the source columns of every drawn column, worked out once.
     m_x0.resize(size_t(v.w));
     m_x1.resize(size_t(v.w));
@@ -254,12 +265,12 @@ void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, 
                 std::swap(m_upper, m_lower);
                 lower_row = -1;
             } else {
-                resample_row(src + size_t(y0) * size_t(bw), scales, m_upper.data());
+                resample_row(row_of(src, bitmap, bw, y0), scales, m_upper.data());
             }
             upper_row = y0;
         }
         if (y1 != y0 && lower_row != y1) {
-            resample_row(src + size_t(y1) * size_t(bw), scales, m_lower.data());
+            resample_row(row_of(src, bitmap, bw, y1), scales, m_lower.data());
             lower_row = y1;
         }
         over_span_between(m_upper.data(), y1 != y0 ? m_lower.data() : m_upper.data(), uint32_t(fy), row_at(y) + v.x, v.w);

@@ -5,8 +5,8 @@
 // slowest path, and scales them through a temporary copy of the whole
 // scaled picture first. Pictures are scaled bilinearly, turned ones
 // sampled nearest, as SDL samples them; pixels that add nothing are skipped.
-// A picture drawn here is kept premultiplied while it is drawn, so that a
-// fade costs one multiply a channel.
+// A small picture drawn here is kept premultiplied while it is drawn, so
+// that a fade costs one multiply a channel.
 #pragma once
 #include <SDL2/SDL.h>
 
@@ -53,8 +53,15 @@ private:
         uint64_t last_used = 0;
     };
     const uint32_t* source(const Bitmap& bitmap);
+    // Whether a bitmap is small enough to be kept premultiplied (glows,
+    // sparkles); a larger one is premultiplied a row at a time as it is drawn.
+    static bool kept(const Bitmap& bitmap);
+    static constexpr size_t kKeptPixels = 512 * 512;
+    // Row y of bw premultiplied pixels: of src when kept, else of the bitmap, made now.
+    const uint32_t* row_of(const uint32_t* src, const Bitmap* bitmap, int bw, int y);
     // Premultiplied pixels, bw x bh, over `box`, where it shows in `visible`.
-    void stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect visible, Color32 tint);
+    // Null src: the rows of `bitmap`, premultiplied as they are needed.
+    void stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect visible, Color32 tint, const Bitmap* bitmap = nullptr);
     // One source row resampled across the columns drawn, tinted.
     void resample_row(const uint32_t* src, Scales tint, uint32_t* out) const;
     uint32_t* row_at(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_pixels) + ptrdiff_t(y - m_area.y) * m_pitch) - m_area.x; }
@@ -68,7 +75,7 @@ private:
     // Scratch of picture(): per drawn column the source columns and weight,
     // and two resampled source rows.
     std::vector<int> m_x0, m_x1, m_fx;
-    std::vector<uint32_t> m_upper, m_lower;
+    std::vector<uint32_t> m_upper, m_lower, m_row;
 };
 
 }  // namespace gw
