@@ -131,7 +131,7 @@ void build_collection_screen(SceneContext& ctx) {
     c.collect = ctx.content.catalogue;
     c.am = ctx.sounds;
 
-    Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-480, 466}, {200, 60}, palette::text_light, TextAnchor::MiddleLeft);
+    Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-380, 466}, {180, 60}, palette::text_light, TextAnchor::MiddleLeft);
     owned.block.set_rich(false);
     c.ownedCount = &owned;
 

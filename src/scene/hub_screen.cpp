@@ -168,12 +168,12 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     const Color soft{0.85f, 0.82f, 0.95f, 1};
     SceneObject& box = w.panel(ui, "weapway", {460, -258}, {660, 70}, 24);
-    Text& points = w.label(box, "Points", "", 30, {110, 0}, {300, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    Text& points = w.label(box, "Points", "", 30, {105, 0}, {290, 56}, palette::text_light, TextAnchor::MiddleLeft);
     points.block.set_rich(true);
-    SceneObject& none = w.object(&box, "NoTarget", {110, 0}, {300, 60});
-    ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {300, 56}, soft, TextAnchor::MiddleLeft);
+    SceneObject& none = w.object(&box, "NoTarget", {105, 0}, {290, 60});
+    ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {290, 56}, soft, TextAnchor::MiddleLeft);
     w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-295, 0}, {40, 40});
-    ctx.localized_label(box, "Caption", "PathTitle", 24, {-150, 0}, {240, 56}, palette::gold, TextAnchor::MiddleLeft);
+    ctx.localized_label(box, "Caption", "PathTitle", 24, {-160, 0}, {220, 56}, palette::gold, TextAnchor::MiddleLeft);
     w.image(box, "Open", w.art().icon(Icon::ArrowRight, 32, {240, 236, 250, 255}), {296, 0}, {32, 32});
     SceneObject& target = w.image(box, "Target", nullptr, {232, 0}, {58, 58});
     target.set_active(false);

@@ -57,7 +57,7 @@ void build_results_panel(SceneContext& ctx) {
     panel.add_component<Canvas>(12);
     SceneObject& cells = f.object(&panel, "Cells", {0, 0}, {1920, 600});
     for (int i = 0; i < 10; ++i) build_cell(ctx, cells, i, panel_script);
-    ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {1200, 70}, palette::gold);
+    ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {900, 70}, palette::gold);  // clear of the featured badge
     Button& close = f.button(panel, "Close", "", {0, -420}, {440, 84});
     ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {420, 70}, palette::text_dark);
     close.add_listener([&panel_script] { panel_script.closefinalpanel(); });

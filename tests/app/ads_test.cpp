@@ -83,7 +83,9 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
         for (const auto& s : states) {
             const auto d = read_dump(dir / s.dump);
             EXPECT_EQ(shown(d, "ads"), s.overlay) << s.dump;
-            if (s.overlay) EXPECT_TRUE(shown(d, "ads/housebreak")) << s.dump;
+            if (s.overlay) {
+                EXPECT_TRUE(shown(d, "ads/housebreak")) << s.dump;
+            }
         }
         const auto prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("countwishes", 0), 15);

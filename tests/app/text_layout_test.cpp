@@ -4,8 +4,9 @@
 // A text must stay inside its box whole, never break inside a word unless
 // a hyphen marks the break, never leave a one- or two-letter word hanging
 // at a line's end, and never shrink below what a 1280x720 window still
-// shows readably. In the wallet's dialogs no two labels' boxes overlap
-// (a button's caption stands for its button).
+// shows readably. In the wallet's dialogs, the wish screen, the
+// collection, the history and the weapon path's box and section no two
+// labels' boxes overlap (a button's caption stands for its button).
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -90,16 +91,30 @@ bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
            dy * 2 < a["box"][1].get<float>() + b["box"][1].get<float>() - 1;
 }
 
-// The pairs of shown labels of one wallet dialog whose boxes overlap.
-void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& labels) {
-    for (const std::string dialog : {"hub/buywishes/", "hub/tobuywishes/", "hub/buygleamstones/"}) {
+// The pairs of shown labels whose boxes overlap, in each screen or dialog
+// that is checked for it. A scrolled list's labels are checked among
+// themselves but not against the frame around them: its view cuts them
+// at its edge, which a label's box does not show.
+void expect_labels_apart(const std::string& file, const nlohmann::json& labels) {
+    const struct {
+        const char* screen;
+        const char* scrolled;  // the scrolled list's content inside it, if any
+    } screens[] = {{"hub/buywishes/", nullptr},      {"hub/tobuywishes/", nullptr},      {"hub/buygleamstones/", nullptr},
+                   {"wish/", nullptr},               {"collection/", "collection/invent/"}, {"history/", nullptr},
+                   {"hub/UI/weapway/", nullptr},     {"hub/weaponwayselect/", nullptr}};
+    for (const auto& screen : screens) {
         std::vector<const nlohmann::json*> in;
         for (const auto& label : labels)
-            if (label["path"].get<std::string>().starts_with(dialog)) in.push_back(&label);
+            if (label["path"].get<std::string>().starts_with(screen.screen)) in.push_back(&label);
+        const auto scrolled = [&screen](const nlohmann::json* label) {
+            return screen.scrolled && (*label)["path"].get<std::string>().starts_with(screen.scrolled);
+        };
         for (size_t i = 0; i < in.size(); ++i)
             for (size_t j = i + 1; j < in.size(); ++j)
-                EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
-                                                      << (*in[j])["path"].get<std::string>() << " overlap";
+                if (scrolled(in[i]) == scrolled(in[j])) {
+                    EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
+                                                          << (*in[j])["path"].get<std::string>() << " overlap";
+                }
     }
 }
 
@@ -143,7 +158,7 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
                                           << label["box"].dump() << ", scale " << laid["scale"].get<float>() << ", \""
                                           << label["text"].get<std::string>() << "\") " << fault;
                 }
-                expect_dialog_labels_apart(file, dump["labels"]);
+                expect_labels_apart(file, dump["labels"]);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);
