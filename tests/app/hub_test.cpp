@@ -24,8 +24,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/hub.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("hub", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         EXPECT_FALSE(shown(read_dump(dir / "hub_start.json"), "hub/disclaimer"));
@@ -52,7 +51,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
             EXPECT_FALSE(shown(later, screen)) << screen;
 
         // The first double banner's second choice was taken back; the second's was kept.
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["weaponway"][3], 0);
         EXPECT_EQ(saved["weaponway"][4], 1);

@@ -90,7 +90,7 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         EXPECT_TRUE(shown(back, "hub/menu/Sections/Minigames"));
         EXPECT_FALSE(shown(back, "foodcatcher"));
 
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["totalscore"], p + p2);
         EXPECT_EQ(sv["gleamstones"], 8000 + paid);
@@ -175,7 +175,7 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
         const int m = multiplier(points);
         EXPECT_EQ(at(won, "cardmemory/menu/youwin/Formula").value("text", ""),
                   "(72 + " + std::to_string(left) + ") * " + std::to_string(m) + " = " + std::to_string(points * m));
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["tg_totalscore"], points);
         EXPECT_EQ(sv["gleamstones"], 8000 + points * m);
@@ -248,7 +248,7 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         EXPECT_EQ(at(won, "guessgame/menu/youwin/Formula").value("text", ""), "33 * 75 = 2475");
         EXPECT_EQ(at(won, "guessgame/GuessGamePlay/Picked").value("text", ""),
                   at(won, "guessgame/GuessGamePlay/Answers/Answer" + std::to_string((right + 1) % 4) + "/Caption").value("text", ""));
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["fogl_record"], 4);
         EXPECT_EQ(sv["fogl_totalscore"], 33);

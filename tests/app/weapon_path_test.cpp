@@ -13,8 +13,7 @@ using WeaponPathScenario = BinaryTest;
 TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();  // each language starts as a first start, without the other's save
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("weapon_path", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const auto& [file, on] : {std::pair{"path_first.json", 0}, std::pair{"path_second.json", 1}}) {
             const nlohmann::json dump = read_dump(dir / file);
