@@ -39,10 +39,14 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
             EXPECT_EQ(shown(dump, "hub/UI/DoubleChoice"), i == 3 || i == 4);
             EXPECT_EQ(shown(dump, "hub/UI/weapway"), i == 6 || i == 7);
         }
-        // The wheel turned the list up to bring the last banner out from under the path box, and back.
+        // The shorter list beside the path box turned a little to keep the
+        // banner clicked whole, the wheel turned it up to bring the last
+        // banner out from under the path box, and back to the top.
         const auto y_of_last = [&](const char* file) { return at(read_dump(dir / file), banner(7)).at("position")[1].get<double>(); };
+        EXPECT_LT(y_of_last("banner6.json"), y_of_last("banner5.json"));
+        EXPECT_GT(y_of_last("banner6.json"), y_of_last("banner5.json") - 50);
         EXPECT_LT(y_of_last("wheeled.json"), y_of_last("banner6.json") - 100);
-        EXPECT_EQ(y_of_last("banner0.json"), y_of_last("banner6.json"));
+        EXPECT_EQ(y_of_last("banner0.json"), y_of_last("banner5.json"));
 
         const nlohmann::json later = read_dump(dir / "later.json");
         EXPECT_TRUE(shown(later, "hub/UI"));
