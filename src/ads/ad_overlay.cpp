@@ -7,18 +7,13 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/local_ad_service.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/scene.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/text.hpp"
 #include "platform/video_player.hpp"
 
 namespace gw {
-
-namespace {
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
-}  // namespace
 
 void AdOverlay::awake() { ClosesOnEscape::attach(&object(), [this] { return escape(); }); }
 

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "art/clip_items.hpp"
 #include "art/layer_effects.hpp"
 #include "art/name_random.hpp"
 #include "art/painter.hpp"
@@ -15,6 +16,7 @@
 namespace gw {
 
 namespace {
+using clip::smooth;
 using Pal = ArtPalette;
 constexpr float kW = BannerArt::kWidth, kH = BannerArt::kHeight;
 constexpr float kPlate = 600;  // the title plate's width on the left
@@ -33,11 +35,6 @@ Theme theme_of(const BannerArtRecipe& recipe) {
         case 3: return {{34, 26, 86, 255}, {8, 8, 28, 255}, {110, 220, 230, 255}, {200, 240, 255, 255}, true, false, true};
         default: return {{22, 34, 78, 255}, {6, 8, 24, 255}, {150, 190, 255, 255}, {220, 230, 255, 255}, false, true, false};
     }
-}
-
-float smooth(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
-    return t * t * (3 - 2 * t);
 }
 
 // The sky, painted at a quarter of the size: gradient, a glow behind the

@@ -6,6 +6,7 @@
 #include <array>
 #include <vector>
 
+#include "art/clip_items.hpp"
 #include "art/kind_glyphs.hpp"
 #include "art/layer_effects.hpp"
 #include "art/name_random.hpp"
@@ -15,6 +16,7 @@
 namespace gw {
 
 namespace {
+using clip::smooth;
 using namespace sdf;
 using Pal = ArtPalette;
 
@@ -26,7 +28,7 @@ enum class Bangs { Straight, Swept, Parted, Spiky };
 enum class Collar { High, Lapels, Scarf, Armour };
 enum class Ornament { Star, Flower, Feather, Circlet };
 
-struct Look {
+struct PortraitLook {
     ArtKind kind;
     ColourFamily element, rarity;
     Color32 skin, skin_shade, hair, hair_dark, hair_light, outfit, outfit_dark, outfit_light, inner, inner_dark, trim, cloak, cloak_lining,
@@ -40,9 +42,9 @@ struct Look {
     float side;  // -1 or 1: where a ponytail, a parting or an ornament leans
 };
 
-Look pick_look(std::string_view name, ArtKind element, int rarity) {
+PortraitLook pick_portrait_look(std::string_view name, ArtKind element, int rarity) {
     NameRandom r(name, 0x9071);
-    Look l{};
+    PortraitLook l{};
     l.kind = element;
     l.element = Pal::kind(element);
     l.rarity = Pal::rarity(rarity);
@@ -92,11 +94,6 @@ float ripple(float x) {
     return 4 * std::abs(t - std::floor(t) - 0.5f) - 1;
 }
 
-float smooth(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
-
 // Every part is outlined in a darker ink along its edge: the cel look that
 // keeps overlapping parts apart.
 Color32 inked(Color32 fill, Color32 ink, float d, float width = 2.2f) {
@@ -113,7 +110,7 @@ Rect united(Rect a, Rect b) {
 
 class Portrait {
 public:
-    Portrait(const Look& look, Bitmap& figure) : L(look), p(figure) {
+    Portrait(const PortraitLook& look, Bitmap& figure) : L(look), p(figure) {
         hy = L.head_y, fw = L.face_w, fh = L.face_h;
     }
 
@@ -130,7 +127,7 @@ public:
     }
 
 private:
-    const Look& L;
+    const PortraitLook& L;
     Painter p;
     float hy, fw, fh;
 
@@ -534,7 +531,7 @@ private:
 // The element's soft light behind the figure, painted at a quarter of the
 // size (it has no edges to lose): a broad glow, with beams for the higher
 // rarities.
-Bitmap soft_aura(const Look& l, int rarity, NameRandom& rnd) {
+Bitmap soft_aura(const PortraitLook& l, int rarity, NameRandom& rnd) {
     constexpr int kStep = 4;
     Bitmap soft(PortraitPainter::kWidth / kStep, PortraitPainter::kHeight / kStep);
     const Vec2 head{kCx, l.head_y};
@@ -570,7 +567,7 @@ Bitmap soft_aura(const Look& l, int rarity, NameRandom& rnd) {
 // The crisp part of the aura: halo rings, floating symbols of the element
 // and sparkles. Drawn first on the figure's layer, so the figure covers
 // them and the glow takes them in.
-void aura_details(Bitmap& layer, const Look& l, int rarity, NameRandom& rnd) {
+void aura_details(Bitmap& layer, const PortraitLook& l, int rarity, NameRandom& rnd) {
     Painter p(layer);
     const Vec2 head{kCx, l.head_y};
     const auto ring = [&](float radius, float width, float alpha) {
@@ -600,7 +597,7 @@ void aura_details(Bitmap& layer, const Look& l, int rarity, NameRandom& rnd) {
 }  // namespace
 
 std::shared_ptr<Bitmap> PortraitPainter::paint(std::string_view name, ArtKind element, int rarity) {
-    const Look look = pick_look(name, element, rarity);
+    const PortraitLook look = pick_portrait_look(name, element, rarity);
     NameRandom rnd(name, 0xA11A);
     const Bitmap soft = soft_aura(look, rarity, rnd);
     auto out = std::make_shared<Bitmap>(kWidth, kHeight);

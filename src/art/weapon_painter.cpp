@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "art/clip_items.hpp"
 #include "art/kind_glyphs.hpp"
 #include "art/layer_effects.hpp"
 #include "art/name_random.hpp"
@@ -15,13 +16,9 @@
 namespace gw {
 
 namespace {
+using clip::smooth;
 using namespace sdf;
 using Pal = ArtPalette;
-
-float smooth(float e0, float e1, float x) {
-    const float t = std::clamp((x - e0) / (e1 - e0), 0.f, 1.f);
-    return t * t * (3 - 2 * t);
-}
 
 struct Metal {
     Color32 light, base, dark;
@@ -45,7 +42,7 @@ struct Frame {
     }
 };
 
-struct Look {
+struct WeaponLook {
     Metal blade, fitting, wood;
     Color32 gem, rune, cloth, ink;
     ArtKind sigil;  // the element whose colour the gems take and whose sign a tome bears
@@ -58,9 +55,9 @@ struct Look {
     bool leaning_left;  // an icon's weapon leans the other way
 };
 
-Look pick_look(std::string_view name, ArtKind kind, int rarity) {
+WeaponLook pick_weapon_look(std::string_view name, ArtKind kind, int rarity) {
     NameRandom r(name, 0x3E4A);
-    Look l{};
+    WeaponLook l{};
     l.rarity = Pal::rarity(rarity);
     static constexpr std::array<Color32, 6> blades{{{206, 216, 232, 255}, {132, 140, 166, 255}, {236, 214, 164, 255},
                                                     {214, 120, 118, 255}, {150, 214, 196, 255}, {96, 84, 124, 255}}};
@@ -93,10 +90,10 @@ Look pick_look(std::string_view name, ArtKind kind, int rarity) {
 
 class Forge {
 public:
-    Forge(Bitmap& layer, const Frame& f, const Look& l) : p(layer), F(f), L(l) {}
+    Forge(Bitmap& layer, const Frame& f, const WeaponLook& l) : p(layer), F(f), L(l) {}
     // A forge that paints nothing and gathers into `reach` the pixel box
     // every part would take, so that the frame can be fitted first.
-    Forge(Bitmap& layer, const Frame& f, const Look& l, Rect& reach) : p(layer), F(f), L(l), reach_(&reach) {}
+    Forge(Bitmap& layer, const Frame& f, const WeaponLook& l, Rect& reach) : p(layer), F(f), L(l), reach_(&reach) {}
 
     // One part: its distance and colour are worked out in the weapon's
     // units; the outline is drawn in pixels.
@@ -144,7 +141,7 @@ public:
 private:
     Painter p;
     const Frame& F;
-    const Look& L;
+    const WeaponLook& L;
     Rect* reach_ = nullptr;
 
     void widen(Rect b) {
@@ -410,7 +407,7 @@ void Forge::catalyst() {
 }
 
 // The soft light behind the weapon, painted small: the rarity's glow.
-Bitmap soft_light(int w, int h, const Look& l) {
+Bitmap soft_light(int w, int h, const WeaponLook& l) {
     constexpr int kStep = 4;
     Bitmap soft(std::max(1, w / kStep), std::max(1, h / kStep));
     const Vec2 c{soft.width() / 2.f, soft.height() / 2.f};
@@ -426,7 +423,7 @@ Bitmap soft_light(int w, int h, const Look& l) {
 // An upright weapon wider than its picture (a bow in a narrow cell, a
 // broad guard) is made smaller and set in the middle across, with a margin
 // on either side.
-void fit_across(Frame& frame, Bitmap& layer, const Look& look, ArtKind kind) {
+void fit_across(Frame& frame, Bitmap& layer, const WeaponLook& look, ArtKind kind) {
     Rect reach;
     Forge(layer, frame, look, reach).make(kind);
     if (reach.w <= 0) return;
@@ -443,7 +440,7 @@ void fit_across(Frame& frame, Bitmap& layer, const Look& look, ArtKind kind) {
 }  // namespace
 
 std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind, int rarity, int width, int height) {
-    const Look look = pick_look(name, kind, rarity);
+    const WeaponLook look = pick_weapon_look(name, kind, rarity);
     const bool upright = height > width * 6 / 5;
     const float w = float(width), h = float(height), span = std::min(w, h);
     Frame frame{{w / 2, h / 2}, 0, 0};

@@ -12,6 +12,7 @@
 #include "links/interstitial_link.hpp"
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/preferences.hpp"
 #include "platform/saturating.hpp"
@@ -30,13 +31,7 @@ namespace {
 constexpr const char* close_count_key = "countwishes";
 constexpr int k_interstitial_every = 5;
 
-void set_sprite(SceneObject* o, const SpritePtr& sprite) {
-    if (Image* image = o ? o->get_component<Image>() : nullptr) image->sprite = sprite;
-}
 
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
 }  // namespace
 

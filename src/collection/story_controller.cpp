@@ -7,6 +7,7 @@
 
 #include "i18n/localized_text.hpp"
 #include "platform/button.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "wishing/wish.hpp"
@@ -16,9 +17,6 @@ namespace gw {
 namespace {
 constexpr int32_t k_rows = 6;
 
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
 Text* text_of(SceneObject& o) { return o.get_component<Text>(); }
 

@@ -9,6 +9,7 @@
 #include "platform/image_picker.hpp"
 #include "platform/input_field.hpp"
 #include "platform/log.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/services.hpp"
@@ -28,9 +29,6 @@ constexpr int k_card_layer = 5;
 constexpr double k_tappable_after = 0.5;
 constexpr Vec2 k_preview_box{560, 560};
 
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
 // The hub's dialog pops in as its own buttons open it, whatever an earlier
 // pop-out left of its fade.

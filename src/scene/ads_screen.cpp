@@ -19,7 +19,6 @@ namespace gw {
 
 namespace {
 constexpr double k_video_seconds = 15;
-constexpr Color k_soft_text{0.85f, 0.83f, 0.95f, 1};
 
 SceneObject& dim(SceneContext& ctx, SceneObject* parent, const std::string& name, float alpha) {
     SceneObject& o = ctx.widgets.full_screen(parent, name);
@@ -31,7 +30,7 @@ void build_house_break(SceneContext& ctx, SceneObject& root, AdOverlay& overlay)
     WidgetFactory& f = ctx.widgets;
     SceneObject& panel = f.panel(root, "housebreak", {0, 0}, {1300, 780}, 40);
     ctx.localized_label(panel, "Title", "AdBreakTitle", 54, {0, 320}, {1200, 80}, palette::gold);
-    ctx.localized_label(panel, "Subtitle", "AdBreakSubtitle", 26, {0, 262}, {1200, 44}, k_soft_text);
+    ctx.localized_label(panel, "Subtitle", "AdBreakSubtitle", 26, {0, 262}, {1200, 44}, palette::text_soft);
     // At the panel's middle height: the overlay bobs it about y = 0.
     SceneObject& holder = f.object(&panel, "Picture", {-300, 0}, {600, 420});
     f.image(holder, "Frame", f.art().panel(620, 440, 24, {255, 226, 160, 255}, {196, 150, 84, 255}), {0, 0}, {620, 440});
@@ -41,7 +40,7 @@ void build_house_break(SceneContext& ctx, SceneObject& root, AdOverlay& overlay)
     Text& tip = ctx.localized_label(panel, "Tip", "AdTip1", 30, {330, -10}, {540, 270}, palette::text_light);
     tip.block.set_wrap(true);
     SceneObject& wait = f.object(&panel, "Wait", {0, -310}, {700, 70});
-    ctx.localized_label(wait, "Caption", "AdBreakWait", 30, {-40, 0}, {560, 60}, k_soft_text, TextAnchor::MiddleRight);
+    ctx.localized_label(wait, "Caption", "AdBreakWait", 30, {-40, 0}, {560, 60}, palette::text_soft, TextAnchor::MiddleRight);
     Text& seconds = f.label(wait, "Seconds", "4", 40, {310, 0}, {120, 64}, palette::gold, TextAnchor::MiddleLeft);
     seconds.block.set_rich(false);
     Button& close = ctx.localized_button(panel, "Close", "AdBreakClose", {0, -310}, {460, 84}, ButtonStyle::Gold);
@@ -86,7 +85,7 @@ void build_rewarded_video(SceneContext& ctx, SceneObject& root, AdOverlay& overl
     Image& progress = fill.add_component<Image>(nullptr, palette::gold);
     progress.raycast_target = false;
     SceneObject& left = f.object(&screen, "Left", {0, -446}, {800, 60});
-    ctx.localized_label(left, "Caption", "AdVideoLeft", 30, {-30, 0}, {600, 56}, k_soft_text, TextAnchor::MiddleRight);
+    ctx.localized_label(left, "Caption", "AdVideoLeft", 30, {-30, 0}, {600, 56}, palette::text_soft, TextAnchor::MiddleRight);
     Text& seconds = f.label(left, "Seconds", "15", 40, {350, 0}, {140, 60}, palette::gold, TextAnchor::MiddleLeft);
     seconds.block.set_rich(false);
     Button& close = f.button(screen, "Close", "", {700, 430}, {76, 76}, ButtonStyle::Quiet);
@@ -124,7 +123,7 @@ void build_free_gleamstones(SceneContext& ctx, AdsManager& ads) {
     ctx.localized_label(free.object(), "Caption", "FreeGleamButton", 22, {20, 0}, {230, 48}, palette::text_dark);
     free.add_listener([&ads] { ads.ShowRewarded(StarveilReward::FreeGleamstones); });
     // Right of the button, on its row: the caption, then the bonus.
-    ctx.localized_label(dialog, "BonusCaption", "FreeGleamBonus", 20, {-90, bulk_dialog_top_row}, {150, 36}, k_soft_text,
+    ctx.localized_label(dialog, "BonusCaption", "FreeGleamBonus", 20, {-90, bulk_dialog_top_row}, {150, 36}, palette::text_soft,
                         TextAnchor::MiddleRight);
     Text& bonus = f.label(dialog, "BonusText", "0%", 24, {40, bulk_dialog_top_row}, {100, 36}, palette::gold, TextAnchor::MiddleLeft);
     bonus.block.set_rich(false);

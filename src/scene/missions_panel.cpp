@@ -14,12 +14,12 @@ namespace gw {
 
 namespace {
 constexpr Color kSoft{0.82f, 0.8f, 0.95f, 1};
-constexpr float kRowPitch = 92;
+constexpr float kTargetPitch = 92;
 
 // One target: its caption on the left, its progress on the right.
 Text& build_target(SceneContext& ctx, SceneObject& window, const char* key, int row, const std::string& progress) {
     WidgetFactory& w = ctx.widgets;
-    SceneObject& o = w.panel(window, std::string("Target") + char('0' + row), {0, 190 - kRowPitch * float(row)}, {760, 78}, 20);
+    SceneObject& o = w.panel(window, std::string("Target") + char('0' + row), {0, 190 - kTargetPitch * float(row)}, {760, 78}, 20);
     w.image(o, "Star", w.art().icon(Icon::Star, 36, {255, 206, 96, 255}), {-340, 0}, {36, 36});
     ctx.localized_label(o, "Caption", key, 28, {-60, 0}, {500, 60}, palette::text_light, TextAnchor::MiddleLeft);
     Text& done = w.label(o, "Progress", progress, 28, {270, 0}, {200, 60}, palette::gold, TextAnchor::MiddleRight);

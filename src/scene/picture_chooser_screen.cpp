@@ -21,7 +21,6 @@ constexpr int k_columns = 5;
 constexpr Vec2 k_tile{256, 236};
 constexpr float k_gap = 22;
 constexpr float k_thumbnail = 180;
-constexpr Color k_soft{0.85f, 0.83f, 0.95f, 1};
 
 PictureChooser::Tile make_tile(WidgetFactory& f, SceneObject& content, size_t index) {
     const int column = int(index % k_columns), row = int(index / k_columns);
@@ -48,7 +47,7 @@ void build_picture_chooser(SceneContext& ctx) {
     SceneObject& dialog = *panel.parent();
     PictureChooser& chooser = dialog.add_component<PictureChooser>();
     ctx.localized_label(panel, "Title", "OwnChooserTitle", 40, {0, 410}, {1300, 60}, palette::gold);
-    Text& folder = f.label(panel, "Folder", "", 22, {0, 355}, {1300, 36}, k_soft);
+    Text& folder = f.label(panel, "Folder", "", 22, {0, 355}, {1300, 36}, palette::text_soft);
     folder.block.set_rich(false);
     chooser.folder_line = &folder;
 
@@ -70,7 +69,7 @@ void build_picture_chooser(SceneContext& ctx) {
         return make_tile(factory, content, index);
     };
 
-    Text& empty = ctx.localized_label(panel, "Empty", "OwnChooserEmpty", 30, {0, 0}, {1100, 140}, k_soft);
+    Text& empty = ctx.localized_label(panel, "Empty", "OwnChooserEmpty", 30, {0, 0}, {1100, 140}, palette::text_soft);
     empty.block.set_wrap(true);
     chooser.empty_note = &empty.object();
 

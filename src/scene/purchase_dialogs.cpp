@@ -105,7 +105,7 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
                                  .object();
         m.aboutneme[size_t(k)] = &ctx.localized_label(d, "About" + std::to_string(k),
                                                        k ? "WishKindStandardAbout" : "WishKindEventAbout", 24, {0, 170},
-                                                       {820, 70}, {0.85f, 0.83f, 0.95f, 1})
+                                                       {820, 70}, palette::text_soft)
                                       .object();
         m.neme[size_t(k)]->set_active(false);
         m.aboutneme[size_t(k)]->set_active(false);

@@ -20,7 +20,6 @@
 namespace gw {
 
 namespace {
-constexpr Color k_soft{0.85f, 0.83f, 0.95f, 1};
 constexpr float k_column_x = -690;          // the tabs and the language choice
 constexpr Vec2 k_sections_at{190, -10};     // the sections' area, right of the column
 constexpr Vec2 k_section_size{1300, 900};
@@ -50,7 +49,7 @@ Button& tab(SceneContext& ctx, SceneObject& menu, Settingss& st, const std::stri
 
 // A row of the settings section: a caption on the left, a control on the right.
 void caption(SceneContext& ctx, SceneObject& s, const std::string& name, const std::string& key, float y) {
-    ctx.localized_label(s, name, key, 28, {-380, y}, {460, 60}, k_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(s, name, key, 28, {-380, y}, {460, 60}, palette::text_soft, TextAnchor::MiddleLeft);
 }
 
 Toggle& localized_toggle(SceneContext& ctx, SceneObject& s, const std::string& name, const std::string& key, Vec2 at) {
@@ -67,7 +66,7 @@ void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     st.inf = &inf;
     Button& set = ctx.localized_button(s, "SetUid", "SettingsUidSet", {480, 300}, {280, 64}, ButtonStyle::Gold);
     set.add_listener([&st] { st.setuid(); });
-    ctx.localized_label(s, "UidPrice", "SettingsUidPrice", 22, {270, 250}, {1000, 36}, k_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(s, "UidPrice", "SettingsUidPrice", 22, {270, 250}, {1000, 36}, palette::text_soft, TextAnchor::MiddleLeft);
 
     caption(ctx, s, "CheatsCaption", "SettingsCheats", 170);
     Toggle& all5s = localized_toggle(ctx, s, "all5s", "SettingsAllFive", {130, 170});
@@ -100,9 +99,9 @@ void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     out.add_listener([&st] { st.ExportProgress(); });
     Button& in = ctx.localized_button(s, "ImportProgress", "SettingsImport", {275, -315}, {270, 64}, ButtonStyle::Quiet);
     in.add_listener([&st] { st.ImportProgress(); });
-    Text& note = ctx.localized_label(s, "TransferNote", "", 20, {-130, -365}, {240, 34}, k_soft, TextAnchor::MiddleLeft);
+    Text& note = ctx.localized_label(s, "TransferNote", "", 20, {-130, -365}, {240, 34}, palette::text_soft, TextAnchor::MiddleLeft);
     st.transferNote = note.object().get_component<LocalizedText>();
-    Text& detail = f.label(s, "TransferDetail", "", 18, {300, -368}, {600, 46}, k_soft, TextAnchor::MiddleLeft);
+    Text& detail = f.label(s, "TransferDetail", "", 18, {300, -368}, {600, 46}, palette::text_soft, TextAnchor::MiddleLeft);
     detail.block.set_rich(false);
     st.transferDetail = &detail;
     Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -420}, {560, 64}, ButtonStyle::Quiet);
@@ -118,11 +117,11 @@ void build_minigames_section(SceneContext& ctx, SceneObject& s) {
                                             ButtonStyle::Quiet);
         WidgetFactory::not_yet(door);
     }
-    ctx.localized_label(s, "Note", "MinigamesNote", 24, {0, -330}, {1100, 80}, k_soft);
+    ctx.localized_label(s, "Note", "MinigamesNote", 24, {0, -330}, {1100, 80}, palette::text_soft);
 }
 
 void build_links_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
-    ctx.localized_label(s, "Note", "LinksNote", 24, {0, 320}, {1100, 70}, k_soft);
+    ctx.localized_label(s, "Note", "LinksNote", 24, {0, 320}, {1100, 70}, palette::text_soft);
     struct Link {
         const char* name;
         const char* key;
@@ -155,7 +154,7 @@ void build_links_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
 }
 
 void build_testers_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
-    Text& note = ctx.localized_label(s, "Note", "TestersNote", 26, {0, 260}, {1100, 120}, k_soft);
+    Text& note = ctx.localized_label(s, "Note", "TestersNote", 26, {0, 260}, {1100, 120}, palette::text_soft);
     note.block.set_wrap(true);
     Button& prefs = ctx.localized_button(s, "delpp", "TestersClearPrefs", {0, 80}, {640, 84}, ButtonStyle::Quiet);
     prefs.add_listener([&st] { st.delpp(); });
@@ -205,7 +204,7 @@ void build_import_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& 
     const char* rows[] = {"ImportBalance", "ImportWishes", "ImportCopies"};
     for (size_t i = 0; i < 3; ++i) {
         const float y = 30.f - 60.f * float(i);
-        ctx.localized_label(panel, std::string(rows[i]), rows[i], 28, {-200, y}, {420, 50}, k_soft, TextAnchor::MiddleLeft);
+        ctx.localized_label(panel, std::string(rows[i]), rows[i], 28, {-200, y}, {420, 50}, palette::text_soft, TextAnchor::MiddleLeft);
         Text& change = f.label(panel, std::string(rows[i]) + "Change", "", 30, {230, y}, {420, 50}, palette::gold,
                                TextAnchor::MiddleRight);
         change.block.set_rich(false);
@@ -216,7 +215,7 @@ void build_import_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& 
 
 void build_language_choice(SceneContext& ctx, SceneObject& menu, Settingss& st, menuandui& m) {
     WidgetFactory& f = ctx.widgets;
-    ctx.localized_label(menu, "LanguageCaption", "MenuLanguage", 28, {k_column_x, -110}, {340, 50}, k_soft);
+    ctx.localized_label(menu, "LanguageCaption", "MenuLanguage", 28, {k_column_x, -110}, {340, 50}, palette::text_soft);
     const struct {
         const char* name;
         const char* caption;

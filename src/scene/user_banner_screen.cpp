@@ -20,7 +20,6 @@
 namespace gw {
 
 namespace {
-constexpr Color k_soft{0.85f, 0.83f, 0.95f, 1};
 constexpr Vec2 k_page_at{150, -45};
 constexpr Vec2 k_page_size{1560, 930};
 constexpr Vec2 k_preview{560, 560};
@@ -43,7 +42,7 @@ void build_locked_page(SceneContext& ctx, SceneObject& page, userbanner& ub) {
     WidgetFactory& f = ctx.widgets;
     f.image(page, "Star", f.art().icon(Icon::Star, 120, {255, 206, 96, 255}), {0, 250}, {120, 120});
     ctx.localized_label(page, "Title", "OwnLockedTitle", 46, {0, 130}, {1300, 70}, palette::gold);
-    Text& text = ctx.localized_label(page, "Text", "OwnLockedText", 28, {0, 20}, {1100, 130}, k_soft);
+    Text& text = ctx.localized_label(page, "Text", "OwnLockedText", 28, {0, 20}, {1100, 130}, palette::text_soft);
     text.block.set_wrap(true);
     Button& buy = priced_button(ctx, page, "buybanner", "OwnUnlock", "32000", {0, -170});
     buy.add_listener([&ub] { ub.buyban(); });
@@ -58,7 +57,7 @@ void build_editor(SceneContext& ctx, SceneObject& page, userbanner& ub) {
     SceneObject& preview = f.image(frame, "Preview", nullptr, {0, 0}, k_preview);
     preview.set_active(false);
     ub.preview = preview.get_component<Image>();
-    Text& empty = ctx.localized_label(frame, "NoPicture", "OwnNoPicture", 28, {0, 0}, {k_preview.x - 40, 200}, k_soft);
+    Text& empty = ctx.localized_label(frame, "NoPicture", "OwnNoPicture", 28, {0, 0}, {k_preview.x - 40, 200}, palette::text_soft);
     empty.block.set_wrap(true);
     ub.no_picture = &empty.object();
     Text& loading = ctx.localized_label(frame, "Loading", "OwnLoading", 28, {0, -240}, {k_preview.x, 50}, palette::gold);
@@ -66,16 +65,16 @@ void build_editor(SceneContext& ctx, SceneObject& page, userbanner& ub) {
     ub.loading_note = &loading.object();
     Button& choose = ctx.localized_button(page, "selectimage", "OwnChoosePicture", {-420, -362}, {420, 72}, ButtonStyle::Quiet);
     choose.add_listener([&ub] { ub.selectimage(); });
-    ctx.localized_label(page, "DropHint", "OwnDropHint", 22, {-420, -420}, {600, 36}, k_soft);
+    ctx.localized_label(page, "DropHint", "OwnDropHint", 22, {-420, -420}, {600, 36}, palette::text_soft);
 
     // The name, the element and the rarity on the right.
-    ctx.localized_label(page, "NameCaption", "OwnName", 28, {330, 300}, {640, 44}, k_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(page, "NameCaption", "OwnName", 28, {330, 300}, {640, 44}, palette::text_soft, TextAnchor::MiddleLeft);
     InputField& name = f.input_field(page, "setnam", "", {330, 240}, {640, 64}, 40);
     name.placeholder->object().add_component<LocalizedText>().Key("OwnNameHint");
     name.on_value_changed = [&ub](const std::string&) { ub.setname(); };
     ub.setnam = &name;
 
-    ctx.localized_label(page, "ElementCaption", "OwnElement", 28, {330, 150}, {640, 44}, k_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(page, "ElementCaption", "OwnElement", 28, {330, 150}, {640, 44}, palette::text_soft, TextAnchor::MiddleLeft);
     SceneObject& elements = f.object(&page, "Elements", {330, 85}, {640, 80});
     for (int i = 0; i < k_elements; ++i) {
         Button& b = f.button(elements, "Element" + std::to_string(i), "", {-276.f + 92.f * float(i), 0}, {80, 80},
@@ -84,7 +83,7 @@ void build_editor(SceneContext& ctx, SceneObject& page, userbanner& ub) {
         b.add_listener([&ub, i] { ub.setelement(i); });
     }
 
-    ctx.localized_label(page, "RarityCaption", "OwnRarity", 28, {330, -10}, {640, 44}, k_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(page, "RarityCaption", "OwnRarity", 28, {330, -10}, {640, 44}, palette::text_soft, TextAnchor::MiddleLeft);
     const char* stars[] = {"★★★★★", "★★★★", "★★★"};
     for (int r = 0; r < 3; ++r) {
         Button& b = f.button(page, "Rarity" + std::to_string(5 - r), stars[r], {130.f + 205.f * float(r), -75}, {190, 70},

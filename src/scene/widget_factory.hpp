@@ -21,6 +21,7 @@ inline constexpr Color32 button_top{236, 210, 150, 255}, button_bottom{196, 156,
 inline constexpr Color32 quiet_top{82, 76, 124, 255}, quiet_bottom{56, 50, 96, 255};
 inline constexpr Color text_light{0.96f, 0.94f, 0.9f, 1}, text_dark{0.2f, 0.15f, 0.1f, 1};
 inline constexpr Color gold{1.f, 0.82f, 0.42f, 1};
+inline constexpr Color text_soft{0.85f, 0.83f, 0.95f, 1};  // captions under a title
 inline constexpr Color32 paper_top{252, 248, 239, 255}, paper_bottom{238, 230, 214, 255};  // the history's ledger
 }  // namespace palette
 

@@ -6,6 +6,7 @@
 #include "engine/droplogic.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/image.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/scene_object.hpp"
 #include "platform/text.hpp"
 #include "wishing/menuandui.hpp"
@@ -14,9 +15,6 @@
 namespace gw {
 
 namespace {
-void set_sprite(SceneObject* o, const SpritePtr& sprite) {
-    if (Image* image = o ? o->get_component<Image>() : nullptr) image->sprite = sprite;
-}
 void set_name(SceneObject* o, const std::string& key) {
     if (LocalizedText* label = o ? o->get_component<LocalizedText>() : nullptr) label->Key(key);
 }

@@ -21,6 +21,7 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/preferences.hpp"
 #include "platform/scene.hpp"
 #include "platform/scroll_view.hpp"
@@ -44,13 +45,7 @@ constexpr float k_fade = 0.15f;
 constexpr Vec2 k_viewport{238, 849};
 constexpr Vec2 k_viewport_with_path{238, 735.7f};
 
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
-void set_sprite(SceneObject* o, const SpritePtr& sprite) {
-    if (Image* image = o ? o->get_component<Image>() : nullptr) image->sprite = sprite;
-}
 
 void set_text(SceneObject& o, const std::string& text) {
     if (Text* label = o.get_component<Text>()) label->set_text(text);

@@ -11,6 +11,7 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
@@ -20,9 +21,6 @@ namespace gw {
 
 namespace {
 
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
 void show(Text* label, bool on) {
     if (label) label->object().set_active(on);

@@ -19,6 +19,7 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/image.hpp"
 #include "platform/log.hpp"
+#include "platform/object_edits.hpp"
 #include "platform/pointer_click_handler.hpp"
 #include "platform/renderer.hpp"
 #include "platform/saturating.hpp"
@@ -35,10 +36,6 @@ namespace {
 
 constexpr double k_skip_after = 2.4;
 constexpr int k_closed_card_layer = 5;
-
-void show(SceneObject* o, bool on) {
-    if (o) o->set_active(on);
-}
 
 void set_sprite(SceneObject& o, const SpritePtr& sprite) {
     if (Image* image = o.get_component<Image>()) image->sprite = sprite;

@@ -118,6 +118,15 @@ const nlohmann::json& at(const nlohmann::json& dump, const std::string& path) {
     return *o;
 }
 
+nlohmann::json at_banner(int banner, const nlohmann::json& value) {
+    nlohmann::json a = nlohmann::json::array();
+    for (int i = 0; i < banner; ++i) a.push_back(value.is_boolean() ? nlohmann::json(false) : nlohmann::json(0));
+    a.push_back(value);
+    return a;
+}
+
+std::string text_at(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("text", ""); }
+
 bool shown(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("active", false); }
 
 Bitmap read_png(const fs::path& file) {

@@ -98,6 +98,12 @@ nlohmann::json read_dump(const fs::path& file);
 const nlohmann::json* object_at(const nlohmann::json& dump, const std::string& path);
 // The object at a slash path in a dump; throws when the dump lacks it.
 const nlohmann::json& at(const nlohmann::json& dump, const std::string& path);
+// A save field's per-banner array: `value` at `banner`, and 0 (or false,
+// for a flag) before it.
+nlohmann::json at_banner(int banner, const nlohmann::json& value);
+// The text of the label at the path, empty when it has none; throws when
+// the dump lacks the object.
+std::string text_at(const nlohmann::json& dump, const std::string& path);
 // Whether the object at the path is shown; throws when the dump lacks it.
 bool shown(const nlohmann::json& dump, const std::string& path);
 // A screenshot the script saved, as pixels; throws when it cannot be read.

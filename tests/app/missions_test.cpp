@@ -36,16 +36,6 @@ protected:
     }
 };
 
-std::string text_at(const json& dump, const std::string& path) { return at(dump, path).at("text").get<std::string>(); }
-
-// A banner array with `value` at `banner` and 0 before it.
-json at_banner(int banner, int value) {
-    json a = json::array();
-    for (int i = 0; i < banner; ++i) a.push_back(0);
-    a.push_back(value);
-    return a;
-}
-
 TEST_F(MissionsTest, FirstStartFiftyWishesNextDayAndClockSetBackInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();

@@ -30,14 +30,6 @@ struct OutsideSave {
     friend void PrintTo(const OutsideSave& c, std::ostream* os) { *os << c.name; }
 };
 
-// A banner array with `value` at `banner` and 0 before it.
-json at(int banner, json value) {
-    json a = json::array();
-    for (int i = 0; i < banner; ++i) a.push_back(value.is_boolean() ? json(false) : json(0));
-    a.push_back(value);
-    return a;
-}
-
 json entries(size_t n, json head, int fill) {
     json a = json::array();
     for (const auto& v : head) a.push_back(v);
@@ -48,35 +40,35 @@ json entries(size_t n, json head, int fill) {
 const std::string k_info = "expect-text hub/UI/InfoPanel/info ";
 
 const OutsideSave k_cases[] = {
-    {"pulls_at_the_top_stay_there", 1, {{"countpulls", at(1, 2147483647)}}, k_info + "\"2147483647\\n90\\n10\\n50/50\""},
-    {"pulls_below_zero", 1, {{"countpulls", at(1, -7)}},
+    {"pulls_at_the_top_stay_there", 1, {{"countpulls", at_banner(1, 2147483647)}}, k_info + "\"2147483647\\n90\\n10\\n50/50\""},
+    {"pulls_below_zero", 1, {{"countpulls", at_banner(1, -7)}},
      "expect-log Save record: \"countpulls\" of banner 1 was -7, now 0\n" + k_info + "\"0\\n90\\n10\\n50/50\""},
-    {"five_star_pity_past_the_table", 1, {{"fivestargrnt", at(1, 500)}},
+    {"five_star_pity_past_the_table", 1, {{"fivestargrnt", at_banner(1, 500)}},
      "expect-log Save record: \"fivestargrnt\" of banner 1 was 500, now 89\n" + k_info + "\"0\\n1\\n10\\n50/50\""},
-    {"five_star_pity_at_the_bottom", 2, {{"fivestargrnt", at(2, -2147483647 - 1)}},
+    {"five_star_pity_at_the_bottom", 2, {{"fivestargrnt", at_banner(2, -2147483647 - 1)}},
      "expect-log \"fivestargrnt\" of banner 2 was -2147483648, now 0\n" + k_info + "\"0\\n90\\n10\\n50/50\""},
-    {"weapon_five_star_pity_past_certain", 5, {{"fivestargrnt", at(5, 85)}},
+    {"weapon_five_star_pity_past_certain", 5, {{"fivestargrnt", at_banner(5, 85)}},
      "expect-log \"fivestargrnt\" of banner 5 was 85, now 76 (allowed: 0 to 76 on a banner of kind 1)\n" + k_info +
          "\"0\\n4\\n9\\n75/25\""},
-    {"four_star_pity_past_the_cap", 6, {{"fourstargrnt", at(6, 40)}},
+    {"four_star_pity_past_the_cap", 6, {{"fourstargrnt", at_banner(6, 40)}},
      "expect-log \"fourstargrnt\" of banner 6 was 40, now 8\n" + k_info + "\"0\\n80\\n1\\n75/25\""},
-    {"standard_four_star_pity_below_zero", 0, {{"fourstargrnt", at(0, -1)}},
+    {"standard_four_star_pity_below_zero", 0, {{"fourstargrnt", at_banner(0, -1)}},
      "expect-log \"fourstargrnt\" of banner 0 was -1, now 0\n" + k_info + "\"0\\n90\\n10\\n-\""},
-    {"path_points_past_full", 6, {{"selectway", at(6, true)}, {"weaponway", at(6, 1)}, {"toway", at(6, 9)}},
+    {"path_points_past_full", 6, {{"selectway", at_banner(6, true)}, {"weaponway", at_banner(6, 1)}, {"toway", at_banner(6, 9)}},
      "expect-log \"toway\" of banner 6 was 9, now 2\nexpect-text hub/UI/weapway/Points 2/2"},
-    {"path_target_past_the_candidates", 7, {{"selectway", at(7, true)}, {"weaponway", at(7, 5)}},
+    {"path_target_past_the_candidates", 7, {{"selectway", at_banner(7, true)}, {"weaponway", at_banner(7, 5)}},
      "expect-log \"weaponway\" of banner 7 was 5, now 1\nexpect-text hub/UI/weapway/Points 0/2"},
-    {"path_points_without_a_target", 6, {{"toway", at(6, 1)}},
+    {"path_points_without_a_target", 6, {{"toway", at_banner(6, 1)}},
      "expect-log \"toway\" of banner 6 was 1, now 0 (allowed: only 0 while no target is chosen)"},
-    {"path_points_on_a_banner_without_a_path", 5, {{"toway", at(5, 2)}}, "expect-log \"toway\" of banner 5 was 2, now 0"},
-    {"target_on_a_banner_without_a_choice", 1, {{"selectway", at(1, true)}, {"weaponway", at(1, 3)}},
+    {"path_points_on_a_banner_without_a_path", 5, {{"toway", at_banner(5, 2)}}, "expect-log \"toway\" of banner 5 was 2, now 0"},
+    {"target_on_a_banner_without_a_choice", 1, {{"selectway", at_banner(1, true)}, {"weaponway", at_banner(1, 3)}},
      "expect-log \"selectway\" of banner 1 was true, now false\nexpect-log \"weaponway\" of banner 1 was 3, now 0"},
-    {"double_banner_target_below_zero", 3, {{"weaponway", at(3, -9)}},
+    {"double_banner_target_below_zero", 3, {{"weaponway", at_banner(3, -9)}},
      "expect-log \"weaponway\" of banner 3 was -9, now 0"},
-    {"guarantees_on_the_standard_banner", 0, {{"fivestarff", at(0, true)}, {"fourstarff", at(0, true)}},
+    {"guarantees_on_the_standard_banner", 0, {{"fivestarff", at_banner(0, true)}, {"fourstarff", at_banner(0, true)}},
      "expect-log \"fivestarff\" of banner 0 was true, now false\nexpect-log \"fourstarff\" of banner 0 was true, now false\n" +
          k_info + "\"0\\n90\\n10\\n-\""},
-    {"history_count_past_the_pity", 2, {{"fivestarcount", at(2, 100000)}, {"fivestargrnt", at(2, 40)}},
+    {"history_count_past_the_pity", 2, {{"fivestarcount", at_banner(2, 100000)}, {"fivestargrnt", at_banner(2, 40)}},
      "expect-log \"fivestarcount\" of banner 2 was 100000, now 40\n" + k_info + "\"0\\n50\\n10\\n50/50\""},
     {"wish_counts_too_many_and_at_both_ends", 0, {{"molwish", entries(1000, {-4, 2147483647}, 3)}},
      "expect-log \"molwish\" was 1000 entries, now 2 entries\nexpect-log \"molwish\" of wish kind 0 was -4, now 0\n"

@@ -15,10 +15,6 @@ namespace {
 
 using ResultsHistoryCollectionTest = BinaryTest;
 
-std::string text_at(const nlohmann::json& dump, const std::string& path) {
-    return at(dump, path).value("text", "");
-}
-
 struct Item {
     int rarity = 0;
     bool character = false;

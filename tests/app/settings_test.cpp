@@ -13,8 +13,6 @@ namespace {
 
 using SettingsTest = BinaryTest;
 
-std::string text_at(const nlohmann::json& dump, const std::string& path) { return at(dump, path).value("text", ""); }
-
 fs::path with_lines(const fs::path& script, const std::string& lines) {
     std::ofstream(script, std::ios::app) << lines;
     return script;

@@ -21,8 +21,6 @@ namespace {
 using nlohmann::json;
 using StatisticsTest = BinaryTest;
 
-std::string text_at(const json& dump, const std::string& path) { return at(dump, path).at("text").get<std::string>(); }
-
 // The thirteen lines the record holds: wishes, their price, the three
 // counters and their sum, then the copies by rarity and kind.
 std::string expected_totals(const json& record) {

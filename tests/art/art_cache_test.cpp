@@ -11,36 +11,19 @@
 
 #include "art/art_cache.hpp"
 #include "platform/recording_log.hpp"
+#include "picture_checks.hpp"
 
 namespace gw {
 namespace {
+using art_test::CacheFolder;
+using art_test::same_pixels;
 namespace fs = std::filesystem;
-
-struct CacheFolder {
-    fs::path dir = fs::temp_directory_path() /
-                   ("gleamwish-art-cache-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    CacheFolder() { fs::remove_all(dir); }
-    ~CacheFolder() { fs::remove_all(dir); }
-    // The one picture file in the folder.
-    fs::path only_file() const {
-        std::vector<fs::path> files;
-        for (const auto& e : fs::directory_iterator(dir)) files.push_back(e.path());
-        if (files.size() != 1) throw std::runtime_error(std::to_string(files.size()) + " files in the cache");
-        return files.front();
-    }
-};
 
 Bitmap picture(int w, int h, uint8_t seed) {
     Bitmap b(w, h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) b.set_pixel(x, y, {uint8_t(x * 7 + seed), uint8_t(y * 3), uint8_t(x ^ y), uint8_t(255 - x)});
     return b;
-}
-
-bool same_pixels(const Bitmap& a, const Bitmap& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.data(), a.data() + size_t(a.width()) * a.height(), b.data());
 }
 
 std::string bytes_of(const fs::path& file) {

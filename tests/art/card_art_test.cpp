@@ -9,14 +9,11 @@
 #include "art/card_art.hpp"
 #include "art/element_icons.hpp"
 #include "art_catalogue.hpp"
+#include "picture_checks.hpp"
 
 namespace gw {
 namespace {
-
-bool same_pixels(const Bitmap& a, const Bitmap& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.data(), a.data() + size_t(a.width()) * a.height(), b.data());
-}
+using art_test::same_pixels;
 
 // Share of pixels that differ between two pictures of the same size.
 double differing(const Bitmap& a, const Bitmap& b) {

@@ -13,17 +13,15 @@
 #include "art/block_text_rasterizer.hpp"
 #include "art/lazy_art.hpp"
 #include "art_catalogue.hpp"
+#include "picture_checks.hpp"
 
 namespace gw {
 namespace {
+using art_test::CacheFolder;
+using art_test::same_pixels;
 namespace fs = std::filesystem;
 
 std::shared_ptr<Bitmap> filled(int w, int h, Color32 c) { return std::make_shared<Bitmap>(w, h, c); }
-
-bool same_pixels(const Bitmap& a, const Bitmap& b) {
-    return a.width() == b.width() && a.height() == b.height() &&
-           std::equal(a.data(), a.data() + size_t(a.width()) * a.height(), b.data());
-}
 
 TEST(PictureQueue, AStandInShowsUntilThePictureIsAskedForAndDelivered) {
     for (const unsigned workers : {0u, 2u}) {
@@ -115,12 +113,6 @@ TEST(PictureQueue, APictureThatFailsKeepsItsStandInAndTheQueueGoesOn) {
     }));
     slow.reset();
 }
-
-struct CacheFolder {
-    fs::path dir = fs::temp_directory_path() / ("gleamwish-lazy-art-" + std::to_string(::getpid()));
-    CacheFolder() { fs::remove_all(dir); }
-    ~CacheFolder() { fs::remove_all(dir); }
-};
 
 // What the game shows, made on demand with an empty cache and then from a
 // full one, against the same pictures painted at once.

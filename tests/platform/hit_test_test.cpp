@@ -59,7 +59,7 @@ TEST_P(HitTest, ClickGoesToTheTopmostInteractableWidget) {
 
 constexpr Vec2 kC = {960, 540};
 
-const HitCase kCases[] = {
+const HitCase kHitCases[] = {
     {"later_sibling_is_on_top", [](Widgets& w) { w.button("under"); w.button("over"); }, kC, "over"},
     {"higher_sorting_order_wins_over_scene_order",
      [](Widgets& w) {
@@ -173,7 +173,7 @@ const HitCase kCases[] = {
      {960 + 150, 540}, ""},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, HitTest, testing::ValuesIn(kHitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, PressOnOneButtonAndReleaseOnAnotherClicksNeither) {

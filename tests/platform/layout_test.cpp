@@ -35,7 +35,7 @@ SceneObject& sized(Scene& s, const char* name, Vec2 size, SceneObject* parent = 
     return o;
 }
 
-const LayoutCase kCases[] = {
+const LayoutCase kLayoutCases[] = {
     {"default_sits_at_the_centre", [](Scene& s) -> SceneObject& { return s.create("o"); }, {960, 540}, 100, 100},
     {"bottom_left_anchor_and_pivot",
      [](Scene& s) -> SceneObject& {
@@ -127,7 +127,7 @@ const LayoutCase kCases[] = {
      {960, 490}, 40, 10, -90},
 };
 
-INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, testing::ValuesIn(kCases),
+INSTANTIATE_TEST_SUITE_P(Cases, LayoutTest, testing::ValuesIn(kLayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SceneTest, FlippedBoxIsReportedAsFlipped) {

@@ -183,17 +183,17 @@ TEST_F(WeaponPath, GivingUpATargetWithTwoPointsLosesThemAndOffersTheChoiceAgain)
     EXPECT_EQ(dl->weaponway[kBanner], 0);
 }
 
-struct Opening {
+struct PathOpening {
     const char* name;
     bool target_chosen;
     int32_t weaponway;
     int32_t toway;
 };
 
-class WeaponPathOpening : public WeaponPath, public testing::WithParamInterface<Opening> {};
+class WeaponPathOpening : public WeaponPath, public testing::WithParamInterface<PathOpening> {};
 
 TEST_P(WeaponPathOpening, ShowsTheViewOfTheBannersState) {
-    const Opening& c = GetParam();
+    const PathOpening& c = GetParam();
     begin_on_path_banner();
     dl->selectway[kBanner] = c.target_chosen;
     dl->weaponway[kBanner] = c.weaponway;
@@ -216,8 +216,8 @@ TEST_P(WeaponPathOpening, ShowsTheViewOfTheBannersState) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WeaponPath, WeaponPathOpening,
-                         testing::Values(Opening{"no_target", false, 1, 0}, Opening{"first_candidate", true, 0, 2},
-                                         Opening{"second_candidate", true, 1, 1}),
+                         testing::Values(PathOpening{"no_target", false, 1, 0}, PathOpening{"first_candidate", true, 0, 2},
+                                         PathOpening{"second_candidate", true, 1, 1}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WeaponPath, ClosingHidesTheSectionAndRemovesEveryBinding) {
