@@ -120,7 +120,7 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
 // The four pity lines: captions on the left, the hub's `info` numbers on the right.
 void build_info(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
-    SceneObject& panel = w.panel(ui, "InfoPanel", {-205, -400}, {610, 210}, 24);
+    SceneObject& panel = w.panel(ui, "InfoPanel", {-205, -410}, {610, 210}, 24);
     const char* captions[] = {"HubWishesMade", "HubFiveStarPity", "HubFourStarPity", "HubGuarantee"};
     for (int i = 0; i < 4; ++i)
         // One caption a line of the `info` text beside them.
@@ -186,7 +186,7 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
 // portrait and name; FeaturedChoice lights and ticks the chosen one.
 SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
-    SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -258}, {1200, 70});
+    SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -255}, {1200, 70});
     ctx.localized_label(choice, "Caption", "HubChooseFeatured", 26, {-400, 0}, {380, 60}, palette::text_light,
                         TextAnchor::MiddleRight);
     FeaturedChoice& featured = choice.add_component<FeaturedChoice>();
