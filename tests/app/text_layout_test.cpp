@@ -4,12 +4,14 @@
 // A text must stay inside its box whole, never break inside a word unless
 // a hyphen marks the break, never leave a one- or two-letter word hanging
 // at a line's end, and never shrink below what a 1280x720 window still
-// shows readably. In the wallet's dialogs, the wish screen, the
+// shows readably, and no label shows a key of the language file in place
+// of its text. In the wallet's dialogs, the wish screen, the
 // collection, the history and the weapon path's box and section no two
 // labels' boxes overlap (a button's caption stands for its button).
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "binary_test.hpp"
@@ -118,6 +120,16 @@ void expect_labels_apart(const std::string& file, const nlohmann::json& labels) 
     }
 }
 
+// The texts of a language file by key, for the keys whose text is not
+// the key itself (an item named as its key in English is no fault).
+std::map<std::string, std::string> keys_with_texts(const std::string& language) {
+    std::map<std::string, std::string> out;
+    const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (language + ".json"));
+    for (const auto& item : file.at("items"))
+        if (item.at("key") != item.at("value")) out[item.at("key")] = item.at("value");
+    return out;
+}
+
 using TextLayoutTest = BinaryTest;
 
 TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
@@ -137,6 +149,7 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
         ASSERT_GE(files.size(), each.min_files);
         for (const std::string lang : {"en_US", "ru_RU"}) {
             SCOPED_TRACE(lang);
+            const std::map<std::string, std::string> keys = keys_with_texts(lang);
             fresh_player();
             if (each.broken_save) {
                 fs::create_directories(dir / "data" / "gleamwish");
@@ -151,6 +164,9 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
                 ASSERT_FALSE(dump["labels"].empty()) << file;
                 for (const auto& label : dump["labels"]) {
                     ++labels;
+                    // A label drawn with its key instead of its text.
+                    EXPECT_FALSE(keys.count(label["text"].get<std::string>()))
+                        << file << ": " << label["path"].get<std::string>() << " shows the key " << label["text"];
                     ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
                     for (const auto& laid : label["layouts"])
                         for (const std::string& fault : faults(label["text"], label["box"], laid))
