@@ -35,8 +35,7 @@ TEST_F(LocalisationTest, LabelWithAMissingKeyKeepsItsTextAndTheKeyIsLogged) {
 
 TEST_F(LocalisationTest, NeverShownLabelIsNotSubscribedUntilFirstShown) {
     auto& manager = add_manager();
-    SceneObject& panel = scene().create("panel");
-    panel.set_active(false);
+    SceneObject& panel = hidden_panel();
     auto& label = add_label("history", "history", "scene text", &panel);
     start_scene();
     manager.LoadLocalizedText("ru_RU");
@@ -54,8 +53,7 @@ TEST_F(LocalisationTest, NeverShownLabelIsNotSubscribedUntilFirstShown) {
 // next one; it must not be drawn once with the key it was built with.
 TEST_F(LocalisationTest, LabelShownInTheMiddleOfAFrameShowsItsTextAtOnce) {
     auto& manager = add_manager();
-    SceneObject& panel = scene().create("panel");
-    panel.set_active(false);
+    SceneObject& panel = hidden_panel();
     auto& label = add_label("history", "", "", &panel);
     label.Key("history");  // built before any language, as the screens are
     EXPECT_EQ(shown(label), "history");
