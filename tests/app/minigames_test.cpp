@@ -14,10 +14,7 @@
 namespace gw::test {
 namespace {
 
-class MinigamesTest : public BinaryTest {
-protected:
-    nlohmann::json saved() { return nlohmann::json::parse(command("save decode").output, nullptr, false); }
-};
+using MinigamesTest = BinaryTest;
 
 // "Score: 42" -> 42; -1 when the line reads otherwise.
 int score_of(const std::string& line) {
