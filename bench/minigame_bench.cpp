@@ -1,5 +1,6 @@
 // The minigames' frames without raster, in the whole game on the headless
-// back end. The food catcher: one frame of a running game (its physics
+// back end, each game opened through the side menu as a player opens it
+// (the wish screen behind it hidden). The food catcher: one frame of a running game (its physics
 // step with five falling bodies and the cook, its routines, on-screen
 // texts, layout and the draw list) against a bare loop over the same
 // Box2D world stepped alone and the same draw list filled bare; "ratio" is
@@ -23,6 +24,7 @@
 #include "minigames/tg_menu.hpp"
 #include "platform/draw_list.hpp"
 #include "platform/image.hpp"
+#include "settings/settingss.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -36,11 +38,17 @@ struct Game : HeadlessGame {
         menuandui::instance->closedisc();
         run(0.5, false);
     }
+    // Opened through the side menu's door, as a player opens it: the wish
+    // screen behind it is hidden.
     template <class Menu>
-    Menu& open(const char* systems) {
-        Menu& menu = *scene->find(systems)->get_component<Menu>();
-        menu.egame->set_active(true);
-        return menu;
+    Menu& open(const char* systems, void (Settingss::*door)()) {
+        Settingss* settings = nullptr;
+        scene->for_each_object([&](SceneObject& o) {
+            if (!settings) settings = o.get_component<Settingss>();
+        });
+        if (!settings) fail("no side menu to open the game from");
+        (settings->*door)();
+        return *scene->find(systems)->get_component<Menu>();
     }
     double frame_ms(DrawList& list) {
         const auto t0 = Clock::now();
@@ -111,7 +119,7 @@ void report(benchmark::State& state, double ours, double bare_ms, const DrawList
 
 void BM_food_catcher_frame(benchmark::State& state) {
     Game game;
-    FirstGame& menu = game.open<FirstGame>("FoodCatcherSystems");
+    FirstGame& menu = game.open<FirstGame>("FoodCatcherSystems", &Settingss::LoadFirstGame);
     FirstGameLogic& logic = *menu.FGL;
     player_control& cook = *game.scene->find("foodcatcher/FoodCatcherPlay/Cook")->get_component<player_control>();
     DrawList ours_list, bare_list;
@@ -149,7 +157,7 @@ void BM_food_catcher_frame(benchmark::State& state) {
 
 void BM_card_memory_frame_during_a_flip(benchmark::State& state) {
     Game game;
-    TG_Menu& menu = game.open<TG_Menu>("CardMemorySystems");
+    TG_Menu& menu = game.open<TG_Menu>("CardMemorySystems", &Settingss::LoadThirdGame);
     TG_Logic& logic = *menu.TGL;
     menu.StartGames();
     DrawList ours_list, bare_list;

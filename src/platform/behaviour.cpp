@@ -12,7 +12,7 @@ void Behaviour::set_enabled(bool on) {
     if (on) {
         scene().object_activation_changed(object());
     } else if (m_enable_called) {
-        m_enable_called = false;
+        scene().set_enable_called(*this, false);
         scene().call_hook(*this, &Behaviour::on_disable, "on_disable");
     }
 }

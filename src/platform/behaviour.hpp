@@ -69,6 +69,7 @@ private:
     bool m_awoken = false;
     bool m_started = false;
     bool m_enable_called = false;  // on_enable ran and on_disable has not since
+    unsigned long long m_order = 0;  // creation order in the scene, from 1
     std::unordered_map<std::string, std::function<void()>> m_handlers;
 };
 

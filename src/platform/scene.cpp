@@ -1,7 +1,8 @@
 #include "platform/scene.hpp"
 
 #include <algorithm>
-#include <typeinfo>
+#include <cstddef>
+#include <cstring>
 
 #include "platform/animation.hpp"
 #include "platform/behaviour.hpp"
@@ -65,20 +66,6 @@ void sort_by_layer(List& list) {
     if (!std::is_sorted(list.begin(), list.end(), by_layer)) std::stable_sort(list.begin(), list.end(), by_layer);
 }
 
-// Nearly every graphic is exactly an Image or a Text: a typeid check finds
-// those far cheaper than a failing dynamic_cast; subclasses still get one.
-void graphic_kind(Graphic* g, Image*& image, Text*& text) {
-    const std::type_info& type = typeid(*g);
-    image = nullptr;
-    text = nullptr;
-    if (type == typeid(Image))
-        image = static_cast<Image*>(g);
-    else if (type == typeid(Text))
-        text = static_cast<Text*>(g);
-    else if (!(text = dynamic_cast<Text*>(g)))
-        image = dynamic_cast<Image*>(g);
-}
-
 // Places one object in its parent's frame: sets its world box and returns
 // the frame its children are placed in, with its size.
 Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot, Vec2& size) {
@@ -105,20 +92,60 @@ Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_p
     return f;
 }
 
-// Frames of the objects being laid out, parallel to the recursion.
-void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot) {
-    Vec2 size;
-    const Frame f = place(o, parent, parent_size, parent_pivot, size);
-    const Vec2 pivot = o.rect().pivot;
-    for (size_t i = 0, n = o.child_count(); i < n; ++i) {
+// Starts loading what the layout and the draw list read of an object.
+void fetch_soon(const SceneObject& o) {
+    const SceneObject::Placement& p = const_cast<SceneObject&>(o).placement();
+    __builtin_prefetch(&o);
+    __builtin_prefetch(&o.rect());
+    __builtin_prefetch(&p);
+    __builtin_prefetch(&p.rect.size);
+}
+
+// Whether two rectangles place an object alike: the same bits, compared
+// as two runs of floats of a size known here, so the compiler inlines
+// them (float by float it cost most of a layout that placed nothing).
+constexpr size_t kPlacementRun = offsetof(Transform, local_scale) + sizeof(Vec3) - offsetof(Transform, local_position);
+constexpr size_t kRectRun = 4 * sizeof(Vec2);  // anchor_min, anchor_max, pivot, size
+static_assert(sizeof(RectTransform) == sizeof(Transform) + kRectRun, "a rectangle's own fields lie in one run");
+bool same_placement(const RectTransform& a, const RectTransform& b) {
+    return std::memcmp(&a.local_position, &b.local_position, kPlacementRun) == 0 &&
+           std::memcmp(&a.anchor_min, &b.anchor_min, kRectRun) == 0;
+}
+
+// Places o again only when its rectangle changed or its parent's frame
+// moved (a new parent version), then its shown children. A placed object
+// whose children's frame came out the same keeps its version, so a
+// rectangle written with the values it had moves nothing below it.
+void layout_object(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot,
+                   unsigned long long parent_version, unsigned long long& versions) {
+    SceneObject::Placement& p = o.placement();
+    const RectTransform& rt = o.rect();
+    if (p.parent_version != parent_version || !same_placement(p.rect, rt)) {
+        Vec2 size;
+        const Frame f = place(o, parent, parent_size, parent_pivot, size);
+        if (p.parent_version == ~0ull || f.origin != p.origin || f.col_x != p.col_x || f.col_y != p.col_y ||
+            size != p.size || rt.pivot != p.rect.pivot)
+            p.version = ++versions;
+        p.parent_version = parent_version;
+        p.rect = rt;
+        p.origin = f.origin;
+        p.col_x = f.col_x;
+        p.col_y = f.col_y;
+        p.size = size;
+    }
+    const size_t n = o.child_count();
+    if (!n) return;
+    // The children lie apart on the heap: asking for all of them at once
+    // overlaps their fetches, which the walk would otherwise wait on one
+    // by one.
+    for (size_t i = 0; i < n; ++i) fetch_soon(o.child(i));
+    Frame f;
+    f.origin = p.origin;
+    f.col_x = p.col_x;
+    f.col_y = p.col_y;
+    for (size_t i = 0; i < n; ++i) {
         SceneObject& c = o.child(i);
-        if (!c.active_self()) continue;
-        // Leaves, most widgets, are placed here without a call of their own.
-        Vec2 leaf_size;
-        if (c.child_count())
-            layout_object(c, f, size, pivot);
-        else
-            place(c, f, size, pivot, leaf_size);
+        if (c.active_self()) layout_object(c, f, p.size, rt.pivot, p.version, versions);
     }
 }
 }  // namespace
@@ -133,6 +160,7 @@ Scene::~Scene() {
             call_hook(*b, &Behaviour::on_destroy, "on_destroy");
         }
     m_behaviours.clear();
+    m_live.clear();
     m_animations.clear();
     m_roots.clear();
 }
@@ -193,6 +221,7 @@ void Scene::start() {
 }
 
 void Scene::behaviour_added(Behaviour& b) {
+    b.m_order = ++m_behaviours_made;
     m_behaviours.push_back(&b);
     if (m_started && b.object().active_in_hierarchy()) activate_behaviour(b);
 }
@@ -208,16 +237,48 @@ void Scene::activate_behaviour(Behaviour& b) {
     }
     if (!b.m_enabled || !b.object().active_in_hierarchy()) return;
     if (!b.m_enable_called) {
-        b.m_enable_called = true;
+        set_enable_called(b, true);
         call_hook(b, &Behaviour::on_enable, "on_enable");
     }
     if (!b.m_started && std::find(m_pending_start.begin(), m_pending_start.end(), &b) == m_pending_start.end())
         m_pending_start.push_back(&b);
 }
 
+void Scene::set_enable_called(Behaviour& b, bool called) {
+    b.m_enable_called = called;
+    const auto at = std::lower_bound(m_live.begin(), m_live.end(), b.m_order,
+                                     [](const Behaviour* x, unsigned long long order) { return x->m_order < order; });
+    const bool listed = at != m_live.end() && *at == &b;
+    if (called == listed) return;
+    if (called)
+        m_live.insert(at, &b);
+    else
+        m_live.erase(at);
+    ++m_live_changes;
+}
+
+void Scene::run_live(void (Behaviour::*hook)(), const char* name, unsigned long long created_before) {
+    // By creation order: a hook may make others live or not, and then the
+    // pass finds its place again after the last one it ran; each is looked
+    // at as its turn comes.
+    unsigned long long after = 0, seen = m_live_changes;
+    for (size_t i = 0;; ++i) {
+        if (seen != m_live_changes) {
+            seen = m_live_changes;
+            i = size_t(std::upper_bound(m_live.begin(), m_live.end(), after,
+                                        [](unsigned long long order, const Behaviour* x) { return order < x->m_order; }) -
+                       m_live.begin());
+        }
+        if (i >= m_live.size() || m_live[i]->m_order >= created_before) return;
+        Behaviour* b = m_live[i];
+        after = b->m_order;
+        if (b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, hook, name);
+    }
+}
+
 void Scene::deactivate_behaviour(Behaviour& b) {
     if (b.m_enable_called) {
-        b.m_enable_called = false;
+        set_enable_called(b, false);
         call_hook(b, &Behaviour::on_disable, "on_disable");
     }
     m_scheduler.stop_owned_by(&b);
@@ -247,6 +308,7 @@ void Scene::object_activation_changed(SceneObject& object) {
 
 void Scene::frame(double step_seconds) {
     if (!m_started) start();
+    if (m_layout_stale) layout();
     m_in_frame = true;
     // 1. time
     m_time.unscaled_delta_time = float(step_seconds);
@@ -260,12 +322,8 @@ void Scene::frame(double step_seconds) {
     if (m_physics_step) m_faults.run([&] { m_physics_step(m_time.delta_time); }, [] { return std::string("the physics step"); });
     // 4. start
     run_pending_starts();
-    // 5. update
-    const size_t count = m_behaviours.size();
-    for (size_t i = 0; i < count; ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::update, "update");
-    }
+    // 5. update, of the behaviours there were when it began
+    run_live(&Behaviour::update, "update", m_behaviours_made + 1);
     // 6. animations
     // Its events are guarded one by one; this catches a clip's pose.
     for (size_t i = 0; i < m_animations.size(); ++i)
@@ -284,12 +342,9 @@ void Scene::frame(double step_seconds) {
     }
     // 10. on_gui
     m_gui.begin_pass();
-    for (size_t i = 0; i < m_behaviours.size(); ++i) {
-        Behaviour* b = m_behaviours[i];
-        if (b && b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, &Behaviour::on_gui, "on_gui");
-    }
-    // 11. layout (rendering is the back end's, through render_camera)
-    layout();
+    run_live(&Behaviour::on_gui, "on_gui", ~0ull);
+    // 11. layout, when next needed (rendering is the back end's, through render_camera)
+    m_layout_stale = true;
     m_in_frame = false;
 }
 
@@ -409,7 +464,7 @@ void Scene::destroy_now(SceneObject& object) {
         for (auto& c : o.m_components) {
             if (auto* b = dynamic_cast<Behaviour*>(c.get())) {
                 if (b->m_enable_called) {
-                    b->m_enable_called = false;
+                    set_enable_called(*b, false);
                     call_hook(*b, &Behaviour::on_disable, "on_disable");
                 }
                 if (b->m_awoken) call_hook(*b, &Behaviour::on_destroy, "on_destroy");
@@ -450,12 +505,14 @@ void Scene::application_pause(bool paused) {
 }
 
 void Scene::layout() {
+    m_layout_stale = false;
     Frame root;
     root.origin = {kCanvasW / 2, kCanvasH / 2};
     root.col_x = {1, 0};
     root.col_y = {0, -1};
+    // The canvas itself is version 0 and never moves.
     for (auto& r : m_roots)
-        if (r->active_self()) layout_object(*r, root, {kCanvasW, kCanvasH}, {0.5f, 0.5f});
+        if (r->active_self()) layout_object(*r, root, {kCanvasW, kCanvasH}, {0.5f, 0.5f}, 0, m_layout_versions);
 }
 
 void Scene::collect(SceneObject& o, int sorting, float alpha, const Rect& clip, bool blocks, bool interactable) {
@@ -474,7 +531,7 @@ void Scene::collect(SceneObject& o, int sorting, float alpha, const Rect& clip, 
     };
     add(o, sorting, alpha, clip, blocks, interactable);
     if (o.m_children.empty()) return;
-    const Rect child_clip = o.mask() ? intersect(clip, bounds(o.world_box())) : clip;
+    const Rect child_clip = o.mask() ? intersect(clip, bounds(o.m_world)) : clip;
     for (const auto& c : o.m_children) {
         if (!c->active_self()) continue;
         if (!c->m_children.empty()) {
@@ -490,6 +547,7 @@ void Scene::collect(SceneObject& o, int sorting, float alpha, const Rect& clip, 
 }
 
 SceneObject* Scene::hit_object_at(Vec2 position) {
+    if (m_layout_stale) layout();
     m_drawables.clear();
     for (auto& r : m_roots)
         if (r->active_self()) collect(*r, 0, 1, {}, true, true);
@@ -497,7 +555,7 @@ SceneObject* Scene::hit_object_at(Vec2 position) {
     for (auto it = m_drawables.rbegin(); it != m_drawables.rend(); ++it) {
         if (!it->catches) continue;
         if (it->clip.w > 0 && !it->clip.contains(position)) continue;
-        if (it->object->world_box().contains(position)) return it->object;
+        if (it->object->m_world.contains(position)) return it->object;
     }
     return nullptr;
 }
@@ -526,6 +584,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
     out.reset();
     out.width = kCanvasW;
     out.height = kCanvasH;
+    if (m_layout_stale) layout();
     m_drawables.clear();
     for (auto& r : m_roots)
         if (r->active_self()) collect(*r, 0, 1, {}, true, true);
@@ -534,9 +593,8 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         Graphic* g = d.object->graphic();
         if (!g || d.alpha <= 0) continue;
         Color c = g->color();
-        Image* image;
-        Text* text;
-        graphic_kind(g, image, text);
+        Image* image = d.object->image();
+        Text* text = d.object->text();
         // A picture not made yet, and without a stand-in, is asked for and
         // left out until it comes.
         if (image && !image->texture && image->sprite && !image->sprite->bitmap && image->sprite->pending) {
@@ -549,7 +607,7 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         c.a *= d.alpha;
         // What is not seen is left out before its geometry is worked out.
         if (c.a <= 0) continue;
-        const WorldBox& box = d.object->world_box();
+        const WorldBox& box = d.object->m_world;
         DrawItem item;
         item.centre = box.centre;
         item.size = {box.width(), box.height()};

@@ -14,8 +14,10 @@
 //   8. the main-thread dispatcher's queue runs
 //   9. destroyed objects are removed (on_destroy), at this one point
 //  10. on_gui() of every shown behaviour
-//  11. layout; the back end then renders the main camera (render_camera),
-//      which first draws every playing video into its render texture
+//  11. the layout is left to do: it runs once, when first needed (the back
+//      end rendering the main camera with render_camera, which first draws
+//      every playing video into its render texture; a world box read; at
+//      the latest the start of the next frame, before anything changes)
 //
 // Every call from these steps into game code (hooks, handlers, listeners,
 // animation events, routines, tasks, delayed calls, dispatcher actions) is
@@ -117,6 +119,9 @@ public:
     void unregister_animation(Animation* a);
     // Runs one of b's hooks under the fault log.
     void call_hook(Behaviour& b, void (Behaviour::*hook)(), const char* name);
+    // Between on_enable and on_disable a behaviour is live: the frame's
+    // update and on_gui passes look only at the live ones.
+    void set_enable_called(Behaviour& b, bool called);
 
 private:
     friend class SceneObject;
@@ -126,6 +131,7 @@ private:
     void apply_pointer(const PointerEvent& e, PointerTarget*& reached);
     static std::string pointer_source(const PointerEvent& e, PointerTarget* reached);
     void run_pending_starts();
+    void run_live(void (Behaviour::*hook)(), const char* name, unsigned long long created_before);
     void remove_destroyed();
     void destroy_now(SceneObject& object);
     void layout_children(SceneObject& parent, const WorldBox& box, float parent_w, float parent_h);
@@ -143,6 +149,9 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null once destroyed
     std::vector<Behaviour*> m_pending_start;
+    std::vector<Behaviour*> m_live;  // live behaviours, in creation order
+    unsigned long long m_behaviours_made = 0;
+    unsigned long long m_live_changes = 0;  // how often m_live changed
     std::vector<SceneObject*> m_destroy_queue;
     std::vector<Animation*> m_animations;
     std::vector<VideoPlayer*> m_videos;
@@ -164,6 +173,8 @@ private:
         size_t order;
     };
     std::vector<Drawable> m_drawables;
+    unsigned long long m_layout_versions = 0;  // the last version the layout gave out
+    bool m_layout_stale = false;               // a frame ran since the last layout
     DrawList m_draw_list;
     PointerTarget* m_pressed = nullptr;
     PointerTarget* m_hovered = nullptr;

@@ -6,11 +6,13 @@
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/graphic.hpp"
+#include "platform/image.hpp"
 #include "platform/input_field.hpp"
 #include "platform/pointer_target.hpp"
 #include "platform/rect_mask.hpp"
 #include "platform/scene.hpp"
 #include "platform/shadow.hpp"
+#include "platform/text.hpp"
 
 namespace gw {
 
@@ -18,6 +20,11 @@ SceneObject::SceneObject(Scene& scene, std::string name) : m_scene(scene), m_nam
     m_rect.owner = this;
 }
 SceneObject::~SceneObject() = default;
+
+const WorldBox& SceneObject::world_box() const {
+    if (m_scene.m_layout_stale) m_scene.layout();
+    return m_world;
+}
 
 void SceneObject::set_active(bool active) {
     if (m_active_self == active) return;
@@ -134,6 +141,8 @@ void SceneObject::destroy_component(Component& component) {
 
 void SceneObject::refresh_caches() {
     m_graphic = nullptr;
+    m_image = nullptr;
+    m_text = nullptr;
     m_canvas = nullptr;
     m_group = nullptr;
     m_shadow = nullptr;
@@ -141,7 +150,11 @@ void SceneObject::refresh_caches() {
     m_mask = nullptr;
     // Later components win, as they do when added.
     for (auto& c : m_components) {
-        if (auto* x = dynamic_cast<Graphic*>(c.get())) m_graphic = x;
+        if (auto* x = dynamic_cast<Graphic*>(c.get())) {
+            m_graphic = x;
+            m_text = dynamic_cast<Text*>(x);
+            m_image = m_text ? nullptr : dynamic_cast<Image*>(x);
+        }
         if (auto* x = dynamic_cast<Canvas*>(c.get())) m_canvas = x;
         if (auto* x = dynamic_cast<CanvasGroup*>(c.get())) m_group = x;
         if (auto* x = dynamic_cast<Shadow*>(c.get())) m_shadow = x;

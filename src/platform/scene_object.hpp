@@ -17,6 +17,8 @@ namespace gw {
 
 class Scene;
 class Graphic;
+class Image;
+class Text;
 class Canvas;
 class CanvasGroup;
 class Shadow;
@@ -63,7 +65,15 @@ public:
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *owned;
         attach(std::move(owned));
-        if constexpr (std::is_base_of_v<Graphic, T>) m_graphic = &ref;
+        if constexpr (std::is_base_of_v<Graphic, T>) {
+            m_graphic = &ref;
+            m_text = nullptr;
+            m_image = nullptr;
+            if constexpr (std::is_base_of_v<Text, T>)
+                m_text = &ref;
+            else if constexpr (std::is_base_of_v<Image, T>)
+                m_image = &ref;
+        }
         if constexpr (std::is_base_of_v<Canvas, T>) m_canvas = &ref;
         if constexpr (std::is_base_of_v<CanvasGroup, T>) m_group = &ref;
         if constexpr (std::is_base_of_v<Shadow, T>) m_shadow = &ref;
@@ -102,14 +112,28 @@ public:
 
     // Cached for the layout, draw and hit-test passes.
     Graphic* graphic() const { return m_graphic; }
+    // The graphic as the picture or the label it is, else null.
+    Image* image() const { return m_image; }
+    Text* text() const { return m_text; }
     Canvas* canvas() const { return m_canvas; }
     CanvasGroup* canvas_group() const { return m_group; }
     Shadow* shadow() const { return m_shadow; }
     PointerTarget* pointer_target() const { return m_pointer_target; }
     RectMask* mask() const { return m_mask; }
-    // Result of the last layout pass.
-    const WorldBox& world_box() const { return m_world; }
+    // Result of the layout; a frame leaves it to be laid out when next needed.
+    const WorldBox& world_box() const;
     WorldBox& world_box_for_layout() { return m_world; }
+
+    // What the layout last placed this object from and what came of it, so
+    // that an object whose rectangle and parent stayed put is not placed
+    // again: the frame its children are placed in, in canvas pixels.
+    struct Placement {
+        unsigned long long version = 0;             // new whenever the children's frame moved
+        unsigned long long parent_version = ~0ull;  // the parent's version it was placed in; never placed yet
+        RectTransform rect;                         // the rectangle it was placed from
+        Vec2 origin, col_x, col_y, size;
+    };
+    Placement& placement() { return m_placement; }
 
 private:
     friend class Scene;
@@ -134,12 +158,15 @@ private:
     std::vector<Retired> m_retired;  // removed components, freed on a later frame
     std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
     Graphic* m_graphic = nullptr;
+    Image* m_image = nullptr;
+    Text* m_text = nullptr;
     Canvas* m_canvas = nullptr;
     CanvasGroup* m_group = nullptr;
     Shadow* m_shadow = nullptr;
     PointerTarget* m_pointer_target = nullptr;
     RectMask* m_mask = nullptr;
     WorldBox m_world;
+    Placement m_placement;
 };
 
 }  // namespace gw

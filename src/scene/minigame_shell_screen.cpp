@@ -88,7 +88,8 @@ void build_minigame_shell(SceneContext& ctx, const MinigameShellSpec& shell, Min
     std::vector<Button*> starts{made[0], &again};
     if (shell.can_lose) {
         SceneObject& lose = info_panel(ctx, menu, "youlose", "MgLose");
-        Text& why = ctx.localized_label(lose, "Text", "MgLoseText", 30, {0, 60}, {860, 200});
+        // Midway between the title and the buttons.
+        Text& why = ctx.localized_label(lose, "Text", "MgLoseText", 30, {0, 20}, {860, 200});
         why.block.set_wrap(true);
         m.youlose = &lose;
         Button& retry = ctx.localized_button(lose, "Again", "MgAgain", {-200, -210}, {340, 90}, ButtonStyle::Gold);

@@ -174,4 +174,12 @@ double share_changed(const Bitmap& a, const Bitmap& b, const nlohmann::json& dum
     return changed / box.count();
 }
 
+std::string card_path(int i) { return "cardmemory/CardMemoryPlay/Cards/Card" + std::to_string(i); }
+
+std::map<std::string, std::vector<int>> cards_by_face(const nlohmann::json& deal) {
+    std::map<std::string, std::vector<int>> faces;
+    for (int i = 0; i < 18; ++i) faces[at(deal, card_path(i)).value("sprite", "")].push_back(i);
+    return faces;
+}
+
 }  // namespace gw::test

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,11 @@ nlohmann::json at_banner(int banner, const nlohmann::json& value);
 std::string text_at(const nlohmann::json& dump, const std::string& path);
 // Whether the object at the path is shown; throws when the dump lacks it.
 bool shown(const nlohmann::json& dump, const std::string& path);
+// The card memory's cards by the face under their covers, from a dump of
+// its deal: card numbers by picture name.
+std::map<std::string, std::vector<int>> cards_by_face(const nlohmann::json& deal);
+// A card's path in a dump.
+std::string card_path(int i);
 // A screenshot the script saved, as pixels; throws when it cannot be read.
 Bitmap read_png(const fs::path& file);
 // The mean brightness (red + green + blue, 0 to 3) of a screenshot inside

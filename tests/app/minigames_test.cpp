@@ -96,7 +96,9 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         EXPECT_EQ(sv["countminigames"], 2);
         EXPECT_EQ(sv["minigames_complete"], 2);
         EXPECT_EQ(sv["gleamstonesfromminigames"], paid);
-        // Three ends: the third asked for an interstitial and the count started over.
+        // Three ends: the third asked for an interstitial, the one shown in
+        // the run, and the count started over.
+        EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 1u);
         EXPECT_EQ(stored_count(dir), 0);
         for (const char* png : {"fc_menu.png", "fc_mid.png", "fc_win.png", "fc_lose.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
@@ -118,25 +120,20 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
 
         // The faces lie under their covers: two of each of nine pictures.
         const nlohmann::json deal = read_dump(dir / "deal.json");
-        std::map<std::string, std::vector<int>> pairs;
-        for (int i = 0; i < 18; ++i) {
-            const nlohmann::json& card = at(deal, "cardmemory/CardMemoryPlay/Cards/Card" + std::to_string(i));
-            pairs[card.value("sprite", "")].push_back(i);
-            EXPECT_FALSE(at(deal, "cardmemory/CardMemoryPlay/Cards/Card" + std::to_string(i) + "/Cover").contains("fill"));
-        }
+        const std::map<std::string, std::vector<int>> pairs = cards_by_face(deal);
+        for (int i = 0; i < 18; ++i) EXPECT_FALSE(at(deal, card_path(i) + "/Cover").contains("fill"));
         ASSERT_EQ(pairs.size(), 9u);
         for (const auto& [picture, cards] : pairs) ASSERT_EQ(cards.size(), 2u) << picture;
 
         // The same seed again, the same deal, played: a mismatch first, then every pair.
         std::ifstream in(base);
         std::string script(std::istreambuf_iterator<char>(in), {});
-        const auto card = [](int i) { return "cardmemory/CardMemoryPlay/Cards/Card" + std::to_string(i); };
         const int a = pairs.begin()->second[0], b = std::next(pairs.begin())->second[0];
-        script += "click " + card(a) + "\nwait 0.4\nclick " + card(b) + "\n";
+        script += "click " + card_path(a) + "\nwait 0.4\nclick " + card_path(b) + "\n";
         script += "frames 29\ndump mm_29.json\nframes 1\ndump mm_30.json\nframes 17\ndump mm_47.json\nframes 1\ndump mm_48.json\n";
         int tried = 0;
         for (const auto& [picture, cards] : pairs) {
-            script += "click " + card(cards[0]) + "\nwait 0.1\nclick " + card(cards[1]) + "\nwait 0.6\n";
+            script += "click " + card_path(cards[0]) + "\nwait 0.1\nclick " + card_path(cards[1]) + "\nwait 0.6\n";
             if (++tried == 4) script += "dump cm_mid.json\nscreenshot cm_mid.png\n";
         }
         script += "wait 0.3\nexpect-text cardmemory/menu/youwin/Title {{MgWin}}\ndump cm_win.json\nscreenshot cm_win.png\n";
@@ -146,7 +143,7 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
         const Outcome played = run(localised_script(full, lang, dir), env, "--seed 17");
         ASSERT_EQ(played.code, 0) << played.output;
 
-        const std::string cover = card(b) + "/Cover";
+        const std::string cover = card_path(b) + "/Cover";
         const nlohmann::json f29 = read_dump(dir / "mm_29.json"), f30 = read_dump(dir / "mm_30.json");
         const nlohmann::json f47 = read_dump(dir / "mm_47.json"), f48 = read_dump(dir / "mm_48.json");
         EXPECT_EQ(at(f29, cover).value("fill", 1.0), 0.0);
@@ -156,7 +153,7 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
         EXPECT_FALSE(shown(f30, "cardmemory/CardMemoryPlay/StopPanel"));
         EXPECT_NEAR(at(f47, cover).value("fill", 1.0), 17.0 / 18, 0.001);
         EXPECT_FALSE(at(f48, cover).contains("fill"));
-        EXPECT_FALSE(at(f48, card(a) + "/Cover").contains("fill"));
+        EXPECT_FALSE(at(f48, card_path(a) + "/Cover").contains("fill"));
 
         const nlohmann::json mid = read_dump(dir / "cm_mid.json");
         EXPECT_EQ(score_of(at(mid, "cardmemory/CardMemoryPlay/Hud/Score").value("text", "")),

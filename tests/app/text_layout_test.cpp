@@ -93,23 +93,32 @@ bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
            dy * 2 < a["box"][1].get<float>() + b["box"][1].get<float>() - 1;
 }
 
-// The pairs of shown labels whose boxes overlap, in each screen or dialog
-// that is checked for it. A scrolled list's labels are checked among
-// themselves but not against the frame around them: its view cuts them
-// at its edge, which a label's box does not show.
-void expect_labels_apart(const std::string& file, const nlohmann::json& labels) {
-    const struct {
-        const char* screen;
-        const char* scrolled;  // the scrolled list's content inside it, if any
-    } screens[] = {{"hub/buywishes/", nullptr},      {"hub/tobuywishes/", nullptr},      {"hub/buygleamstones/", nullptr},
-                   {"wish/", nullptr},               {"collection/", "collection/invent/"}, {"history/", nullptr},
-                   {"hub/UI/weapway/", nullptr},     {"hub/weaponwayselect/", nullptr}};
-    for (const auto& screen : screens) {
+// A screen or dialog whose shown labels' boxes must stay apart. A scrolled
+// list inside it is checked among itself but not against the frame
+// around it: its view cuts the list at its edge, which a label's box does
+// not show.
+struct ApartScreen {
+    std::string screen;
+    std::string scrolled;  // the scrolled list's content inside it, or empty
+};
+const std::vector<ApartScreen> kApartScreens = {{"hub/buywishes/", ""},
+                                                 {"hub/tobuywishes/", ""},
+                                                 {"hub/buygleamstones/", ""},
+                                                 {"wish/", ""},
+                                                 {"collection/", "collection/invent/"},
+                                                 {"history/", ""},
+                                                 {"hub/UI/weapway/", ""},
+                                                 {"hub/weaponwayselect/", ""}};
+
+// The pairs of shown labels whose boxes overlap, in each of the screens.
+void expect_labels_apart(const std::string& file, const nlohmann::json& labels,
+                         const std::vector<ApartScreen>& screens = kApartScreens) {
+    for (const ApartScreen& screen : screens) {
         std::vector<const nlohmann::json*> in;
         for (const auto& label : labels)
             if (label["path"].get<std::string>().starts_with(screen.screen)) in.push_back(&label);
         const auto scrolled = [&screen](const nlohmann::json* label) {
-            return screen.scrolled && (*label)["path"].get<std::string>().starts_with(screen.scrolled);
+            return !screen.scrolled.empty() && (*label)["path"].get<std::string>().starts_with(screen.scrolled);
         };
         for (size_t i = 0; i < in.size(); ++i)
             for (size_t j = i + 1; j < in.size(); ++j)
@@ -128,6 +137,30 @@ std::map<std::string, std::string> keys_with_texts(const std::string& language) 
     for (const auto& item : file.at("items"))
         if (item.at("key") != item.at("value")) out[item.at("key")] = item.at("value");
     return out;
+}
+
+// Every label of one layout file fits its box at both scales and shows
+// its text, not its key (`keys` as keys_with_texts gives them).
+size_t expect_labels_fit(const std::string& file, const nlohmann::json& dump,
+                         const std::map<std::string, std::string>& keys) {
+    for (const auto& label : dump["labels"]) {
+        EXPECT_FALSE(keys.count(label["text"].get<std::string>()))
+            << file << ": " << label["path"].get<std::string>() << " shows the key " << label["text"];
+        EXPECT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
+        for (const auto& laid : label["layouts"])
+            for (const std::string& fault : faults(label["text"], label["box"], laid))
+                ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box " << label["box"].dump()
+                              << ", scale " << laid["scale"].get<float>() << ", \"" << label["text"].get<std::string>()
+                              << "\") " << fault;
+    }
+    return dump["labels"].size();
+}
+
+// How many labels of one panel a layout file holds.
+size_t labels_under(const nlohmann::json& dump, const std::string& panel) {
+    size_t n = 0;
+    for (const auto& label : dump["labels"]) n += label["path"].get<std::string>().starts_with(panel + "/");
+    return n;
 }
 
 using TextLayoutTest = BinaryTest;
@@ -162,22 +195,45 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             for (const std::string& file : files) {
                 const nlohmann::json dump = read_dump(dir / file);
                 ASSERT_FALSE(dump["labels"].empty()) << file;
-                for (const auto& label : dump["labels"]) {
-                    ++labels;
-                    // A label drawn with its key instead of its text.
-                    EXPECT_FALSE(keys.count(label["text"].get<std::string>()))
-                        << file << ": " << label["path"].get<std::string>() << " shows the key " << label["text"];
-                    ASSERT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
-                    for (const auto& laid : label["layouts"])
-                        for (const std::string& fault : faults(label["text"], label["box"], laid))
-                            ADD_FAILURE() << file << ": " << label["path"].get<std::string>() << " (box "
-                                          << label["box"].dump() << ", scale " << laid["scale"].get<float>() << ", \""
-                                          << label["text"].get<std::string>() << "\") " << fault;
-                }
+                labels += expect_labels_fit(file, dump, keys);
                 expect_labels_apart(file, dump["labels"]);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);
+        }
+    }
+}
+
+// The win panels of the food catcher and the card memory, which only a
+// played game reaches: the cards are turned pair by pair from a dump of
+// the deal, in a second run of the same seed.
+TEST_F(TextLayoutTest, TheMinigamesWinPanelsFitInBothLanguages) {
+    const fs::path base = GLEAMWISH_SOURCE_DIR "/tests/scripts/minigame_ends.gwscript";
+    std::ifstream in(base);
+    const std::string opening(std::istreambuf_iterator<char>(in), {});
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        const std::map<std::string, std::string> keys = keys_with_texts(lang);
+        const std::string env = "LANG=" + lang + ".UTF-8";
+        fresh_player();
+        const Outcome first = run(localised_script(base, lang, dir), env, "--seed 17");
+        ASSERT_EQ(first.code, 0) << first.output;
+        std::string script = opening;
+        for (const auto& [face, cards] : cards_by_face(read_dump(dir / "deal.json"))) {
+            ASSERT_EQ(cards.size(), 2u) << face;
+            script += "click " + card_path(cards[0]) + "\nwait 0.1\nclick " + card_path(cards[1]) + "\nwait 0.6\n";
+        }
+        script += "wait 0.3\nlayout cm_win.json\n";
+        fresh_player();
+        const Outcome played = run(write_script(script), env, "--seed 17");
+        ASSERT_EQ(played.code, 0) << played.output;
+        for (const auto& [file, panel] : {std::pair{"fc_win.json", "foodcatcher/menu/youwin"},
+                                          std::pair{"cm_win.json", "cardmemory/menu/youwin"}}) {
+            const nlohmann::json dump = read_dump(dir / file);
+            // The title, the score and formula lines and the three buttons' captions.
+            EXPECT_EQ(labels_under(dump, panel), 6u) << file;
+            expect_labels_fit(file, dump, keys);
+            expect_labels_apart(file, dump["labels"], {{std::string(panel) + "/", ""}});
         }
     }
 }

@@ -140,5 +140,99 @@ TEST_F(SceneTest, FlippedBoxIsReportedAsFlipped) {
     EXPECT_FALSE(o.world_box().flipped());
 }
 
+// A layout after an edit places what the edit moved exactly as a first
+// layout of the edited scene does, though it places only what moved.
+struct RelayoutCase {
+    const char* name;
+    std::function<void(Scene&)> edit;
+    friend void PrintTo(const RelayoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// A panel with a row and its two cells, a hidden branch with a leaf, and a
+// second panel.
+void build_tree(Scene& s) {
+    SceneObject& panel = sized(s, "panel", {800, 400});
+    SceneObject& row = s.create("row", &panel);
+    row.rect().anchor_min = {0, 0.5f};
+    row.rect().anchor_max = {1, 0.5f};
+    row.rect().size = {-40, 100};
+    for (const char* name : {"a", "b"}) {
+        SceneObject& cell = sized(s, name, {80, 60}, &row);
+        cell.rect().anchor_min = cell.rect().anchor_max = {name[0] == 'a' ? 0.f : 1.f, 0.5f};
+    }
+    SceneObject& hidden = sized(s, "hidden", {200, 200}, &panel);
+    sized(s, "leaf", {20, 20}, &hidden).rect().local_position = {30, 0, 0};
+    hidden.set_active(false);
+    sized(s, "other", {300, 300}).rect().local_position = {-500, 200, 0};
+}
+
+class RelayoutTest : public testing::TestWithParam<RelayoutCase> {};
+
+TEST_P(RelayoutTest, PlacesWhatMovedAsAFirstLayoutDoes) {
+    TestServices once_services, twice_services;
+    Scene once(once_services.services()), twice(twice_services.services());
+    build_tree(once);
+    build_tree(twice);
+    twice.layout();
+    GetParam().edit(once);
+    GetParam().edit(twice);
+    once.layout();
+    twice.layout();
+    std::vector<const SceneObject*> laid;
+    once.for_each_object([&](SceneObject& o) {
+        if (o.active_in_hierarchy()) laid.push_back(&o);
+    });
+    ASSERT_GE(laid.size(), 5u);
+    for (const SceneObject* o : laid) {
+        SCOPED_TRACE(o->path());
+        const SceneObject* same = twice.find(o->path());
+        ASSERT_NE(same, nullptr);
+        const WorldBox &a = o->world_box(), &b = same->world_box();
+        EXPECT_EQ(a.centre, b.centre);
+        EXPECT_EQ(a.axis_x, b.axis_x);
+        EXPECT_EQ(a.axis_y, b.axis_y);
+    }
+}
+
+const RelayoutCase kRelayoutCases[] = {
+    {"nothing", [](Scene&) {}},
+    {"a_parent_moves_its_children", [](Scene& s) { s.find("panel")->rect().local_position = {120, -60, 0}; }},
+    {"a_parent_grows_its_stretched_row", [](Scene& s) { s.find("panel")->rect().size = {1000, 400}; }},
+    {"a_new_pivot_moves_the_children", [](Scene& s) { s.find("panel")->rect().pivot = {0, 1}; }},
+    {"a_turned_and_mirrored_parent",
+     [](Scene& s) {
+         s.find("panel/row")->rect().local_rotation = Quaternion::from_euler({0, 0, 30});
+         s.find("panel/row")->rect().local_scale = {-1, 2, 1};
+     }},
+    {"one_cell_moves_alone", [](Scene& s) { s.find("panel/row/b")->rect().local_position = {-10, 5, 0}; }},
+    {"a_branch_shown_after_its_parent_moved",
+     [](Scene& s) {
+         s.find("panel")->rect().local_position = {0, 200, 0};
+         s.layout();
+         s.find("panel/hidden")->set_active(true);
+     }},
+    {"a_leaf_moved_to_another_parent", [](Scene& s) { s.find("panel/row/a")->set_parent(s.find("other")); }},
+    {"a_new_child", [](Scene& s) { sized(s, "late", {10, 10}, s.find("panel/row")).rect().local_position = {7, 7, 0}; }},
+    {"a_rectangle_written_with_its_own_values",
+     [](Scene& s) {
+         RectTransform& rt = s.find("panel")->rect();
+         rt.size = Vec2{rt.size};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, RelayoutTest, testing::ValuesIn(kRelayoutCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A frame leaves the layout until it is needed: a box read after the frame
+// shows what the frame moved.
+TEST_F(SceneTest, ABoxReadAfterAFrameShowsWhatTheFrameMoved) {
+    SceneObject& o = scene.create("o");
+    step();
+    EXPECT_EQ(o.world_box().centre, kCentre);
+    o.rect().local_position = {100, 0, 0};
+    step();
+    EXPECT_EQ(o.world_box().centre, (Vec2{1060, 540}));
+}
+
 }  // namespace
 }  // namespace gw::test
