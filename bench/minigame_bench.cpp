@@ -6,9 +6,14 @@
 // Box2D world stepped alone and the same draw list filled bare; "ratio" is
 // ours over bare, at most 1.5, and "ours_ms" must stay under 0.5 ms. The
 // card memory: one frame with 18 cards while covers turn, against filling
-// its draw list bare; "ours_ms" under 0.3 ms. "menu_ms" is a frame of the
-// same screen with no game running: the part of a frame that is the rest
-// of the scene's.
+// its draw list bare; "ours_ms" under 0.3 ms. The runner: one frame of a
+// run with every barrier of the pool in use (its physics step with the
+// character's body, the ground, the left edge and the barriers, the
+// character's ten parts, the scrolling, routines, texts, layout and the draw
+// list) against the same bodies in a bare Box2D world stepped alone and the
+// same draw list filled bare; "ratio" at most 1.5, "ours_ms" under 0.5 ms.
+// "menu_ms" is a frame of the same screen with no game running: the part
+// of a frame that is the rest of the scene's.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -17,6 +22,10 @@
 #include "minigames/card_set.hpp"
 #include "minigames/first_game.hpp"
 #include "minigames/first_game_logic.hpp"
+#include "minigames/bar_obj.hpp"
+#include "minigames/game_logic.hpp"
+#include "minigames/game_menu.hpp"
+#include "minigames/moveobj.hpp"
 #include "minigames/physics_world.hpp"
 #include "minigames/player_control.hpp"
 #include "minigames/rigid_body.hpp"
@@ -189,8 +198,93 @@ void BM_card_memory_frame_during_a_flip(benchmark::State& state) {
     report(state, ours, bare_ms, ours_list);
 }
 
+// The runner's world made bare: the character's box sliding on its rail,
+// the ground, the left edge's sensor and the barriers at their speeds.
+struct BareRunnerWorld {
+    explicit BareRunnerWorld(Game_Logic& logic) {
+        const auto copy = [this](const b2Body& from) {
+            b2BodyDef def;
+            def.type = from.GetType();
+            def.position = from.GetPosition();
+            def.linearVelocity = from.GetLinearVelocity();
+            def.gravityScale = from.GetGravityScale();
+            def.fixedRotation = true;
+            b2Body* b = world.CreateBody(&def);
+            for (const b2Fixture* f = from.GetFixtureList(); f; f = f->GetNext()) {
+                b2FixtureDef fixture;
+                fixture.shape = f->GetShape();
+                fixture.density = f->GetDensity();
+                fixture.isSensor = f->IsSensor();
+                b->CreateFixture(&fixture);
+            }
+            return b;
+        };
+        b2Body* ground = copy(*logic.ground);
+        character = copy(logic.playerObj->get_component<RigidBody>()->body());
+        b2PrismaticJointDef slide;
+        slide.Initialize(ground, character, character->GetPosition(), {0, 1});
+        slide.collideConnected = true;
+        world.CreateJoint(&slide);
+        copy(logic.scene().find("runner/RunnerPlay/Track/LeftEdge")->get_component<RigidBody>()->body());
+        for (SceneObject* b : logic.barrier) barriers.push_back(copy(b->get_component<RigidBody>()->body()));
+    }
+    b2World world{b2Vec2(0, -9.81f)};
+    b2Body* character = nullptr;
+    std::vector<b2Body*> barriers;
+};
+
+void BM_runner_frame(benchmark::State& state) {
+    Game game;
+    Game_Menu& menu = game.open<Game_Menu>("RunnerSystems", &Settingss::LoadFifthGame);
+    Game_Logic& logic = *menu.TGL;
+    DrawList ours_list, bare_list;
+    // Every barrier of the pool on the track: one taken by a hit or by the
+    // left edge comes back at the right, between the timed frames.
+    const auto fill_pool = [&] {
+        for (size_t i = 0; i < logic.barrier.size(); ++i) {
+            SceneObject& b = *logic.barrier[i];
+            if (b.active_self()) continue;
+            b.get_component<RigidBody>()->set_position({6.f + 6.f * float(i), -3.11f});
+            barObj::set_in_use(b, true);
+        }
+    };
+    menu.StartGames();
+    logic.player->hpCounter = 1 << 30;  // the run goes on through the hits
+    for (int i = 0; i < 120; ++i) {
+        fill_pool();
+        game.frame_ms(ours_list);
+    }
+    BareRunnerWorld bare(logic);
+    const std::vector<DrawItem> items = ours_list.items;
+    double ours = 0, bare_ms = 0;
+    for (auto _ : state) {
+        fill_pool();
+        ours += game.frame_ms(ours_list);
+        for (size_t i = 0; i < bare.barriers.size(); ++i)
+            if (bare.barriers[i]->GetPosition().x < -11) bare.barriers[i]->SetTransform({6.f + 6.f * float(i), -3.11f}, 0);
+        const auto t0 = Clock::now();
+        bare.world.Step(PhysicsWorld::k_step, 8, 3);
+        bare_list.items.assign(items.begin(), items.end());
+        // The moving items: the barriers, the character's parts, the strip.
+        for (size_t i = 0; i < bare.barriers.size() && i < bare_list.items.size(); ++i) {
+            const b2Vec2 p = bare.barriers[i]->GetPosition();
+            bare_list.items[i].centre = {960 + p.x * 100, 540 - p.y * 100};
+        }
+        const b2Vec2 c = bare.character->GetPosition();
+        for (size_t i = bare.barriers.size(); i < bare.barriers.size() + moveobj::k_parts && i < bare_list.items.size(); ++i)
+            bare_list.items[i].centre = {960 + c.x * 100, 540 - c.y * 100};
+        benchmark::DoNotOptimize(bare_list.items.data());
+        bare_ms += std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+    }
+    report(state, ours, bare_ms, ours_list);
+    state.counters["barriers_in_use"] = double(std::count_if(logic.barrier.begin(), logic.barrier.end(),
+                                                             [](SceneObject* b) { return b->active_self(); }));
+    menu.closeingame();
+}
+
 BENCHMARK(BM_food_catcher_frame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 BENCHMARK(BM_card_memory_frame_during_a_flip)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+BENCHMARK(BM_runner_frame)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 }  // namespace
 }  // namespace gw

@@ -34,6 +34,7 @@
 #include "scene/demo_screen.hpp"
 #include "scene/game_assets.hpp"
 #include "scene/game_scene.hpp"
+#include "ui/background_music.hpp"
 
 namespace gw {
 
@@ -237,8 +238,11 @@ int GameApp::run() {
     };
     auto pick = [&p](std::optional<std::string> path) { p.pictures->answer(std::move(path)); };
     auto pictures_loading = [&p] { return p.pictures->loading(); };
+    const SceneObject* music_object = scene.find("Music");
+    const BackgroundMusic* music = music_object ? music_object->get_component<BackgroundMusic>() : nullptr;
+    auto music_pending = [music] { return music && music->pending(); };
     if (m_options.monkey) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, music_pending, &text});
         PlayerInvariants invariants(MonkeyDriver::save_path(m_options.monkey_dir), RecordLimits::from_content(p.content));
         MonkeyDriver monkey(scene, p.log, runner, invariants,
                             {*m_options.seed, *m_options.monkey, m_options.monkey_dir, m_binary_dir / "gleamwish"});
@@ -249,7 +253,7 @@ int GameApp::run() {
         return code;
     }
     if (!script.empty()) {
-        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, &text});
+        ScriptRunner runner(scene, p.log, {frame, screenshot, pick, pictures_loading, music_pending, &text});
         const int code = runner.run(script, std::cout, std::cerr);
         if (code != 0 || headless || runner.quit_requested() || scene.quit_requested()) {
             // The end of a script is the game quitting: the save is written as at any quit.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/audio_source.hpp"
 #include "platform/button.hpp"
 #include "platform/image.hpp"
 #include "platform/rich_text.hpp"
@@ -28,6 +29,10 @@ nlohmann::json dump_object(const SceneObject& o) {
         // A picture cut part way (a card's cover turning).
         if (i->fill_amount != 1) j["fill"] = std::round(i->fill_amount * 1000) / 1000;
     }
+    if (const AudioSource* a = o.get_component<AudioSource>(); a && a->clip)
+        j["sound"] = {{"clip", a->clip->name},
+                      {"playing", a->is_playing()},
+                      {"volume", std::round(double(a->heard_volume()) * 1000) / 1000}};
     if (o.child_count()) {
         auto& children = j["children"] = nlohmann::json::array();
         for (size_t i = 0; i < o.child_count(); ++i) children.push_back(dump_object(o.child(i)));

@@ -138,6 +138,9 @@ std::optional<std::vector<ScriptCommand>> ScriptRunner::parse(std::string_view t
         } else if (verb == "wait-pictures") {
             if (!rest.empty()) return fail("wait-pictures takes no argument");
             c.verb = ScriptCommand::Verb::WaitPictures;
+        } else if (verb == "wait-music") {
+            if (!rest.empty()) return fail("wait-music takes no argument");
+            c.verb = ScriptCommand::Verb::WaitMusic;
         } else if (verb == "pick-cancel") {
             if (!rest.empty()) return fail("pick-cancel takes no argument");
             c.verb = ScriptCommand::Verb::PickCancel;
@@ -204,6 +207,15 @@ bool ScriptRunner::write_json(const nlohmann::json& json, const std::string& fil
     f << json.dump(2) << "\n";
     if (!f) error = "cannot write " + file;
     return bool(f);
+}
+
+void ScriptRunner::frames_while(const std::function<bool()>& busy) {
+    // The work runs on its own thread, in real time: frames go on until it is done.
+    for (int i = 0; i < k_picture_wait_frames && busy && busy(); ++i) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        m_hooks.frame();
+    }
+    m_hooks.frame();
 }
 
 int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& out, std::ostream& err) {
@@ -300,12 +312,10 @@ int ScriptRunner::run(const std::vector<ScriptCommand>& commands, std::ostream& 
                 m_hooks.frame();
                 break;
             case ScriptCommand::Verb::WaitPictures:
-                // Loads run on their own thread, in real time: frames go on until they are in.
-                for (int i = 0; i < k_picture_wait_frames && m_hooks.pictures_loading && m_hooks.pictures_loading(); ++i) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    m_hooks.frame();
-                }
-                m_hooks.frame();
+                frames_while(m_hooks.pictures_loading);
+                break;
+            case ScriptCommand::Verb::WaitMusic:
+                frames_while(m_hooks.music_pending);
                 break;
             case ScriptCommand::Verb::Quit:
                 m_quit = true;

@@ -66,6 +66,7 @@ struct ScriptCommand {
         Pick,
         PickCancel,
         WaitPictures,
+        WaitMusic,
         Quit
     } verb;
     int line = 0;
@@ -76,13 +77,14 @@ struct ScriptCommand {
 
 class ScriptRunner {
 public:
-    static constexpr int k_picture_wait_frames = 4000;  // 5 ms each
+    static constexpr int k_picture_wait_frames = 4000;  // 5 ms each; the music's wait too
     struct Hooks {
         std::function<void()> frame;  // one whole frame of the game
         std::function<bool(const std::string& file, std::string& error)> screenshot;
         // Answers the picture picker: a path, or nothing for a cancel.
         std::function<void(std::optional<std::string> path)> pick;
         std::function<bool()> pictures_loading;  // a picture load is still running
+        std::function<bool()> music_pending;     // the music is still being made
         TextRasterizer* text = nullptr;  // lays out the labels for the layout command
     };
     static std::optional<std::vector<ScriptCommand>> parse(std::string_view text, std::string& error);
@@ -93,6 +95,7 @@ public:
     bool quit_requested() const { return m_quit; }
 
 private:
+    void frames_while(const std::function<bool()>& busy);
     // Frames for that much game time (1/60 s each), unless the game quits.
     void run_frames(double seconds);
     // The shown object at the command's path, or null with the error set.

@@ -241,4 +241,149 @@ SpritePtr MinigameArt::card_highlight(int w, int h) {
     });
 }
 
+namespace {
+constexpr float k_tau = 2 * k_pi;
+
+// The runner's morning sky: a soft gradient, the sun, far blue mountains
+// and a few clouds. 960x540, shown at twice its size.
+void morning_sky(Painter& p) {
+    p.vertical_gradient({96, 150, 226, 255}, {252, 218, 184, 255});
+    p.glow({700, 150}, 190, {255, 236, 190, 190});
+    p.circle({700, 150}, 54, {255, 244, 206, 255});
+    hill(p, [](float x) { return 330 - 70 * std::sin(x / 130 + 0.6f) - 34 * std::sin(x / 41); }, {150, 172, 214, 255});
+    hill(p, [](float x) { return 372 - 40 * std::sin(x / 90 + 2) - 16 * std::sin(x / 23); }, {128, 150, 200, 255});
+    const Vec3 clouds[] = {{150, 110, 34}, {196, 98, 44}, {246, 114, 32}, {430, 190, 26}, {466, 180, 34}, {502, 192, 24},
+                           {820, 80, 28}, {858, 70, 36}, {896, 84, 26}};
+    for (Vec3 c : clouds) p.circle({c.x, c.y}, c.z, {255, 255, 255, 200});
+}
+
+// Rolling green hills with round trees, over a transparent top; its left
+// and right edges meet, so copies side by side show no seam. Painted `w`
+// wide (a period of the waves), `h` high, the hills' foot at the bottom.
+void rolling_hills(Painter& p, int w, float top) {
+    const float f = k_tau / float(w);
+    hill(p, [=](float x) { return top + 60 - 40 * std::sin(x * f * 2) - 18 * std::sin(x * f * 5 + 1); }, {118, 178, 104, 255});
+    for (int i = 0; i < 7; ++i) {
+        const float x = float(w) * (float(i) + 0.3f) / 7;
+        const float y = top + 60 - 40 * std::sin(x * f * 2) - 18 * std::sin(x * f * 5 + 1);
+        p.rounded_rect({x - 4, y - 26, 8, 30}, 3, {110, 80, 60, 255});
+        p.circle({x, y - 40}, 22, {70, 140, 80, 255});
+        p.circle({x - 6, y - 46}, 10, {110, 180, 110, 200});
+    }
+    hill(p, [=](float x) { return top + 130 - 26 * std::sin(x * f * 3 + 2) - 10 * std::sin(x * f * 7); }, {92, 156, 86, 255});
+}
+
+// One tile of the platform strip: grass over warm earth with pebbles,
+// wrapping at its sides.
+void ground_tile(Painter& p, int w, int h) {
+    const float fw = float(w), fh = float(h);
+    p.vertical_gradient({168, 112, 70, 255}, {110, 70, 48, 255});
+    const Vec3 stones[] = {{0.12f, 0.55f, 7}, {0.34f, 0.78f, 5}, {0.55f, 0.5f, 8}, {0.76f, 0.72f, 6}, {0.93f, 0.45f, 5}};
+    for (Vec3 s : stones) {
+        p.circle({s.x * fw, s.y * fh}, s.z, {90, 62, 46, 255});
+        p.circle({s.x * fw - 1.5f, s.y * fh - 1.5f}, s.z * 0.6f, {196, 150, 110, 255});
+    }
+    p.rounded_rect({0, 0, fw, fh * 0.26f}, 0, {88, 170, 76, 255});
+    p.rounded_rect({0, fh * 0.22f, fw, fh * 0.06f}, 0, {64, 130, 58, 255});
+    p.rounded_rect({0, 0, fw, fh * 0.05f}, 0, {150, 214, 112, 255});
+    const float f = k_tau / fw;
+    for (int i = 0; i < 24; ++i) {
+        const float x = fw * (float(i) + 0.5f) / 24;
+        const float lean = 4 * std::sin(x * f * 3);
+        p.line({x, fh * 0.24f}, {x + lean, fh * 0.24f + 8 + 3 * std::sin(x * f * 5)}, 2.5f, {70, 140, 60, 255});
+    }
+}
+
+// A barrier: a cluster of sharp violet crystals on a dark stone.
+void crystal_barrier(Painter& p) {
+    p.glow({80, 110}, 80, {200, 120, 255, 90});
+    p.polygon({{20, 196}, {28, 150}, {132, 150}, {142, 196}}, {70, 60, 80, 255});
+    p.polygon({{26, 192}, {34, 156}, {126, 156}, {136, 192}}, {100, 90, 110, 255});
+    const struct {
+        Vec2 base, tip;
+        float half;
+    } shards[] = {{{52, 160}, {36, 62}, 17}, {{110, 160}, {128, 70}, 16}, {{80, 162}, {80, 10}, 24}};
+    for (const auto& s : shards) {
+        p.polygon({{s.base.x - s.half, s.base.y}, s.tip, {s.base.x + s.half, s.base.y}}, {120, 60, 180, 255});
+        p.polygon({{s.base.x - s.half * 0.2f, s.base.y}, s.tip, {s.base.x + s.half * 0.8f, s.base.y}}, {176, 112, 240, 255});
+        p.line({s.base.x - s.half * 0.3f, s.base.y - 10}, {s.tip.x - 2, s.tip.y + 14}, 3, {236, 210, 255, 200});
+    }
+}
+
+// A white heart with a darker rim and a shine: the icon's colour tints it.
+void heart(Painter& p) {
+    p.circle({22, 24}, 17, {190, 190, 190, 255});
+    p.circle({42, 24}, 17, {190, 190, 190, 255});
+    p.polygon({{6, 30}, {32, 60}, {58, 30}}, {190, 190, 190, 255});
+    p.circle({22, 24}, 14, {255, 255, 255, 255});
+    p.circle({42, 24}, 14, {255, 255, 255, 255});
+    p.polygon({{9, 30}, {32, 56}, {55, 30}}, {255, 255, 255, 255});
+    p.circle({18, 18}, 5, {255, 255, 255, 255});
+}
+
+void jump_arrow(Painter& p) {
+    p.polygon({{50, 10}, {90, 54}, {64, 54}, {64, 90}, {36, 90}, {36, 54}, {10, 54}}, {255, 255, 255, 255});
+}
+
+// The jelly: a mint-green blob with a paler belly light.
+constexpr Color32 k_jelly{84, 214, 170, 255}, k_jelly_dark{40, 150, 126, 255};
+
+void smile(Painter& p) {
+    std::vector<Vec2> lower{{4, 4}};
+    for (int i = 0; i <= 12; ++i) {
+        const float a = k_pi * float(i) / 12;
+        lower.push_back({26 + 22 * std::cos(a), 4 + 20 * std::sin(a)});
+    }
+    p.polygon(lower, {120, 40, 60, 255});
+    p.circle({26, 18}, 7, {240, 120, 140, 255});
+}
+
+SpritePtr blob(const std::string& name, int size) {
+    return paint(name, size, size, [size](Painter& p) {
+        const float r = float(size) / 2;
+        p.circle({r, r}, r - 1, k_jelly_dark);
+        p.circle({r, r}, r - 4, k_jelly);
+        p.circle({r * 0.7f, r * 0.65f}, r * 0.35f, {170, 246, 214, 140});
+    });
+}
+}  // namespace
+
+RunnerArt MinigameArt::runner() {
+    RunnerArt a;
+    a.sky = paint("runner_sky", 960, 540, morning_sky);
+    a.hills = paint("runner_hills", 960, 360, [](Painter& p) { rolling_hills(p, 960, 140); });
+    a.ground = paint("runner_ground", 240, 100, [](Painter& p) { ground_tile(p, 240, 100); });
+    a.barrier = paint("runner_barrier", 160, 200, crystal_barrier);
+    a.heart = paint("runner_heart", 64, 64, heart);
+    a.jump = paint("runner_jump", 100, 100, jump_arrow);
+    a.backdrop = paint("runner_backdrop", 960, 540, [](Painter& p) {
+        morning_sky(p);
+        rolling_hills(p, 960, 140 + 180 - 20);
+        Bitmap tile(240, 100);
+        Painter t(tile);
+        ground_tile(t, 240, 100);
+        for (int i = 0; i < 4; ++i) p.draw_bitmap(tile, {float(i) * 240, 450, 240, 100});
+    });
+    const auto eye = [](const std::string& name) {
+        return paint(name, 52, 60, [](Painter& p) {
+            p.circle({26, 30}, 25, {255, 255, 255, 255});
+            p.circle({29, 34}, 14, {30, 40, 60, 255});
+            p.circle({33, 28}, 5, {255, 255, 255, 255});
+        });
+    };
+    a.parts = {
+        {"LobeLeft", blob("jelly_lobe_left", 120), {-32, -24}, {60, 60}},
+        {"LobeRight", blob("jelly_lobe_right", 120), {32, -24}, {60, 60}},
+        {"Crown", blob("jelly_crown", 100), {4, 38}, {50, 50}},
+        {"Body", blob("jelly_body", 200), {0, -4}, {100, 100}},
+        {"FootLeft", paint("jelly_foot_left", 72, 44, [](Painter& p) { p.rounded_rect({2, 2, 68, 40}, 20, k_jelly_dark); }), {-26, -50}, {36, 22}},
+        {"FootRight", paint("jelly_foot_right", 72, 44, [](Painter& p) { p.rounded_rect({2, 2, 68, 40}, 20, k_jelly_dark); }), {26, -50}, {36, 22}},
+        {"EyeLeft", eye("jelly_eye_left"), {-17, 8}, {26, 30}},
+        {"EyeRight", eye("jelly_eye_right"), {19, 8}, {26, 30}},
+        {"Mouth", paint("jelly_mouth", 52, 28, smile), {2, -16}, {26, 14}},
+        {"Shine", paint("jelly_shine", 44, 28, [](Painter& p) { p.circle({22, 14}, 12, {235, 255, 248, 210}); }), {-26, 28}, {22, 14}},
+    };
+    return a;
+}
+
 }  // namespace gw

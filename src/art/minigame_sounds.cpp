@@ -21,4 +21,16 @@ SoundClipPtr make_card_flip_sound() {
     return flip.finish("card_flip");
 }
 
+std::array<SoundClipPtr, 3> make_runner_sounds() {
+    SoundSynth jump(0.22);
+    jump.tone(0, 0.2, 330, 880, 0.7f, SoundSynth::Wave::Triangle, 0.003, 0.4f);
+    SoundSynth land(0.16);
+    land.tone(0, 0.12, 180, 90, 0.8f, SoundSynth::Wave::Sine, 0.002);
+    land.noise(0, 0.06, 1200, 300, 0.3f, 5);
+    SoundSynth hit(0.4);
+    hit.noise(0, 0.3, 3200, 400, 0.9f, 11);
+    hit.tone(0, 0.25, 220, 70, 0.7f, SoundSynth::Wave::Square, 0.002);
+    return {jump.finish("runner_jump"), land.finish("runner_land"), hit.finish("runner_hit")};
+}
+
 }  // namespace gw

@@ -13,12 +13,19 @@ constexpr double kTau = 6.283185307179586;
 SoundSynth::SoundSynth(double seconds, int sample_rate)
     : m_rate(sample_rate), m_mix(size_t(seconds * sample_rate), 0.f) {}
 
+size_t SoundSynth::place(size_t first, size_t i) const {
+    if (m_mix.empty()) return 0;
+    if (m_wrap) return (first + i) % m_mix.size();
+    return first + i;
+}
+
 void SoundSynth::tone(double start, double length, double f0, double f1, float volume, Wave wave, double attack,
                       float bell) {
     const size_t first = size_t(start * m_rate);
     const size_t count = size_t(length * m_rate);
     double phase = 0, phase2 = 0, phase3 = 0;
-    for (size_t i = 0; i < count && first + i < m_mix.size(); ++i) {
+    const size_t total = m_wrap ? std::min(count, m_mix.size()) : count;
+    for (size_t i = 0; i < total && place(first, i) < m_mix.size(); ++i) {
         const double t = double(i) / m_rate;
         const double f = f0 + (f1 - f0) * (t / length);
         phase += kTau * f / m_rate;
@@ -30,9 +37,10 @@ void SoundSynth::tone(double start, double length, double f0, double f1, float v
             case Wave::Triangle: v = 2.0 / 3.14159265 * std::asin(std::sin(phase)); break;
             case Wave::Square: v = std::sin(phase) >= 0 ? 0.6 : -0.6; break;
         }
-        v += bell * (0.5 * std::sin(phase2) * std::exp(-t * 9) + 0.25 * std::sin(phase3) * std::exp(-t * 16));
+        if (bell != 0.f)
+            v += bell * (0.5 * std::sin(phase2) * std::exp(-t * 9) + 0.25 * std::sin(phase3) * std::exp(-t * 16));
         const double env = std::min(1.0, t / attack) * std::exp(-4.0 * t / length);
-        m_mix[first + i] += float(v * env * volume);
+        m_mix[place(first, i)] += float(v * env * volume);
     }
 }
 
@@ -40,18 +48,19 @@ void SoundSynth::noise(double start, double length, double c0, double c1, float 
     const size_t first = size_t(start * m_rate);
     const size_t count = size_t(length * m_rate);
     uint32_t state = seed * 2654435761u + 1;
-    float low = 0;
-    for (size_t i = 0; i < count && first + i < m_mix.size(); ++i) {
+    float low = 0, k = 0;
+    const size_t total = m_wrap ? std::min(count, m_mix.size()) : count;
+    for (size_t i = 0; i < total && place(first, i) < m_mix.size(); ++i) {
         state ^= state << 13;
         state ^= state >> 17;
         state ^= state << 5;
         const float white = float(state) / 2147483648.f - 1.f;
         const double t = double(i) / count;
-        const double cutoff = c0 + (c1 - c0) * t;
-        const float k = float(1 - std::exp(-kTau * cutoff / m_rate));
+        // The filter's step, worked out again only as the cutoff glides.
+        if (i == 0 || c0 != c1) k = float(1 - std::exp(-kTau * (c0 + (c1 - c0) * t) / m_rate));
         low += k * (white - low);
         const double env = std::sin(3.14159265 * t);  // swells and fades
-        m_mix[first + i] += float(low * env * volume);
+        m_mix[place(first, i)] += float(low * env * volume);
     }
 }
 

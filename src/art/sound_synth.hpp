@@ -13,6 +13,9 @@ namespace gw {
 class SoundSynth {
 public:
     explicit SoundSynth(double seconds, int sample_rate = 44100);
+    // A loop: what rings on past the end sounds again from the start, so
+    // the clip repeats without a seam.
+    void set_wrap(bool wrap) { m_wrap = wrap; }
 
     enum class Wave { Sine, Triangle, Square };
     // A note from `start` seconds, gliding from f0 to f1 Hz, with an attack
@@ -26,7 +29,11 @@ public:
     SoundClipPtr finish(std::string name, float peak = 0.8f) const;
 
 private:
+    // Where sample i of a voice starting at `first` goes; the end when it falls off a clip that does not wrap.
+    size_t place(size_t first, size_t i) const;
+
     int m_rate;
+    bool m_wrap = false;
     std::vector<float> m_mix;
 };
 

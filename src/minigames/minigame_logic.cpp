@@ -95,7 +95,7 @@ void MinigameLogic::win(int32_t p) {
     set_child_text(m ? m->youwin : nullptr, 2,
                    bonus_points_text() + " * " + std::to_string(mult) + " = " + std::to_string(int64_t(p) * mult));
     m_last_payout = payout_of(p, mult);
-    if (m && m->bb) m->bb->AddGleamstones(m_last_payout);
+    credit(m_last_payout);
     if (MFD) raise_counter(MFD->minigames_complete);
     if (stat) {
         raise_counter(stat->countminigames);
@@ -117,12 +117,18 @@ void MinigameLogic::loss(int32_t p) {
 
 void MinigameLogic::one_time_reward() {
     if (surp || totalscore < k_reward_total) return;
-    MinigameMenu* m = shell_menu();
-    if (m && m->bb) m->bb->AddGleamstones(k_one_time_reward);
+    credit(k_one_time_reward);
     if (NSS) NSS->SaveBucks();
     surp = true;
     if (NSS) (NSS->*m_rules.reward_save)();
     if (!m_rules.write_last) write_file();
+}
+
+void MinigameLogic::credit(int32_t amount) {
+    MinigameMenu* m = shell_menu();
+    if (!m || !m->bb) return;
+    if (m_rules.credits_quietly) m->bb->gleamstones = saturating_add(m->bb->gleamstones, amount);
+    else m->bb->AddGleamstones(amount);
 }
 
 void MinigameLogic::count_for_interstitial() {

@@ -36,6 +36,9 @@ public:
         // The food catcher writes the file once, as the very last step;
         // the others after the win's saves and again after the reward.
         bool write_last = false;
+        // The runner puts its payouts straight into the wallet's field: the
+        // wallet's display shows them at its next change notification.
+        bool credits_quietly = false;
     };
 
     static constexpr int32_t k_reward_total = 9375;   // where the multiplier reaches its cap
@@ -86,6 +89,7 @@ private:
     void loss(int32_t p);
     void one_time_reward();
     void count_for_interstitial();
+    void credit(int32_t amount);
     void run_saves(const std::vector<SaveStep>& steps);
     void write_file();
 

@@ -13,6 +13,19 @@ Vec3 PhysicsWorld::to_canvas(b2Vec2 world, float z) {
 
 b2Vec2 PhysicsWorld::to_world(Vec3 local) { return {local.x / k_pixels_per_unit, local.y / k_pixels_per_unit}; }
 
+void PhysicsWorld::add_box(b2Body& body, b2Vec2 half, uint16_t category, uint16_t mask, float density, bool sensor) {
+    b2PolygonShape box;
+    box.SetAsBox(half.x, half.y);
+    b2FixtureDef fixture;
+    fixture.shape = &box;
+    fixture.density = density;
+    fixture.friction = 0;
+    fixture.isSensor = sensor;
+    fixture.filter.categoryBits = category;
+    fixture.filter.maskBits = mask;
+    body.CreateFixture(&fixture);
+}
+
 PhysicsWorld::PhysicsWorld() { m_world.SetContactListener(this); }
 
 PhysicsWorld::~PhysicsWorld() { m_world.SetContactListener(nullptr); }
@@ -48,10 +61,9 @@ void PhysicsWorld::step() {
 void PhysicsWorld::BeginContact(b2Contact* contact) {
     b2Fixture* a = contact->GetFixtureA();
     b2Fixture* b = contact->GetFixtureB();
-    if (!a->IsSensor() && !b->IsSensor()) return;
     // Bodies cannot be moved inside the step: the contacts reach the game after it.
     m_began.push_back({reinterpret_cast<RigidBody*>(a->GetBody()->GetUserData().pointer),
-                       reinterpret_cast<RigidBody*>(b->GetBody()->GetUserData().pointer)});
+                       reinterpret_cast<RigidBody*>(b->GetBody()->GetUserData().pointer), a->IsSensor() || b->IsSensor()});
 }
 
 void PhysicsWorld::dispatch_contacts() {
@@ -64,11 +76,14 @@ void PhysicsWorld::dispatch_contacts() {
             continue;
         SceneObject& oa = c.a->object();
         SceneObject& ob = c.b->object();
-        const auto tell = [](SceneObject& self, SceneObject& other) {
+        const auto tell = [trigger = c.trigger](SceneObject& self, SceneObject& other) {
             if (!self.active_in_hierarchy() || self.destroying()) return;
-            for (const auto& comp : self.components())
-                if (auto* beh = dynamic_cast<Behaviour*>(comp.get()); beh && beh->is_active_and_enabled())
-                    beh->on_trigger_enter(other);
+            for (const auto& comp : self.components()) {
+                auto* beh = dynamic_cast<Behaviour*>(comp.get());
+                if (!beh || !beh->is_active_and_enabled()) continue;
+                if (trigger) beh->on_trigger_enter(other);
+                else beh->on_collision_enter(other);
+            }
         };
         const auto alive_b = ob.lifetime();
         tell(oa, ob);

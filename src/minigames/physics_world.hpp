@@ -19,13 +19,17 @@ class RigidBody;
 class PhysicsWorld : public Behaviour, private b2ContactListener {
 public:
     // Collision categories: food falls through the walls that keep the
-    // character on the play area.
-    static constexpr uint16_t k_falling = 1, k_catcher = 2, k_wall = 4;
+    // character on the play area; the runner's bodies meet only each other.
+    static constexpr uint16_t k_falling = 1, k_catcher = 2, k_wall = 4, k_runner = 8;
     static constexpr float k_step = 1.f / 60.f;
     static constexpr float k_pixels_per_unit = 100.f;
     // A play-area object's local position (pixels from the canvas centre, y up).
     static Vec3 to_canvas(b2Vec2 world, float z = 0);
     static b2Vec2 to_world(Vec3 local);
+
+    // A box-shaped fixture on `body` (half its width and height, world
+    // units) that meets the categories of `mask`; no friction.
+    static void add_box(b2Body& body, b2Vec2 half, uint16_t category, uint16_t mask, float density = 1, bool sensor = false);
 
     PhysicsWorld();
     ~PhysicsWorld() override;
@@ -38,7 +42,9 @@ public:
     int body_count() const { return m_world.GetBodyCount(); }
     // The game clock's step: whole fixed steps are taken, the rest carried
     // to the next frame. After each step the bodies' objects follow them and
-    // the trigger contacts that began reach the behaviours of both objects.
+    // the contacts that began reach the behaviours of both objects: trigger
+    // contacts (a sensor in them) as on_trigger_enter, the others as
+    // on_collision_enter.
     void advance(float seconds);
     // One fixed step, as `advance` takes it.
     void step();
@@ -58,6 +64,7 @@ private:
     struct Began {
         RigidBody* a;
         RigidBody* b;
+        bool trigger;
     };
     std::vector<Began> m_began;
     float m_carried = 0;

@@ -23,10 +23,12 @@ public:
 // Every source is already silent: create_source gives -1, "no source".
 class SilentAudio : public AudioOutput {
 public:
-    int create_source() override { return -1; }
     void play(int, const SoundClipPtr&, bool, float) override {}
     void stop(int) override {}
     bool is_playing(int) const override { return false; }
+
+protected:
+    int open_source() override { return -1; }
 };
 
 class ClosedUrlOpener : public UrlOpener {

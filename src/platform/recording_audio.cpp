@@ -2,7 +2,7 @@
 
 namespace gw {
 
-int RecordingAudio::create_source() {
+int RecordingAudio::open_source() {
     m_sources.emplace_back();
     return int(m_sources.size()) - 1;
 }
@@ -12,7 +12,7 @@ void RecordingAudio::play(int source, const SoundClipPtr& clip, bool loop, float
     s.clip = clip;
     s.started = m_now;
     s.loop = loop;
-    m_plays.push_back({source, clip ? clip->name : std::string(), m_now, volume * master_volume()});
+    m_plays.push_back({source, clip ? clip->name : std::string(), m_now, heard(source, volume)});
 }
 
 void RecordingAudio::stop(int source) { m_sources.at(size_t(source)).clip.reset(); }

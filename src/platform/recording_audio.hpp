@@ -15,9 +15,8 @@ public:
         int source;
         std::string clip;
         double at;
-        float volume = 1;  // as heard: the source's own volume times the master volume
+        float volume = 1;  // as heard: the source's own volume times its group's
     };
-    int create_source() override;
     void play(int source, const SoundClipPtr& clip, bool loop, float volume) override;
     void stop(int source) override;
     bool is_playing(int source) const override;
@@ -25,6 +24,9 @@ public:
     const std::vector<Play>& plays() const { return m_plays; }
     // The clip that would be heard now on a source, or "".
     std::string audible(int source) const;
+
+protected:
+    int open_source() override;
 
 private:
     struct Source {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace gw {
 
@@ -15,7 +16,21 @@ void assign(T& field, T value, uint32_t& revision) {
 }
 }  // namespace
 
+std::atomic<float> TextBlock::s_scale{1};
+std::atomic<uint32_t> TextBlock::s_scale_changes{0};
+
 TextBlock::TextBlock() : m_id(next_text_id++) {}
+
+void TextBlock::set_text_scale(float scale) {
+    scale = std::clamp(scale, 1.f, 2.f);
+    if (s_scale.exchange(scale) != scale) ++s_scale_changes;
+}
+
+int TextBlock::shown_font_size() const {
+    const int scaled = int(std::lround(float(m_size) * text_scale()));
+    return std::max(m_size, m_cap > 0 ? std::min(scaled, m_cap) : scaled);
+}
+void TextBlock::set_size_cap(int cap) { assign(m_cap, std::max(0, cap), m_revision); }
 
 void TextBlock::set_text(std::string text) {
     if (text.size() > kMaxTextBytes) {

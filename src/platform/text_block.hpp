@@ -2,6 +2,7 @@
 // revision, which is what the renderer's text cache compares, so an
 // unchanged label is never rasterised again.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +22,14 @@ public:
     TextBlock();
     const std::string& text() const { return m_text; }
     int font_size() const { return m_size; }
+    // The size a label is first tried at on the screen: its own times the
+    // player's text scale. Where that does not fit its box, it shrinks as
+    // any label does, never below the floor of its own size.
+    int shown_font_size() const;
+    // The most the shown size may be (0: no most): labels that stand in a
+    // row share one size (TextSizeGroup). Never below the label's own size.
+    int size_cap() const { return m_cap; }
+    void set_size_cap(int cap);
     // The least size the label shrinks to before it wraps or runs out of
     // its box: the one set, else two thirds of its size, but not below 16
     // (still readable in a 1280x720 window).
@@ -31,7 +40,13 @@ public:
     TextAnchor alignment() const { return m_alignment; }
     Color color() const { return m_color; }  // before any fade
     uint64_t id() const { return m_id; }
-    uint32_t revision() const { return m_revision; }
+    // Changes with the label and with the text scale: both only count up.
+    uint32_t revision() const { return m_revision + s_scale_changes.load(std::memory_order_relaxed); }
+
+    // The player's text scale for every label on the screen (1 to 2; 1.25
+    // is 125 %). Pictures that carry text are painted at their own size.
+    static void set_text_scale(float scale);
+    static float text_scale() { return s_scale.load(std::memory_order_relaxed); }
 
     void set_text(std::string text);
     void set_font_size(int size);
@@ -44,12 +59,14 @@ public:
 
 private:
     std::string m_text;
-    int m_size = 32, m_min_size = 0;
+    int m_size = 32, m_min_size = 0, m_cap = 0;
     bool m_bold = false, m_rich = true, m_wrap = true;
     TextAnchor m_alignment = TextAnchor::MiddleCenter;
     Color m_color{0.1f, 0.1f, 0.1f, 1};
     uint64_t m_id;
     uint32_t m_revision = 1;
+    static std::atomic<float> s_scale;
+    static std::atomic<uint32_t> s_scale_changes;
 };
 
 }  // namespace gw

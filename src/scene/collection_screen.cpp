@@ -131,7 +131,8 @@ void build_collection_screen(SceneContext& ctx) {
     c.collect = ctx.content.catalogue;
     c.am = ctx.sounds;
 
-    Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-380, 466}, {180, 60}, palette::text_light, TextAnchor::MiddleLeft);
+    // Right of the title's box, so a title the text scale grows never runs into it.
+    Text& owned = ctx.widgets.label(root, "Owned", "", 30, {-375, 466}, {180, 60}, palette::text_light, TextAnchor::MiddleLeft);
     owned.block.set_rich(false);
     c.ownedCount = &owned;
 

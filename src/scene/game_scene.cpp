@@ -1,5 +1,6 @@
 #include "scene/game_scene.hpp"
 
+#include "art/music_composer.hpp"
 #include "catalogue/object_sprites.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
@@ -30,6 +31,7 @@
 #include "scene/weapon_path_screen.hpp"
 #include "scene/wish_screen.hpp"
 #include "ui/audio_manager.hpp"
+#include "ui/background_music.hpp"
 #include "ui/kinetra.hpp"
 #include "ui/screenshot_helper.hpp"
 #include "wishing/menuandui.hpp"
@@ -73,6 +75,9 @@ void build_systems(SceneContext& ctx) {
     // A first start's wallet: enough Gleamstones for fifty wishes, no wishes yet.
     ctx.wallet->gleamstones = 8000;
     ctx.language = &systems.add_component<LocalizationManager>();
+
+    // Calm music under it all, made off the main thread as the game starts.
+    scene.create("Music").add_component<BackgroundMusic>().compose = &MusicComposer::compose;
 
     SceneObject& engine = scene.create("Engine");
     ctx.rates = &engine.add_component<pullsrates>();

@@ -63,6 +63,9 @@ void build_header(SceneContext& ctx, SceneObject& table) {
         t.block.set_bold(true);
         t.block.set_wrap(false);
     }
+    std::vector<std::string> headers;
+    for (const Column& c : kColumns) headers.push_back(c.header);
+    ctx.same_text_size(band, headers);
 }
 
 // A row: children 0 to 3 as the history fills them, then the time. The
@@ -145,6 +148,11 @@ void build_history_screen(SceneContext& ctx) {
     build_paper(w, table);
     build_header(ctx, table);
     for (int i = 0; i < 6; ++i) story.storyCells[size_t(i)] = &build_row(ctx, table, i);
+    for (const Column& c : kColumns) {  // a column keeps one size down its rows
+        std::vector<std::string> cells;
+        for (int i = 0; i < 6; ++i) cells.push_back("Row" + std::to_string(i) + "/" + c.header);
+        ctx.same_text_size(table, cells);
+    }
     Text& empty = ctx.localized_label(table, "Empty", "HistoryEmpty", 34, {0, -20}, {1200, 200}, kInk);
     empty.block.set_wrap(true);
     story.emptyNote = &empty.object();

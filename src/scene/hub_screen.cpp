@@ -173,7 +173,8 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     SceneObject& none = w.object(&box, "NoTarget", {105, 0}, {290, 60});
     ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {290, 56}, soft, TextAnchor::MiddleLeft);
     w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-295, 0}, {40, 40});
-    ctx.localized_label(box, "Caption", "PathTitle", 24, {-160, 0}, {220, 56}, palette::gold, TextAnchor::MiddleLeft);
+    // Clear of the note beside it, however far the text scale grows both.
+    ctx.localized_label(box, "Caption", "PathTitle", 24, {-160, 0}, {210, 56}, palette::gold, TextAnchor::MiddleLeft);
     w.image(box, "Open", w.art().icon(Icon::ArrowRight, 32, {240, 236, 250, 255}), {296, 0}, {32, 32});
     SceneObject& target = w.image(box, "Target", nullptr, {232, 0}, {58, 58});
     target.set_active(false);
@@ -292,6 +293,15 @@ void build_hub_screen(SceneContext& ctx) {
     m.wishbut = {&build_wish_button(ctx, ui, m, 0), &build_wish_button(ctx, ui, m, 1)};
     build_path_box(ctx, ui, m);
     build_navigation(ctx, ui, m);
+    // Rows that keep one text size between them.
+    std::vector<std::string> titles;
+    for (const ContentBanner& banner : ctx.content.banners) titles.push_back("Banner" + std::to_string(banner.index) + "/Title");
+    ctx.same_text_size(list, titles);
+    ctx.same_text_size(ui, {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"});
+    ctx.same_text_size(*ui.find("InfoPanel"), {"Caption0", "Caption1", "Caption2", "Caption3", "info"});
+    ctx.same_text_size(*m.wishbut[0], {"Caption", "Price"});
+    ctx.same_text_size(*m.wishbut[1], {"Caption", "Price"});
+    ctx.same_text_size(*m.weapway, {"Caption", "NoTarget/Note"});
 
     // Shown from a wish's start to its end, over the wish screens.
     SceneObject& mark = w.object(&hub, "Watermark", {0, 0}, {600, 40});

@@ -57,6 +57,9 @@ void build_results_panel(SceneContext& ctx) {
     panel.add_component<Canvas>(12);
     SceneObject& cells = f.object(&panel, "Cells", {0, 0}, {1920, 600});
     for (int i = 0; i < 10; ++i) build_cell(ctx, cells, i, panel_script);
+    std::vector<std::string> names;
+    for (int i = 0; i < 10; ++i) names.push_back(std::to_string(i) + "/Card/Band/Name");
+    ctx.same_text_size(cells, names);  // the row of cards keeps one name size
     ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {900, 70}, palette::gold);  // clear of the featured badge
     Button& close = f.button(panel, "Close", "", {0, -420}, {440, 84});
     ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {420, 70}, palette::text_dark);

@@ -5,6 +5,7 @@
 #include "platform/button.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
+#include "ui/text_size_group.hpp"
 
 namespace gw {
 
@@ -34,6 +35,16 @@ Button& SceneContext::localized_button(SceneObject& parent, const std::string& n
     localized_label(b.object(), "Caption", key, 30, {0, 0}, {size.x - 24, size.y - 10},
                     style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
     return b;
+}
+
+void SceneContext::same_text_size(SceneObject& host, const std::vector<std::string>& paths) {
+    TextSizeGroup& group = host.add_component<TextSizeGroup>();
+    group.text = text;
+    for (const std::string& path : paths) {
+        SceneObject* o = host.find(path);
+        if (o && !o->get_component<Text>() && o->child_count() > 0) o = &o->child(0);  // a button: its caption
+        if (Text* t = o ? o->get_component<Text>() : nullptr) group.members.push_back(t);
+    }
 }
 
 SceneObject* SceneContext::item(const std::string& key) const {

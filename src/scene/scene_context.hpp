@@ -81,6 +81,10 @@ struct SceneContext {
     // A button whose caption follows the language: dark on gold, light on quiet.
     Button& localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                              ButtonStyle style);
+    // Labels that stand together keep one size at a larger text scale
+    // (TextSizeGroup on `host`): the labels at these paths below it, a
+    // button's caption for a button.
+    void same_text_size(SceneObject& host, const std::vector<std::string>& paths);
 };
 
 }  // namespace gw

@@ -1,5 +1,7 @@
 #include "scene/side_menu_screen.hpp"
 
+#include <cmath>
+
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "persistence/new_savescript.hpp"
@@ -14,7 +16,7 @@
 #include "platform/shadow.hpp"
 #include "scene/scene_context.hpp"
 #include "settings/settingss.hpp"
-#include "settings/sound_settings.hpp"
+#include "settings/player_settings.hpp"
 #include "wishing/menuandui.hpp"
 
 namespace gw {
@@ -60,53 +62,98 @@ Toggle& localized_toggle(SceneContext& ctx, SceneObject& s, const std::string& n
 
 void build_settings_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
     WidgetFactory& f = ctx.widgets;
-    caption(ctx, s, "UidCaption", "SettingsUid", 300);
-    InputField& inf = f.input_field(s, "inf", "", {130, 300}, {380, 64}, 16);
+    caption(ctx, s, "UidCaption", "SettingsUid", 290);
+    InputField& inf = f.input_field(s, "inf", "", {130, 290}, {380, 64}, 16);
     inf.placeholder->object().add_component<LocalizedText>().Key("SettingsUidHint");
     st.inf = &inf;
-    Button& set = ctx.localized_button(s, "SetUid", "SettingsUidSet", {480, 300}, {280, 64}, ButtonStyle::Gold);
+    Button& set = ctx.localized_button(s, "SetUid", "SettingsUidSet", {480, 290}, {280, 64}, ButtonStyle::Gold);
     set.add_listener([&st] { st.setuid(); });
-    ctx.localized_label(s, "UidPrice", "SettingsUidPrice", 22, {270, 250}, {1000, 36}, palette::text_soft, TextAnchor::MiddleLeft);
+    ctx.localized_label(s, "UidPrice", "SettingsUidPrice", 22, {270, 238}, {760, 36}, palette::text_soft, TextAnchor::MiddleLeft);
 
-    caption(ctx, s, "CheatsCaption", "SettingsCheats", 170);
-    Toggle& all5s = localized_toggle(ctx, s, "all5s", "SettingsAllFive", {130, 170});
+    caption(ctx, s, "CheatsCaption", "SettingsCheats", 150);
+    Toggle& all5s = localized_toggle(ctx, s, "all5s", "SettingsAllFive", {130, 150});
     all5s.add_listener([&st](bool) { st.allfivestar(); });
     st.all5s = &all5s;
-    Button& plus = ctx.localized_button(s, "pluswis", "SettingsPlusGleam", {130, 90}, {560, 64}, ButtonStyle::Quiet);
+    Button& plus = ctx.localized_button(s, "pluswis", "SettingsPlusGleam", {130, 70}, {560, 64}, ButtonStyle::Quiet);
     plus.add_listener([&st] { st.pluswis(); });
 
-    caption(ctx, s, "FiltersCaption", "SettingsFilters", -10);
-    Toggle& actual = localized_toggle(ctx, s, "isAllActual", "SettingsOnlyActual", {130, -10});
+    caption(ctx, s, "FiltersCaption", "SettingsFilters", -50);
+    Toggle& actual = localized_toggle(ctx, s, "isAllActual", "SettingsOnlyActual", {130, -50});
     actual.add_listener([&st](bool) { st.OnlyActualBanners(); });
     st.isAllActual = &actual;
-    Toggle& future = localized_toggle(ctx, s, "FutureBanners", "SettingsFuture", {130, -80});
+    Toggle& future = localized_toggle(ctx, s, "FutureBanners", "SettingsFuture", {130, -120});
     future.add_listener([&st](bool) { st.OnFutureBanners(); });
     st.FutureBanners = &future;
 
-    caption(ctx, s, "SoundCaption", "SettingsSound", -170);
-    Slider& volume = f.slider(s, "effectsVolume", {60, -170}, 420);
-    Text& percent = f.label(s, "VolumePercent", "", 28, {360, -170}, {120, 50}, palette::gold, TextAnchor::MiddleRight);
+    caption(ctx, s, "DeleteCaption", "SettingsProgress", -240);
+    Button& out = ctx.localized_button(s, "ExportProgress", "SettingsExport", {-15, -240}, {270, 64}, ButtonStyle::Quiet);
+    out.add_listener([&st] { st.ExportProgress(); });
+    Button& in = ctx.localized_button(s, "ImportProgress", "SettingsImport", {275, -240}, {270, 64}, ButtonStyle::Quiet);
+    in.add_listener([&st] { st.ImportProgress(); });
+    Text& note = ctx.localized_label(s, "TransferNote", "", 20, {-130, -290}, {240, 34}, palette::text_soft, TextAnchor::MiddleLeft);
+    st.transferNote = note.object().get_component<LocalizedText>();
+    Text& detail = f.label(s, "TransferDetail", "", 18, {300, -293}, {600, 46}, palette::text_soft, TextAnchor::MiddleLeft);
+    detail.block.set_rich(false);
+    st.transferDetail = &detail;
+    Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -370}, {560, 64}, ButtonStyle::Quiet);
+    del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});
+    del.add_listener([&st] { st.DelSaves(); });
+    ctx.same_text_size(s, {"UidCaption", "CheatsCaption", "FiltersCaption", "DeleteCaption"});
+    ctx.same_text_size(s, {"all5s/Label", "isAllActual/Label", "FutureBanners/Label"});
+    ctx.same_text_size(s, {"pluswis", "ExportProgress", "ImportProgress", "DelSaves", "SetUid"});
+}
+
+// A button with a mark at its left: its caption keeps between the mark's
+// inner edge and the same distance to the right, so a caption the text
+// scale grows stays centred and never runs under the mark.
+void keep_clear_of_mark(Button& b, const SceneObject& mark) {
+    const float inner = std::abs(mark.rect().local_position.x) - mark.rect().size.x / 2 - 4;
+    b.object().child(0).rect().size.x = 2 * inner;
+}
+
+// A volume row: its caption, the slider and the per cent beside it.
+Slider& volume_row(SceneContext& ctx, SceneObject& s, const std::string& name, const std::string& key, float y,
+                   Text*& percent_out) {
+    WidgetFactory& f = ctx.widgets;
+    caption(ctx, s, name + "Caption", key, y);
+    Slider& slider = f.slider(s, name + "Volume", {60, y}, 420);
+    Text& percent = f.label(s, name + "Percent", "", 28, {360, y}, {120, 50}, palette::gold, TextAnchor::MiddleRight);
     percent.block.set_rich(false);
-    volume.add_listener([&st](float) { st.seteffectsvolume(); });
-    st.effectsVolume = &volume;
-    st.volumeLabel = &percent;
-    Toggle& mute = localized_toggle(ctx, s, "mute", "SettingsMute", {130, -230});
+    percent_out = &percent;
+    return slider;
+}
+
+// The sound and the text: the effects' and the music's volume, the mute of
+// both, and the text scale's three sizes (the current one ticked).
+void build_display_section(SceneContext& ctx, SceneObject& s, Settingss& st) {
+    WidgetFactory& f = ctx.widgets;
+    Slider& effects = volume_row(ctx, s, "effects", "SettingsSound", 270, st.volumeLabel);
+    effects.add_listener([&st](float) { st.seteffectsvolume(); });
+    st.effectsVolume = &effects;
+    Slider& music = volume_row(ctx, s, "music", "SettingsMusic", 180, st.musicLabel);
+    music.add_listener([&st](float) { st.setmusicvolume(); });
+    st.musicVolume = &music;
+    Toggle& mute = localized_toggle(ctx, s, "mute", "SettingsMute", {130, 100});
     mute.add_listener([&st](bool) { st.setmute(); });
     st.mute = &mute;
 
-    caption(ctx, s, "DeleteCaption", "SettingsProgress", -315);
-    Button& out = ctx.localized_button(s, "ExportProgress", "SettingsExport", {-15, -315}, {270, 64}, ButtonStyle::Quiet);
-    out.add_listener([&st] { st.ExportProgress(); });
-    Button& in = ctx.localized_button(s, "ImportProgress", "SettingsImport", {275, -315}, {270, 64}, ButtonStyle::Quiet);
-    in.add_listener([&st] { st.ImportProgress(); });
-    Text& note = ctx.localized_label(s, "TransferNote", "", 20, {-130, -365}, {240, 34}, palette::text_soft, TextAnchor::MiddleLeft);
-    st.transferNote = note.object().get_component<LocalizedText>();
-    Text& detail = f.label(s, "TransferDetail", "", 18, {300, -368}, {600, 46}, palette::text_soft, TextAnchor::MiddleLeft);
-    detail.block.set_rich(false);
-    st.transferDetail = &detail;
-    Button& del = ctx.localized_button(s, "DelSaves", "SettingsDelete", {130, -420}, {560, 64}, ButtonStyle::Quiet);
-    del.object().get_component<Image>()->set_color({1.f, 0.55f, 0.55f, 1});
-    del.add_listener([&st] { st.DelSaves(); });
+    caption(ctx, s, "TextScaleCaption", "SettingsTextScale", -40);
+    for (size_t i = 0; i < Settingss::k_text_scales.size(); ++i) {
+        const int percent = Settingss::k_text_scales[i];
+        Button& b = f.button(s, "TextScale" + std::to_string(percent), std::to_string(percent) + " %",
+                             {-40.f + 210.f * float(i), -40}, {190, 64}, ButtonStyle::Quiet);
+        SceneObject& mark = f.image(b.object(), "Current", f.art().icon(Icon::Check, 30, {255, 214, 120, 255}), {-68, 0},
+                                    {30, 30});
+        keep_clear_of_mark(b, mark);
+        st.textScaleMarks[i] = &mark;
+        b.add_listener([&st, percent] { st.settextscale(percent); });
+    }
+    Text& note = ctx.localized_label(s, "TextScaleNote", "SettingsTextScaleNote", 22, {130, -125}, {760, 96}, palette::text_soft,
+                                     TextAnchor::MiddleLeft);
+    note.block.set_wrap(true);
+    ctx.same_text_size(s, {"effectsCaption", "musicCaption", "TextScaleCaption"});
+    ctx.same_text_size(s, {"effectsPercent", "musicPercent"});
+    ctx.same_text_size(s, {"TextScale100", "TextScale125", "TextScale150"});
 }
 
 void build_minigames_section(SceneContext& ctx, SceneObject& s) {
@@ -215,18 +262,19 @@ void build_import_confirmation(SceneContext& ctx, SceneObject& menu, Settingss& 
 
 void build_language_choice(SceneContext& ctx, SceneObject& menu, Settingss& st, menuandui& m) {
     WidgetFactory& f = ctx.widgets;
-    ctx.localized_label(menu, "LanguageCaption", "MenuLanguage", 28, {k_column_x, -110}, {340, 50}, palette::text_soft);
+    ctx.localized_label(menu, "LanguageCaption", "MenuLanguage", 28, {k_column_x, -140}, {340, 50}, palette::text_soft);
     const struct {
         const char* name;
         const char* caption;
         const char* code;
         int number;
         float y;
-    } languages[] = {{"Russian", "Русский", "ru_RU", 0, -185}, {"English", "English", "en_US", 1, -275}};
+    } languages[] = {{"Russian", "Русский", "ru_RU", 0, -210}, {"English", "English", "en_US", 1, -295}};
     for (const auto& l : languages) {
         Button& b = f.button(menu, l.name, l.caption, {k_column_x, l.y}, {340, 76}, ButtonStyle::Quiet);
         SceneObject& mark = f.image(b.object(), "Current", f.art().icon(Icon::Check, 36, {255, 214, 120, 255}), {-135, 0},
                                     {36, 36});
+        keep_clear_of_mark(b, mark);
         st.languageMarks[size_t(l.number)] = &mark;
         // The context is gone once the scene is built: keep the manager itself.
         LocalizationManager* language = ctx.language;
@@ -276,18 +324,21 @@ void build_side_menu(SceneContext& ctx) {
 
     SceneObject& area = f.object(&menu, "Sections", k_sections_at, k_section_size);
     SceneObject& settings = section(ctx, area, "Settings", "SettingsTitle");
+    SceneObject& display = section(ctx, area, "Display", "MenuDisplay");
     SceneObject& minigames = section(ctx, area, "Minigames", "MenuMinigames");
     SceneObject& links = section(ctx, area, "Links", "MenuLinks");
     SceneObject& testers = section(ctx, area, "Testers", "TestersTitle");
     build_settings_section(ctx, settings, st);
+    build_display_section(ctx, display, st);
     build_minigames_section(ctx, minigames);
     build_links_section(ctx, links, st);
     build_testers_section(ctx, testers, st);
 
     Button& first = tab(ctx, menu, st, "TabSettings", "MenuSettings", 300, settings);
-    Button& mg = tab(ctx, menu, st, "TabMinigames", "MenuMinigames", 210, minigames);
-    tab(ctx, menu, st, "TabLinks", "MenuLinks", 120, links);
-    tab(ctx, menu, st, "TabTesters", "TestersTitle", 30, testers);
+    tab(ctx, menu, st, "TabDisplay", "MenuDisplay", 210, display);
+    Button& mg = tab(ctx, menu, st, "TabMinigames", "MenuMinigames", 120, minigames);
+    tab(ctx, menu, st, "TabLinks", "MenuLinks", 30, links);
+    tab(ctx, menu, st, "TabTesters", "TestersTitle", -60, testers);
     settings.set_active(true);
     st.nowinsettings = &settings;
     st.setingsbut(&first.object());
@@ -296,6 +347,8 @@ void build_side_menu(SceneContext& ctx) {
     build_language_choice(ctx, menu, st, m);
     Button& close = ctx.localized_button(menu, "Close", "DialogClose", {k_column_x, -410}, {340, 76}, ButtonStyle::Gold);
     close.add_listener([&m] { m.openandclosemenu(m.menu); });
+    ctx.same_text_size(menu, {"TabSettings", "TabDisplay", "TabMinigames", "TabLinks", "TabTesters", "Russian", "English",
+                              "Close"});
     build_delete_confirmation(ctx, menu, st);
     build_import_confirmation(ctx, menu, st);
     menu.set_active(false);
@@ -307,7 +360,7 @@ void build_side_menu(SceneContext& ctx) {
     st.restack_banners = [&list] { restack(list); };
     restack(list);
     ctx.store->sett = &st;
-    ctx.scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
+    ctx.scene.create("PlayerSettings").add_component<PlayerSettings>().panel = &st;
 
     SceneObject& protect = f.full_screen(&hub, "protect");
     protect.add_component<Canvas>(35);

@@ -102,7 +102,7 @@ void build_editor(SceneContext& ctx, SceneObject& page, userbanner& ub) {
     ub.buttonwish = &wish.object();
 }
 
-AnimationClip card_entrance() {
+AnimationClip own_card_entrance() {
     AnimationClip clip;
     clip.name = "usercardin";
     clip.length = 0.6f;
@@ -122,7 +122,7 @@ void build_card(SceneContext& ctx, userbanner& ub) {
     SceneObject& card = f.full_screen(&screen, "userdrop");
     card.add_component<AudioSource>();
     Animation& anim = card.add_component<Animation>();
-    anim.add_clip(card_entrance());
+    anim.add_clip(own_card_entrance());
     add_rarity_clips(ctx, anim, [](SceneObject& c) -> SceneObject& { return c.child(0).child(3).child(1); });
     card.add_component<skipvideo>().ub = &ub;
     card.add_component<PlayOnShow>("usercardin");

@@ -23,6 +23,7 @@
 #include "platform/shadow.hpp"
 #include "platform/slider.hpp"
 #include "platform/text.hpp"
+#include "platform/text_block.hpp"
 #include "platform/toggle.hpp"
 #include "settings/progress_file.hpp"
 #include "ui/audio_manager.hpp"
@@ -65,28 +66,63 @@ void Settingss::play(int sound) {
     if (am) am->PlaySound(sound);
 }
 
-void Settingss::load_sound_settings() {
+namespace {
+int percent_of(const Slider* slider) { return slider ? int(std::lround(slider->value() * 100)) : 100; }
+std::string percent_text(int percent) { return std::to_string(percent) + " %"; }
+}  // namespace
+
+void Settingss::load_player_settings() {
     const Preferences& prefs = *services().prefs;
-    const int percent = std::clamp(prefs.GetInt(k_volume_key, 100), 0, 100);
-    if (effectsVolume) effectsVolume->set_value(float(percent) / 100.f, false);
+    if (effectsVolume) effectsVolume->set_value(float(std::clamp(prefs.GetInt(k_volume_key, 100), 0, 100)) / 100.f, false);
+    if (musicVolume)
+        musicVolume->set_value(float(std::clamp(prefs.GetInt(k_music_key, k_music_default), 0, 100)) / 100.f, false);
     if (mute) mute->set_is_on(prefs.GetInt(k_mute_key, 0) != 0, false);
     apply_volume();
+    const int scale = prefs.GetInt(k_text_scale_key, 100);
+    if (std::find(k_text_scales.begin(), k_text_scales.end(), scale) == k_text_scales.end()) {
+        services().log->write("Preferences: \"" + std::string(k_text_scale_key) + "\" is " + std::to_string(scale) +
+                              ", not 100, 125 or 150; the text is shown at 100 %");
+        apply_text_scale(100);
+        return;
+    }
+    apply_text_scale(scale);
 }
 
 void Settingss::apply_volume() {
-    const float volume = effectsVolume ? effectsVolume->value() : 1.f;
-    if (volumeLabel) volumeLabel->set_text(std::to_string(int(std::lround(volume * 100))) + " %");
-    services().audio->set_master_volume(mute && mute->is_on() ? 0.f : volume);
+    const bool muted = mute && mute->is_on();
+    const int effects = percent_of(effectsVolume), music = musicVolume ? percent_of(musicVolume) : k_music_default;
+    if (volumeLabel) volumeLabel->set_text(percent_text(effects));
+    if (musicLabel) musicLabel->set_text(percent_text(music));
+    services().audio->set_volume(SoundGroup::Effects, muted ? 0.f : float(effects) / 100.f);
+    services().audio->set_volume(SoundGroup::Music, muted ? 0.f : float(music) / 100.f);
 }
 
 void Settingss::seteffectsvolume() {
-    if (effectsVolume) services().prefs->SetInt(k_volume_key, int(std::lround(effectsVolume->value() * 100)));
+    if (effectsVolume) services().prefs->SetInt(k_volume_key, percent_of(effectsVolume));
+    apply_volume();
+}
+
+void Settingss::setmusicvolume() {
+    if (musicVolume) services().prefs->SetInt(k_music_key, percent_of(musicVolume));
     apply_volume();
 }
 
 void Settingss::setmute() {
     if (mute) services().prefs->SetInt(k_mute_key, mute->is_on() ? 1 : 0);
     apply_volume();
+}
+
+void Settingss::settextscale(int percent) {
+    play(8);
+    if (std::find(k_text_scales.begin(), k_text_scales.end(), percent) == k_text_scales.end()) return;
+    services().prefs->SetInt(k_text_scale_key, percent);
+    apply_text_scale(percent);
+}
+
+void Settingss::apply_text_scale(int percent) {
+    TextBlock::set_text_scale(float(percent) / 100.f);
+    for (size_t i = 0; i < k_text_scales.size(); ++i)
+        if (textScaleMarks[i]) textScaleMarks[i]->set_active(k_text_scales[i] == percent);
 }
 
 void Settingss::tell_transfer(const char* key, const std::string& detail) {

@@ -1,8 +1,9 @@
 // The side menu's behaviour: sections switched by tab buttons (settings,
-// minigames, links, testers), the UID entry, the every-wish-five-star
-// switch, the 5000-Gleamstone button, the two banner filters, deleting all
-// progress, the minigame doors, the outside pages and their two one-time
-// gifts. Every handler is wired to a control of the side menu.
+// sound and text, minigames, links, testers), the UID entry, the
+// every-wish-five-star switch, the 5000-Gleamstone button, the two banner
+// filters, export, import and deleting all progress, the two volumes and
+// the mute, the text scale, the minigame doors, the outside pages and their
+// two one-time gifts. Every handler is wired to a control of the side menu.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -38,9 +39,15 @@ public:
     static constexpr int32_t k_gift = 10000;
     static constexpr const char* k_group_gift_key = "VKSubbed";
     static constexpr const char* k_store_gift_key = "PM";
-    // The sound settings in the preferences: the effects volume in per cent, and the mute.
+    // The sound settings in the preferences: the effects' and the music's
+    // volume in per cent, and the mute of both.
     static constexpr const char* k_volume_key = "EffectsVolume";
+    static constexpr const char* k_music_key = "MusicVolume";
+    static constexpr int k_music_default = 60;  // under the effects, as music should be
     static constexpr const char* k_mute_key = "Muted";
+    // The text scale in per cent: one of k_text_scales.
+    static constexpr const char* k_text_scale_key = "TextScale";
+    static constexpr std::array<int, 3> k_text_scales{100, 125, 150};
 
     bucks* bb = nullptr;
     Toggle* all5s = nullptr;
@@ -70,10 +77,15 @@ public:
     OutsidePages pages;
     // The marks beside the language buttons, by language number.
     std::array<SceneObject*, 2> languageMarks{};
-    // The sound settings' controls: the effects volume (0 to 1) and the mute.
+    // The sound settings' controls: the effects' and the music's volume (0
+    // to 1), each with its per cent beside it, and the mute of both.
     Slider* effectsVolume = nullptr;
-    Text* volumeLabel = nullptr;  // the volume in per cent
+    Text* volumeLabel = nullptr;
+    Slider* musicVolume = nullptr;
+    Text* musicLabel = nullptr;
     Toggle* mute = nullptr;
+    // The marks on the text scale's buttons, in the order of k_text_scales.
+    std::array<SceneObject*, 3> textScaleMarks{};
     // Export and import of progress: the line that tells how the last one
     // went (its text key, and the file or the reason beside it), and the
     // import's confirmation with what it would change.
@@ -86,9 +98,10 @@ public:
     std::function<void()> restack_banners;
 
     const char* class_name() const override { return "Settingss"; }
-    // The sound settings from the preferences, into the controls and the
-    // sound device; run at start-up (SoundSettings), the panel being hidden then.
-    void load_sound_settings();
+    // The sound and text settings from the preferences, into the controls,
+    // the sound device and the labels; run at start-up (PlayerSettings),
+    // the panel being hidden then.
+    void load_player_settings();
     // Each time the panel is shown: the gift buttons and the language mark.
     void on_enable() override;
 
@@ -114,7 +127,9 @@ public:
     void YeltoART();
     // The sound settings' controls: applied at once and remembered.
     void seteffectsvolume();
+    void setmusicvolume();
     void setmute();
+    void settextscale(int percent);  // one of k_text_scales
     // Progress out to a JSON file the player picks, and back in after a look at what changes.
     void ExportProgress();
     void ImportProgress();
@@ -133,6 +148,7 @@ private:
     void open_page(OutsidePages::Page page);
     void play(int sound);
     void apply_volume();
+    void apply_text_scale(int percent);
     void tell_transfer(const char* key, const std::string& detail);
     std::optional<Save> m_import;  // the checked record the confirmation waits on
 };

@@ -4,8 +4,11 @@
 // bomb, then one quit, which asks for an interstitial;
 // the card memory: played to its end from the faces of a dump of its
 // deal, a mismatch closing on the frames it should; the guess game: three
-// right answers read from the dumps of its questions, then a wrong one.
-// What each pays is in the wallet and the save.
+// right answers read from the dumps of its questions, then a wrong one,
+// then a game ended by its clock and one quit during a question;
+// the runner: a run jumped with held Space and ended by three hits, a
+// lower one that keeps the record, and one quit in the air. What each pays
+// is in the wallet and the save.
 #include <map>
 #include <regex>
 
@@ -14,7 +17,14 @@
 namespace gw::test {
 namespace {
 
-using MinigamesTest = BinaryTest;
+class MinigamesTest : public BinaryTest {
+protected:
+    // A first start playing the scenario in the language, with --seed 17.
+    Outcome first_start(const std::string& scenario, const std::string& lang) {
+        fresh_player();
+        return play(scenario, lang);
+    }
+};
 
 // "Score: 42" -> 42; -1 when the line reads otherwise.
 int score_of(const std::string& line) {
@@ -31,9 +41,7 @@ int stored_count(const fs::path& dir) {
 TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/food_catcher.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = first_start("food_catcher", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json opened = read_dump(dir / "fc_opened.json");
@@ -225,7 +233,10 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         std::ofstream(last) << opening << answers
                             << "expect-text guessgame/menu/youwin/Title {{MgWin}}\ndump gg_win.json\nscreenshot gg_win.png\n"
                                "click guessgame/menu/youwin/Close\nclick guessgame/menu/mainm/Exit\nwait 0.3\n"
-                               "click hub/menu/Sections/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n";
+                               "click hub/menu/Sections/Minigames/GuessGame\nwait 0.3\nexpect-text guessgame/menu/mainm/Record \"Record: 4\"\n"
+                               // No pick: the clock ends the game; then one quit during a question.
+                               "click guessgame/menu/mainm/Start\nwait 5.2\ndump gg_clock.json\n"
+                               "click guessgame/menu/youwin/Again\nwait 2\nclick guessgame/GuessGamePlay/Quit\nwait 6\ndump gg_quit.json\n";
         fresh_player();
         const Outcome r = run(localised_script(last, lang, dir), env, "--seed 17");
         ASSERT_EQ(r.code, 0) << r.output;
@@ -247,8 +258,135 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         EXPECT_EQ(sv["fogl_record"], 4);
         EXPECT_EQ(sv["fogl_totalscore"], 33);
         EXPECT_EQ(sv["gleamstones"], 8000 + 2475);
+        // The empty clock: a win of nothing five seconds after the question.
+        const nlohmann::json clock = read_dump(dir / "gg_clock.json");
+        EXPECT_TRUE(shown(clock, "guessgame/menu/youwin"));
+        EXPECT_EQ(at(clock, "guessgame/menu/youwin/Score").value("text", ""), "Score: 0");
+        EXPECT_EQ(at(clock, "guessgame/menu/youwin/Formula").value("text", ""), "0 * 75 = 0");
+        // The quit: six seconds on, no clock has ended anything.
+        const nlohmann::json quit = read_dump(dir / "gg_quit.json");
+        EXPECT_TRUE(shown(quit, "guessgame/menu/mainm"));
+        EXPECT_FALSE(shown(quit, "guessgame/menu/youwin"));
+        EXPECT_FALSE(shown(quit, "guessgame/GuessGamePlay"));
+        EXPECT_EQ(sv["countminigames"], 2);
+        EXPECT_EQ(sv["fogl_record"], 4);
+        EXPECT_EQ(stored_count(dir), 0);  // the third end asked for an interstitial
         for (const char* png : {"gg_menu.png", "gg_reveal.png", "gg_mid.png", "gg_win.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
+    }
+}
+
+TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
+    const auto text = [](const nlohmann::json& d, const std::string& path) { return at(d, path).value("text", ""); };
+    const auto score_on = [&](const nlohmann::json& d) {
+        std::smatch m;
+        const std::string line = text(d, "runner/RunnerHud/Hud/Score");
+        return std::regex_match(line, m, std::regex("Score: (\\d+) \\(lvl: \\d+\\)")) ? std::stoi(m[1]) : -1;
+    };
+    const auto hearts_shown = [](const nlohmann::json& d) {
+        std::vector<bool> on;
+        for (int i = 0; i < 3; ++i) on.push_back(shown(d, "runner/RunnerHud/Hearts/Heart" + std::to_string(i)));
+        return on;
+    };
+    // Both languages' runs are the same run, frame by frame: their scores agree.
+    std::vector<int> scores;
+    for (const std::string lang : {"en_US", "ru_RU"}) {
+        SCOPED_TRACE(lang);
+        const Outcome r = first_start("runner", lang);
+        ASSERT_EQ(r.code, 0) << r.output;
+
+        const nlohmann::json opened = read_dump(dir / "rn_opened.json");
+        EXPECT_TRUE(shown(opened, "runner/menu/mainm"));
+        EXPECT_TRUE(shown(opened, "runner/bg"));
+        EXPECT_FALSE(shown(opened, "runner/RunnerPlay"));
+        EXPECT_FALSE(shown(opened, "runner/RunnerHud"));
+        EXPECT_FALSE(shown(opened, "hub"));
+
+        // The start: the first point, three hearts, the first barrier, the character.
+        const nlohmann::json start = read_dump(dir / "rn_start.json");
+        EXPECT_FALSE(shown(start, "runner/bg"));
+        EXPECT_EQ(hearts_shown(start), (std::vector<bool>{true, true, true}));
+        EXPECT_TRUE(shown(start, "runner/RunnerPlay/Track/Barrier0"));
+        EXPECT_EQ(at(start, "runner/RunnerPlay/Track/Runner/PlayerTemplate").at("children").size(), 10u);
+        const double t0 = start.value("time", 0.0);
+        const std::vector<double> heart_x = {at(start, "runner/RunnerHud/Hearts/Heart0").at("position")[0].get<double>(),
+                                             at(start, "runner/RunnerHud/Hearts/Heart1").at("position")[0].get<double>(),
+                                             at(start, "runner/RunnerHud/Hearts/Heart2").at("position")[0].get<double>()};
+
+        // While the run is on: two points a second after the first; the
+        // hearts go from the last to the first and never come back.
+        std::vector<std::string> running{"rn_jumped.json"};
+        for (int i = 1; i <= 8; ++i) running.push_back("rn_stand_" + std::to_string(i) + ".json");
+        size_t gone = 0;
+        int p = -1;
+        std::string won_file;
+        for (const std::string& file : running) {
+            SCOPED_TRACE(file);
+            const nlohmann::json d = read_dump(dir / file);
+            const std::vector<bool> on = hearts_shown(d);
+            const size_t left = size_t(std::count(on.begin(), on.end(), true));
+            for (size_t i = 0; i < 3; ++i) EXPECT_EQ(on[i], i < left) << i;
+            EXPECT_GE(3 - left, gone);
+            gone = 3 - left;
+            if (shown(d, "runner/menu/youwin")) {
+                p = score_on(d);
+                won_file = file;
+                break;
+            }
+            EXPECT_NEAR(score_on(d), 1 + 2 * (d.value("time", 0.0) - t0), 1.01);
+        }
+        ASSERT_GT(p, 0) << "the run did not end while the dumps were taken";
+        EXPECT_EQ(gone, 3u);
+
+        // The end, as the last dump of the run saw it: the payout at the
+        // multiplier, the record at once, the wallet's label not yet moved.
+        const nlohmann::json won = read_dump(dir / won_file);
+        const int m = multiplier(p);
+        EXPECT_EQ(text(won, "runner/menu/youwin/Score"), "Score: " + std::to_string(p));
+        EXPECT_EQ(text(won, "runner/menu/youwin/Formula"), std::to_string(p) + " * " + std::to_string(m) + " = " + std::to_string(p * m));
+        EXPECT_EQ(text(won, "runner/menu/mainm/Record"), "Record: " + std::to_string(p));
+        EXPECT_EQ(text(won, "hub/UI/gleam/Balance"), "8000");
+        EXPECT_FALSE(shown(won, "runner/RunnerPlay"));
+        EXPECT_TRUE(shown(won, "runner/bg"));
+
+        // Again: the hearts are back in their places.
+        const nlohmann::json again = read_dump(dir / "rn_again.json");
+        EXPECT_EQ(hearts_shown(again), (std::vector<bool>{true, true, true}));
+        for (int i = 0; i < 3; ++i) {
+            const nlohmann::json& pos = at(again, "runner/RunnerHud/Hearts/Heart" + std::to_string(i)).at("position");
+            EXPECT_EQ(pos[0].get<double>(), heart_x[size_t(i)]) << i;
+            EXPECT_EQ(pos[1].get<double>(), at(start, "runner/RunnerHud/Hearts/Heart0").at("position")[1].get<double>()) << i;
+        }
+        EXPECT_EQ(score_on(again), 1);
+
+        // The second run, lower: the record stays.
+        const nlohmann::json won2 = read_dump(dir / "rn_win2.json");
+        const int p2 = score_on(won2);
+        ASSERT_GT(p2, 0);
+        ASSERT_LT(p2, p);
+        EXPECT_EQ(text(won2, "runner/menu/youwin/Score"), "Score: " + std::to_string(p2));
+        EXPECT_EQ(text(won2, "runner/menu/mainm/Record"), "Record: " + std::to_string(p));
+        if (scores.empty()) scores = {p, p2};
+        EXPECT_EQ(scores, (std::vector<int>{p, p2}));
+
+        // The quit in the air: back to the menu, nothing counted.
+        const nlohmann::json quit = read_dump(dir / "rn_quit.json");
+        EXPECT_TRUE(shown(quit, "runner/menu/mainm"));
+        EXPECT_FALSE(shown(quit, "runner/menu/youwin"));
+        EXPECT_FALSE(shown(quit, "runner/RunnerPlay"));
+        EXPECT_FALSE(at(quit, "runner/RunnerPlay/Track/Runner").contains("children"));
+
+        const int m2 = multiplier(p + p2);
+        const nlohmann::json sv = saved_record();
+        ASSERT_TRUE(sv.is_object());
+        EXPECT_EQ(sv["fifgl_totalscore"], p + p2);
+        EXPECT_EQ(sv["fifgl_record"], p);
+        EXPECT_EQ(sv["gleamstones"], 8000 + p * m + p2 * m2);
+        EXPECT_EQ(sv["countminigames"], 2);
+        EXPECT_EQ(sv["gleamstonesfromminigames"], p * m + p2 * m2);
+        // Three ends: the third asked for an interstitial and the count started over.
+        EXPECT_EQ(stored_count(dir), 0);
+        for (const char* png : {"rn_menu.png", "rn_mid.png", "rn_win.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
     }
 }
 

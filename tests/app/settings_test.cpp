@@ -13,6 +13,21 @@ namespace {
 
 using SettingsTest = BinaryTest;
 
+// The music as a dump tells it: its piece, whether it plays, and the volume it is heard at.
+struct Music {
+    std::string clip;
+    bool playing = false;
+    double volume = 0;
+    bool operator==(const Music&) const = default;
+};
+std::ostream& operator<<(std::ostream& out, const Music& m) {
+    return out << m.clip << (m.playing ? " playing at " : " stopped at ") << m.volume;
+}
+Music music(const nlohmann::json& dump) {
+    const nlohmann::json sound = at(dump, "Music").value("sound", nlohmann::json::object());
+    return {sound.value("clip", ""), sound.value("playing", false), sound.value("volume", -1.0)};
+}
+
 fs::path with_lines(const fs::path& script, const std::string& lines) {
     std::ofstream(script, std::ios::app) << lines;
     return script;
@@ -61,8 +76,21 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_EQ(prefs.value("PM", 0), 1);
         EXPECT_EQ(prefs.contains("VKSubbed"), russian);
         EXPECT_LT(prefs.value("EffectsVolume", 100), 100);
+        EXPECT_LT(prefs.value("MusicVolume", 60), 60);
         EXPECT_EQ(prefs.value("Muted", 0), 1);
-        EXPECT_TRUE(shown(read_dump(dir / "sound.json"), "hub/menu/Sections/Settings/mute/Box/Checkmark"));
+        EXPECT_EQ(prefs.value("TextScale", 100), 150);
+        // The music plays from the start, under the effects, and the mute silences it too.
+        EXPECT_EQ(music(start), (Music{"music_calm_loop", true, 0.6}));
+        EXPECT_EQ(text_at(read_dump(dir / "display.json"), "hub/menu/Sections/Display/musicPercent"), "60 %");
+        const nlohmann::json sound = read_dump(dir / "sound.json");
+        EXPECT_TRUE(shown(sound, "hub/menu/Sections/Display/mute/Box/Checkmark"));
+        EXPECT_EQ(music(sound), (Music{"music_calm_loop", true, 0}));
+        for (const int percent : {100, 125, 150}) {
+            const std::string mark = "hub/menu/Sections/Display/TextScale" + std::to_string(percent) + "/Current";
+            EXPECT_EQ(shown(read_dump(dir / "display.json"), mark), percent == 100) << mark;
+            EXPECT_EQ(shown(sound, mark), percent == 150) << mark;
+        }
+        for (const char* png : {"display.png", "display150.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
 
         const Outcome again = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/settings_restart.gwscript", lang, dir), env,
                                   "--seed 17");
@@ -72,9 +100,23 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/PM_"));
         EXPECT_FALSE(shown(links, "hub/menu/Sections/Links/groupVK"));
         EXPECT_TRUE(shown(links, "hub/menu/Sections/Links/FanWiki"));
-        EXPECT_TRUE(shown(links, "hub/menu/Sections/Settings/mute/Box/Checkmark")) << "the mute is remembered";
-        EXPECT_EQ(text_at(links, "hub/menu/Sections/Settings/VolumePercent"),
+        EXPECT_TRUE(shown(links, "hub/menu/Sections/Display/mute/Box/Checkmark")) << "the mute is remembered";
+        EXPECT_EQ(text_at(links, "hub/menu/Sections/Display/effectsPercent"),
                   std::to_string(prefs.value("EffectsVolume", 100)) + " %");
+        EXPECT_EQ(text_at(links, "hub/menu/Sections/Display/musicPercent"), std::to_string(prefs.value("MusicVolume", 60)) + " %");
+        EXPECT_EQ(music(links), (Music{"music_calm_loop", true, 0}));
+        EXPECT_TRUE(shown(links, "hub/menu/Sections/Display/TextScale150/Current")) << "the text scale is remembered";
+        EXPECT_FALSE(shown(links, "hub/menu/Sections/Display/TextScale100/Current"));
+        // Laid out at 150 %: labels with room grow (the layout test checks
+        // that every label still fits its box at this scale).
+        for (const char* file : {"hub150.json", "display150.json"}) {
+            const nlohmann::json laid_out = read_dump(dir / file);
+            int grown = 0;
+            for (const auto& label : laid_out["labels"])
+                grown += label["layouts"][0]["font_size"].get<int>() > label["font_size"].get<int>();
+            EXPECT_GE(grown, 5) << file;
+        }
+        EXPECT_TRUE(drawn_picture(dir / "hub150.png"));
     }
 }
 

@@ -171,12 +171,15 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
         const char* env;
         bool broken_save;  // so that the notice it brings is laid out too
         size_t min_files, min_labels;
+        int text_scale = 100;  // the player's text size, in per cent, from the preferences
     };
     // The second script's rewarded video needs ads that stay on screen.
     const Run runs[] = {{"every_screen.gwscript", "", true, 20, 500},
-                        {"every_screen_more.gwscript", "GLEAMWISH_ADS=normal ", false, 15, 200}};
+                        {"every_screen_more.gwscript", "GLEAMWISH_ADS=normal ", false, 15, 200},
+                        {"every_screen.gwscript", "", true, 20, 500, 150},
+                        {"every_screen_more.gwscript", "GLEAMWISH_ADS=normal ", false, 15, 200, 150}};
     for (const Run& each : runs) {
-        SCOPED_TRACE(each.script);
+        SCOPED_TRACE(std::string(each.script) + " at " + std::to_string(each.text_scale) + " %");
         const fs::path script = fs::path(GLEAMWISH_SOURCE_DIR "/tests/scripts") / each.script;
         const std::vector<std::string> files = layout_files(script);
         ASSERT_GE(files.size(), each.min_files);
@@ -184,6 +187,10 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             SCOPED_TRACE(lang);
             const std::map<std::string, std::string> keys = keys_with_texts(lang);
             fresh_player();
+            if (each.text_scale != 100) {
+                fs::create_directories(dir / "config" / "gleamwish");
+                std::ofstream(dir / "config" / "gleamwish" / "prefs.json") << nlohmann::json{{"TextScale", each.text_scale}};
+            }
             if (each.broken_save) {
                 fs::create_directories(dir / "data" / "gleamwish");
                 std::ofstream(dir / "data" / "gleamwish" / "saves.morrowkin") << "{\"data\":[1,2,3]}";
@@ -191,15 +198,21 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             const Outcome r =
                 run(localised_script(script, lang, dir), std::string(each.env) + "LANG=" + lang + ".UTF-8", "--seed 17");
             ASSERT_EQ(r.code, 0) << r.output;
-            size_t labels = 0;
+            size_t labels = 0, grown = 0;  // grown: drawn above their own size
             for (const std::string& file : files) {
                 const nlohmann::json dump = read_dump(dir / file);
                 ASSERT_FALSE(dump["labels"].empty()) << file;
                 labels += expect_labels_fit(file, dump, keys);
+                for (const auto& label : dump["labels"])
+                    grown += label["layouts"][0]["font_size"].get<int>() > label["font_size"].get<int>();
                 expect_labels_apart(file, dump["labels"]);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);
+            if (each.text_scale == 100)
+                EXPECT_EQ(grown, 0u);
+            else
+                EXPECT_GT(grown, labels / 3) << "the larger text shows where there is room";
         }
     }
 }

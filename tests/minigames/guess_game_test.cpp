@@ -2,6 +2,7 @@
 // buttons, the clock by streak, a right streak ended by a wrong pick, an
 // empty clock, a quit with no clock firing later, the keys, the reveal,
 // the record and a pool too small to play.
+#include <algorithm>
 #include <set>
 
 #include "engine/bucks.hpp"
@@ -157,6 +158,11 @@ TEST(GuessGame, APoolTooSmallForTheButtonsDoesNotStart) {
     EXPECT_TRUE(g.shown(g.guess->mainm));
     EXPECT_FALSE(g.fog->playing());
     EXPECT_TRUE(g.ts.log.contains("Guess game: 4 items cannot fill 4 answer buttons"));
+    // One line for the refused start, and nothing else said about it.
+    const auto& lines = g.ts.log.lines();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.starts_with("Guess game"); }), 1);
+    g.seconds(6);
+    EXPECT_EQ(g.stats.countminigames, 0);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "scene/card_memory_screen.hpp"
 #include "scene/food_catcher_screen.hpp"
 #include "scene/guess_game_screen.hpp"
+#include "scene/runner_screen.hpp"
+#include "ui/kinetra.hpp"
 #include "catalogue/object_sprites.hpp"
 #include "scene/save_store_setup.hpp"
 #include "ui/audio_manager.hpp"
@@ -29,6 +31,7 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     ctx.sounds = &systems.add_component<audioManager>();
     assets.finish_clips_and_sounds();
     ctx.sounds->sounds = assets.interface_sounds;
+    systems.add_component<Kinetra>();
     ctx.wallet = &systems.add_component<bucks>();
     ctx.wallet->gleamstones = 8000;
     store->bucks = ctx.wallet;
@@ -37,7 +40,9 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     food = &build_food_catcher_screen(ctx);
     cards = &build_card_memory_screen(ctx);
     guess = &build_guess_game_screen(ctx);
+    runner = &build_runner_screen(ctx, *food->FGL->physics);
     fc = food->FGL;
+    rn = runner->TGL;
     tg = cards->TGL;
     fog = guess->FoGL;
     for (int i = 0; i < 6; ++i) {
@@ -49,14 +54,17 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     physics = fc->physics;
     store->FGL = fc;
     store->TGL = tg;
+    store->FifthGameL = rn;
     store->MFD = &missions;
     store->stat = &stats;
     manager->FGL = fc;
     manager->TGL = tg;
+    manager->FiGL = rn;
     // Nine pictures and one to spare, named for the tests to read.
     tg->allsprites.clear();
     for (int i = 0; i < 10; ++i) tg->allsprites.push_back(make_sprite("pic" + std::to_string(i), std::make_shared<Bitmap>(4, 4)));
-    for (MinigameLogic* logic : {static_cast<MinigameLogic*>(fc), static_cast<MinigameLogic*>(tg), static_cast<MinigameLogic*>(fog)}) {
+    for (MinigameLogic* logic : {static_cast<MinigameLogic*>(fc), static_cast<MinigameLogic*>(tg), static_cast<MinigameLogic*>(fog),
+                                 static_cast<MinigameLogic*>(rn)}) {
         logic->MFD = &missions;
         logic->stat = &stats;
         logic->ads = &adverts;
@@ -65,6 +73,7 @@ MinigameScene::MinigameScene(uint64_t seed, bool scripted) : seeded(seed), scene
     food->egame->set_active(true);
     cards->egame->set_active(false);
     guess->egame->set_active(false);
+    runner->egame->set_active(false);
     frames(1);
 }
 

@@ -1,6 +1,6 @@
 // The minigames as the game builds them, in a small scene of their own:
 // the save store, the wallet, the interface sounds, the advertising
-// manager (on the stand-in ad service) for the bonus, the three screens
+// manager (on the stand-in ad service) for the bonus, the tween runner, the four screens
 // (the guess game on six items of its own), and the
 // missions', statistics' and interstitial seams as plain test objects. The
 // random numbers are seeded unless a test scripts them; frames are 1/60 s.
@@ -17,6 +17,8 @@
 #include "minigames/first_game_logic.hpp"
 #include "minigames/fog_logic.hpp"
 #include "minigames/fog_menu.hpp"
+#include "minigames/game_logic.hpp"
+#include "minigames/game_menu.hpp"
 #include "minigames/physics_world.hpp"
 #include "minigames/tg_logic.hpp"
 #include "minigames/tg_menu.hpp"
@@ -64,6 +66,8 @@ public:
     TG_Logic* tg = nullptr;
     FoG_Menu* guess = nullptr;
     FoG_Logic* fog = nullptr;
+    Game_Menu* runner = nullptr;
+    Game_Logic* rn = nullptr;
     PhysicsWorld* physics = nullptr;
     new_savescript* store = nullptr;
     AdsManager* manager = nullptr;

@@ -146,6 +146,36 @@ TEST(MinigameEnd, CardMemoryWinQuitAndRewardWrites) {
     EXPECT_EQ(g.ctx.wallet->gleamstones, 8000 + 112 * 77 + 8 * 200 + 700000);
 }
 
+// The runner's one difference in the shared end: what it pays goes into the
+// wallet's field with no change notification, the one-time reward too.
+TEST(MinigameEnd, TheRunnerPaysIntoTheWalletWithoutANotification) {
+    MinigameScene g;
+    int notified = 0;
+    g.ctx.wallet->OnGleamstonesQtyChange.subscribe([&notified](int32_t) { ++notified; });
+    g.food->egame->set_active(false);
+    g.runner->egame->set_active(true);
+    g.runner->StartGames();
+    g.rn->totalscore = 9350;
+    g.rn->score = 60;
+    size_t writes = g.writes();
+    g.rn->StopGame(0);
+    EXPECT_EQ(MinigameScene::child_text(g.runner->youwin, 2), "60 * 200 = 12000");
+    EXPECT_EQ(g.ctx.wallet->gleamstones, 8000 + 12000 + 700000);
+    EXPECT_EQ(notified, 0);
+    EXPECT_EQ(g.writes(), writes + 2);
+    EXPECT_EQ(g.store->sv.gleamstones, 8000 + 12000 + 700000);
+    EXPECT_TRUE(g.store->sv.fifgl_surp);
+    EXPECT_EQ(g.store->sv.fifgl_record, 60);
+    // A quit writes nothing; a wallet raise from elsewhere shows it all.
+    g.runner->StartGames();
+    writes = g.writes();
+    g.runner->closeingame();
+    EXPECT_EQ(g.writes(), writes);
+    EXPECT_EQ(g.rn->totalscore, 9410);
+    g.ctx.wallet->AddGleamstones(0);
+    EXPECT_EQ(notified, 1);
+}
+
 TEST(MinigameEnd, ASecondEndOfOneGameCountsAndPaysNothing) {
     MinigameScene g;
     g.food->StartGames();
@@ -251,6 +281,18 @@ TEST(MinigameEnd, TheAdBonusPaysHalfTheWinAgain) {
     g.manager->Reward(StarveilReward::ThirdMiniGameBonus);
     EXPECT_EQ(MinigameScene::child_text(g.cards->youwin, 2), "(72 + 40) * 76 * 1.5 = 12768");
     EXPECT_FALSE(g.shown(g.tg->AdButton));
+
+    // The runner's bonus, on its own win panel.
+    g.runner->egame->set_active(true);
+    g.runner->StartGames();
+    g.rn->score = 50;
+    g.rn->StopGame(0);
+    EXPECT_TRUE(g.shown(g.rn->AdButton));
+    const int32_t before = g.ctx.wallet->gleamstones;
+    g.manager->Reward(StarveilReward::FifthMiniGameBonus);
+    EXPECT_EQ(g.ctx.wallet->gleamstones, before + 1875);
+    EXPECT_EQ(MinigameScene::child_text(g.runner->youwin, 2), "50 * 75 * 1.5 = 5625");
+    EXPECT_FALSE(g.shown(g.rn->AdButton));
 }
 
 }  // namespace

@@ -17,9 +17,10 @@
 #include "platform/sound_clip.hpp"
 #include "platform/test_services.hpp"
 #include "platform/text.hpp"
+#include "platform/text_block.hpp"
 #include "platform/toggle.hpp"
 #include "settings/settingss.hpp"
-#include "settings/sound_settings.hpp"
+#include "settings/player_settings.hpp"
 #include "ui/audio_manager.hpp"
 #include "ui/kinetra.hpp"
 #include "wishing/menuandui.hpp"
@@ -69,7 +70,10 @@ protected:
         st->FutureBanners = &toggle("FutureBanners");
         st->inf = &menu.add_child("inf").add_component<InputField>();
         st->effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
+        st->musicVolume = &menu.add_child("musicVolume").add_component<Slider>();
+        st->musicLabel = &menu.add_child("musicPercent").add_component<Text>();
         st->mute = &toggle("mute");
+        for (size_t i = 0; i < 3; ++i) st->textScaleMarks[i] = &menu.add_child("Mark" + std::to_string(i));
         for (const char* name : {"A", "B"}) {
             SceneObject& s = menu.add_child(std::string("Section") + name);
             s.add_component<CanvasGroup>();
@@ -97,6 +101,8 @@ protected:
         for (size_t i = 0; i < st->BannersSel->child_count(); ++i) out += st->BannersSel->child(i).active_self() ? "1" : "0";
         return out;
     }
+    // The text scale is the whole game's: the next test starts at 100 %.
+    ~SettingsPanel() override { TextBlock::set_text_scale(1); }
     size_t plays() const { return ts.audio.plays().size(); }
     std::string last_sound() const { return ts.audio.plays().empty() ? "" : ts.audio.plays().back().clip; }
 
@@ -272,27 +278,85 @@ TEST_F(SettingsPanel, TheGroupGiftIsOfferedInRussianUntilTaken) {
 }
 
 TEST_F(SettingsPanel, TheEffectsVolumeAndTheMuteReachTheSoundDeviceAndThePreferences) {
-    EXPECT_EQ(ts.audio.master_volume(), 1) << "a first start plays at full volume";
+    EXPECT_EQ(ts.audio.volume(SoundGroup::Effects), 1) << "a first start plays at full volume";
     st->effectsVolume->set_value(0.4f);
     st->seteffectsvolume();
-    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    EXPECT_NEAR(ts.audio.volume(SoundGroup::Effects), 0.4f, 1e-4);
     EXPECT_EQ(ts.prefs.GetInt("EffectsVolume"), 40);
     st->mute->set_is_on(true, false);
     st->setmute();
-    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_EQ(ts.audio.volume(SoundGroup::Effects), 0);
     EXPECT_EQ(ts.prefs.GetInt("Muted"), 1);
     // The next start takes both from the preferences.
     st->effectsVolume->set_value(1, false);
     st->mute->set_is_on(false, false);
-    st->load_sound_settings();
+    st->load_player_settings();
     EXPECT_NEAR(st->effectsVolume->value(), 0.4f, 1e-4);
     EXPECT_TRUE(st->mute->is_on());
-    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_EQ(ts.audio.volume(SoundGroup::Effects), 0);
     st->mute->set_is_on(false, false);
     st->setmute();
-    EXPECT_NEAR(ts.audio.master_volume(), 0.4f, 1e-4);
+    EXPECT_NEAR(ts.audio.volume(SoundGroup::Effects), 0.4f, 1e-4);
     st->settingsel(scene.find("menu/SectionB"));
     EXPECT_NEAR(ts.audio.plays().back().volume, 0.4f, 1e-4) << "a sound is heard at the player's volume";
+}
+
+TEST_F(SettingsPanel, TheMusicHasItsOwnVolumeAndTheMuteSilencesBoth) {
+    st->load_player_settings();  // as at start-up
+    EXPECT_NEAR(ts.audio.volume(SoundGroup::Music), 0.6f, 1e-4) << "a first start plays the music under the effects";
+    EXPECT_EQ(st->musicLabel->text(), "60 %");
+    const int music = ts.audio.create_source(SoundGroup::Music), effect = ts.audio.create_source();
+    st->musicVolume->set_value(0.25f);
+    st->setmusicvolume();
+    EXPECT_EQ(ts.prefs.GetInt("MusicVolume"), 25);
+    EXPECT_EQ(st->musicLabel->text(), "25 %");
+    EXPECT_NEAR(ts.audio.heard(music, 1), 0.25f, 1e-4);
+    EXPECT_NEAR(ts.audio.heard(effect, 1), 1, 1e-4) << "the effects keep theirs";
+    st->mute->set_is_on(true, false);
+    st->setmute();
+    EXPECT_EQ(ts.audio.heard(music, 1), 0);
+    EXPECT_EQ(ts.audio.heard(effect, 1), 0);
+    st->musicVolume->set_value(0.6f, false);
+    st->load_player_settings();
+    EXPECT_NEAR(st->musicVolume->value(), 0.25f, 1e-4) << "the next start takes it from the preferences";
+    st->mute->set_is_on(false, false);
+    st->setmute();
+    EXPECT_NEAR(ts.audio.heard(music, 0.5f), 0.125f, 1e-4);
+}
+
+// The text scale: set by its buttons and remembered; a stored value that
+// is none of the three sizes is logged and shows the text at 100 %.
+TEST_F(SettingsPanel, TheTextScaleIsOneOfThreeSizesAndRemembered) {
+    st->load_player_settings();  // as at start-up
+    EXPECT_EQ(TextBlock::text_scale(), 1) << "a first start shows the text at its own size";
+    EXPECT_TRUE(st->textScaleMarks[0]->active_self());
+    TextBlock label;
+    label.set_font_size(30);
+    const uint32_t before = label.revision();
+    st->settextscale(150);
+    EXPECT_EQ(ts.prefs.GetInt("TextScale"), 150);
+    EXPECT_EQ(label.shown_font_size(), 45);
+    EXPECT_NE(label.revision(), before) << "every label is drawn again at the new size";
+    EXPECT_FALSE(st->textScaleMarks[0]->active_self());
+    EXPECT_TRUE(st->textScaleMarks[2]->active_self());
+    EXPECT_EQ(last_sound(), "ui8");
+    st->settextscale(130);
+    EXPECT_EQ(ts.prefs.GetInt("TextScale"), 150) << "not a size of the choice";
+    const struct {
+        int stored;
+        float scale;
+        bool logged;
+    } cases[] = {{125, 1.25f, false}, {150, 1.5f, false}, {100, 1, false}, {130, 1, true}, {-5, 1, true}, {400, 1, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        ts.prefs.SetInt("TextScale", c.stored);
+        ts.log.clear();
+        st->load_player_settings();
+        EXPECT_EQ(TextBlock::text_scale(), c.scale);
+        EXPECT_EQ(ts.log.contains("\"TextScale\" is " + std::to_string(c.stored)), c.logged);
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ(st->textScaleMarks[i]->active_self(), Settingss::k_text_scales[i] == int(std::lround(c.scale * 100)));
+    }
 }
 
 struct FakeMinigame : MinigameMenuLink {
@@ -330,9 +394,9 @@ TEST(SoundSettingsAtStart, TheSavedVolumeAndMuteHoldBeforeThePanelIsFirstShown) 
     st.effectsVolume = &menu.add_child("effectsVolume").add_component<Slider>();
     st.mute = &menu.add_child("mute").add_component<Toggle>();
     menu.set_active(false);  // as the side menu is at start-up
-    scene.create("SoundSettings").add_component<SoundSettings>().panel = &st;
+    scene.create("PlayerSettings").add_component<PlayerSettings>().panel = &st;
     scene.start();
-    EXPECT_EQ(ts.audio.master_volume(), 0);
+    EXPECT_EQ(ts.audio.volume(SoundGroup::Effects), 0);
     EXPECT_TRUE(st.mute->is_on());
     EXPECT_NEAR(st.effectsVolume->value(), 0.3f, 1e-4);
 }

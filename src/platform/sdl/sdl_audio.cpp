@@ -29,7 +29,7 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-int SdlAudio::create_source() {
+int SdlAudio::open_source() {
     const int id = m_sources++;
     if (m_open && Mix_AllocateChannels(-1) < m_sources) Mix_AllocateChannels(m_sources);
     return id;
@@ -84,13 +84,13 @@ void SdlAudio::play(int source, const SoundClipPtr& clip, bool loop, float volum
     if (!chunk) return;
     if (m_volumes.size() <= size_t(source)) m_volumes.resize(size_t(source) + 1, 1);
     m_volumes[size_t(source)] = std::clamp(volume, 0.f, 1.f);
-    Mix_Volume(source, int(m_volumes[size_t(source)] * master_volume() * MIX_MAX_VOLUME));
+    Mix_Volume(source, int(heard(source, m_volumes[size_t(source)]) * MIX_MAX_VOLUME));
     Mix_PlayChannel(source, chunk, loop ? -1 : 0);
 }
 
-void SdlAudio::master_volume_changed() {
+void SdlAudio::volumes_changed() {
     for (size_t ch = 0; ch < m_volumes.size(); ++ch)
-        if (valid(int(ch))) Mix_Volume(int(ch), int(m_volumes[ch] * master_volume() * MIX_MAX_VOLUME));
+        if (valid(int(ch))) Mix_Volume(int(ch), int(heard(int(ch), m_volumes[ch]) * MIX_MAX_VOLUME));
 }
 
 void SdlAudio::stop(int source) {

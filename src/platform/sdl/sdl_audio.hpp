@@ -23,13 +23,13 @@ public:
     bool device_open() const { return m_open; }
     size_t converted_clips() const { return m_chunks.size(); }
 
-    int create_source() override;
     void play(int source, const SoundClipPtr& clip, bool loop, float volume) override;
     void stop(int source) override;
     bool is_playing(int source) const override;
 
 protected:
-    void master_volume_changed() override;
+    int open_source() override;
+    void volumes_changed() override;
 
 private:
     struct Converted {
@@ -42,7 +42,7 @@ private:
 
     bool m_open = false;
     int m_sources = 0;
-    std::vector<float> m_volumes;  // each source's own volume, before the master volume
+    std::vector<float> m_volumes;  // each source's own volume, before its group's
     int m_frequency = 0, m_channels = 0;
     Uint16 m_format = 0;
     std::unordered_map<const SoundClip*, Converted> m_chunks;

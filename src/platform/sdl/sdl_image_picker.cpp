@@ -1,74 +1,30 @@
 #include "platform/sdl/sdl_image_picker.hpp"
 
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 
 #include "platform/dispatcher.hpp"
 #include "platform/log.hpp"
 #include "platform/sdl/picture_file.hpp"
-
-extern char** environ;
+#include "platform/sdl/portal_chooser.hpp"
+#include "platform/sdl/program_chooser.hpp"
 
 namespace gw {
 
-namespace {
-// The chooser running now, so that a quit can end it.
-std::mutex g_child_mutex;
-pid_t g_child = 0;
-
-// Runs the program without a shell and reads what it prints. False when it
-// could not be started at all.
-bool run_chooser(std::vector<std::string> args, std::string& printed, int& status) {
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    int out[2];
-    if (pipe(out) != 0) return false;
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    pid_t pid = 0;
-    const int spawned = posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    if (spawned != 0) {
-        close(out[0]);
-        return false;
-    }
-    {
-        std::lock_guard lock(g_child_mutex);
-        g_child = pid;
-    }
-    char buf[4096];
-    for (ssize_t n; (n = read(out[0], buf, sizeof buf)) > 0;) printed.append(buf, size_t(n));
-    close(out[0]);
-    waitpid(pid, &status, 0);
-    std::lock_guard lock(g_child_mutex);
-    g_child = 0;
-    return true;
+std::vector<std::unique_ptr<DesktopChooser>> SdlImagePicker::desktop_choosers() {
+    std::vector<std::unique_ptr<DesktopChooser>> out;
+    out.push_back(std::make_unique<PortalChooser>());
+    out.push_back(std::make_unique<ProgramChooser>(ProgramChooser::Program::Zenity));
+    out.push_back(std::make_unique<ProgramChooser>(ProgramChooser::Program::Kdialog));
+    return out;
 }
-}  // namespace
 
-std::optional<std::string> SdlImagePicker::ask_desktop(const Question& question, bool& found_chooser) {
-    const std::pair<const char*, const std::vector<std::string>*> choosers[] = {{"zenity", &question.zenity},
-                                                                              {"kdialog", &question.kdialog}};
-    for (const auto& [program, rest] : choosers) {
-        std::vector<std::string> args{program};
-        args.insert(args.end(), rest->begin(), rest->end());
-        std::string printed;
-        int status = 0;
-        if (!run_chooser(args, printed, status)) continue;
-        found_chooser = true;
-        while (!printed.empty() && (printed.back() == '\n' || printed.back() == '\r')) printed.pop_back();
-        if (WIFEXITED(status) && WEXITSTATUS(status) == 0 && !printed.empty()) return printed;
-        return std::nullopt;
+ChooserAnswer SdlImagePicker::ask_desktop(const FileQuestion& question) {
+    for (const auto& chooser : m_choosers) {
+        ChooserAnswer answer = chooser->ask(question, m_stopping);
+        if (answer.kind != ChooserAnswer::Kind::Unavailable || m_stopping) return answer;
+        if (!answer.note.empty()) post([this, note = answer.note] { m_log.write(note); });
     }
-    return std::nullopt;
+    return {};
 }
 
 void SdlImagePicker::shutdown() {
@@ -78,10 +34,8 @@ void SdlImagePicker::shutdown() {
         m_stopped = true;
         workers.swap(m_workers);
     }
-    {
-        std::lock_guard lock(g_child_mutex);
-        if (g_child > 0) kill(g_child, SIGTERM);
-    }
+    m_stopping = true;
+    for (const auto& chooser : m_choosers) chooser->interrupt();
     for (std::thread& t : workers) t.join();
 }
 
@@ -96,7 +50,7 @@ void SdlImagePicker::run_worker(std::function<void()> work) {
     m_workers.emplace_back(std::move(work));
 }
 
-void SdlImagePicker::pick(Picked callback, Question question) {
+void SdlImagePicker::pick(Picked callback, FileQuestion question) {
     if (question.picture && m_force_in_game) {
         choose_in_game(std::move(callback));
         return;
@@ -112,15 +66,15 @@ void SdlImagePicker::pick(Picked callback, Question question) {
         return;
     }
     run_worker([this, callback, question] {
-        bool found = false;
-        const std::optional<std::string> path = ask_desktop(question, found);
+        const ChooserAnswer answer = ask_desktop(question);
         const bool picture = question.picture;
-        post([this, callback, path, found, picture] {
-            if (found) {
-                callback(path);
+        post([this, callback, answer, picture] {
+            if (!answer.note.empty() && answer.kind != ChooserAnswer::Kind::Unavailable) m_log.write(answer.note);
+            if (answer.kind != ChooserAnswer::Kind::Unavailable) {
+                callback(answer.kind == ChooserAnswer::Kind::Chosen ? std::optional(answer.path) : std::nullopt);
                 return;
             }
-            m_log.write("No file chooser (zenity or kdialog) on this desktop");
+            m_log.write("No file chooser (the desktop portal, zenity or kdialog) on this desktop");
             if (picture)
                 choose_in_game(callback);
             else
@@ -132,17 +86,26 @@ void SdlImagePicker::pick(Picked callback, Question question) {
 void SdlImagePicker::PickImage(Picked callback, const std::string& title, const std::string& mime) {
     (void)mime;  // every chooser is given the picture types the loader reads
     const char* home = std::getenv("HOME");
-    pick(std::move(callback),
-         {{"--file-selection", "--title=" + (title.empty() ? std::string("Gleamwish") : title),
-           "--file-filter=*.png *.jpg *.jpeg *.webp *.bmp *.gif"},
-          {"--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"},
-          true});
+    FileQuestion q;
+    if (!title.empty()) q.title = title;
+    q.filter_name = "Pictures";
+    q.globs = {"*.png", "*.jpg", "*.jpeg", "*.webp", "*.bmp", "*.gif"};
+    q.mime_types = {"image/png", "image/jpeg", "image/webp", "image/bmp", "image/gif"};
+    q.zenity = {"--file-selection", "--title=" + q.title, "--file-filter=*.png *.jpg *.jpeg *.webp *.bmp *.gif"};
+    q.kdialog = {"--getopenfilename", home ? home : ".", "image/png image/jpeg image/webp image/bmp image/gif"};
+    q.picture = true;
+    pick(std::move(callback), std::move(q));
 }
 
 void SdlImagePicker::PickProgressFile(Picked callback, bool saving) {
     const char* home = std::getenv("HOME");
     const std::string start = std::string(home ? home : ".") + "/gleamwish-progress.json";
-    Question q;
+    FileQuestion q;
+    q.saving = saving;
+    q.suggested_name = "gleamwish-progress.json";
+    q.filter_name = "JSON";
+    q.globs = {"*.json"};
+    q.mime_types = {"application/json"};
     q.zenity = {"--file-selection", "--title=Gleamwish", "--file-filter=*.json"};
     if (saving) {
         q.zenity.insert(q.zenity.end(), {"--save", "--confirm-overwrite", "--filename=" + start});

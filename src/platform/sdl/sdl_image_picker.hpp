@@ -1,5 +1,6 @@
 // The desktop's gallery picker. Picking asks the desktop's own file
-// chooser, zenity or else kdialog, started without a shell; with neither,
+// chooser: the desktop portal's over D-Bus when one is on the session bus,
+// else zenity or else kdialog, started without a shell; with none of them,
 // a picture is chosen in the game's own chooser (or dropped on the window). In script mode the
 // script answers each pick. Loading runs on a worker thread (PictureFile);
 // both answers reach the game through the scene's main-thread dispatcher.
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "platform/image_picker.hpp"
+#include "platform/sdl/desktop_chooser.hpp"
 
 namespace gw {
 
@@ -21,7 +23,10 @@ class Log;
 class SdlImagePicker : public ImagePicker {
 public:
     enum class Chooser { Desktop, Script };
-    SdlImagePicker(Log& log, Chooser chooser) : m_log(log), m_chooser(chooser) {}
+    // The desktop's choosers in the order they are asked.
+    static std::vector<std::unique_ptr<DesktopChooser>> desktop_choosers();
+    SdlImagePicker(Log& log, Chooser chooser, std::vector<std::unique_ptr<DesktopChooser>> choosers = desktop_choosers())
+        : m_log(log), m_chooser(chooser), m_choosers(std::move(choosers)) {}
     ~SdlImagePicker() override { shutdown(); }
 
     // Picture picks go straight to the game's own chooser, whatever the
@@ -45,18 +50,15 @@ public:
 private:
     void run_worker(std::function<void()> work);
     void post(std::function<void()> action);
-    // What the desktop's choosers are asked for.
-    struct Question {
-        std::vector<std::string> zenity, kdialog;  // their arguments after the program's name
-        bool picture = false;                       // the game's own chooser can answer it
-    };
     // A pick: the script's answer, or the desktop's chooser on a worker.
-    void pick(Picked callback, Question question);
-    // The path the desktop's chooser gave, or nothing (cancelled, or no chooser).
-    static std::optional<std::string> ask_desktop(const Question& question, bool& found_chooser);
+    void pick(Picked callback, FileQuestion question);
+    // The first answer of a chooser that is there; Unavailable when none is.
+    ChooserAnswer ask_desktop(const FileQuestion& question);
 
     Log& m_log;
     Chooser m_chooser;
+    std::vector<std::unique_ptr<DesktopChooser>> m_choosers;
+    std::atomic<bool> m_stopping{false};  // the choosers give up
     Dispatcher* m_dispatcher = nullptr;
     std::mutex m_mutex;
     std::vector<std::thread> m_workers;

@@ -343,10 +343,10 @@ SdlTextRasterizer::Layout SdlTextRasterizer::lay_out(const TextBlock& block, con
 // split a word. What fits nowhere is drawn at the floor: wrapped, with
 // hyphens in words too long for a line, or, unwrapped, as far as
 // spill_width.
-SdlTextRasterizer::Layout SdlTextRasterizer::fit(const TextBlock& block, float scale, int max_width, int max_height,
-                                                 int spill_width) {
+SdlTextRasterizer::Layout SdlTextRasterizer::fit(const TextBlock& block, int size, float scale, int max_width,
+                                                 int max_height, int spill_width) {
     const auto runs = parse_rich_text(block.text(), block.color(), block.font_size(), block.bold(), block.rich());
-    const int size = block.font_size(), floor = block.min_font_size();
+    const int floor = block.min_font_size();
     const int line_px = TTF_FontLineSkip(m_fonts.font(std::max(1, int(std::lround(float(size) * scale))), block.bold()));
     const bool one_line_box = !block.wrap() || max_height < 2 * line_px;
     int last_px = -1;
@@ -378,15 +378,20 @@ SdlTextRasterizer::Layout SdlTextRasterizer::fit(const TextBlock& block, float s
 }
 
 TextRaster SdlTextRasterizer::rasterize(const TextBlock& block, float scale, int max_width, int max_height, int spill_width) {
+    return rasterize(block, block.shown_font_size(), scale, max_width, max_height, spill_width);
+}
+
+TextRaster SdlTextRasterizer::rasterize(const TextBlock& block, int size, float scale, int max_width, int max_height,
+                                        int spill_width) {
     max_width = std::clamp(max_width, 1, kMaxExtent);
     max_height = std::clamp(max_height, 1, kMaxExtent);
-    const Layout laid = fit(block, scale, max_width, max_height, std::clamp(spill_width, 1, kMaxExtent));
+    const Layout laid = fit(block, size, scale, max_width, max_height, std::clamp(spill_width, 1, kMaxExtent));
     const std::vector<Line>& lines = laid.lines;
     const std::vector<Style>& styles = laid.styles;
     TextRaster result;
     // A label drawn smaller than its size may grow again in a taller box.
-    result.cut = laid.cut || laid.font_size < block.font_size();
-    result.needs_height = lines.size() > 1 || laid.font_size < block.font_size() ? laid.height : 0;
+    result.cut = laid.cut || laid.font_size < size;
+    result.needs_height = lines.size() > 1 || laid.font_size < size ? laid.height : 0;
     int surface_w = laid.width, surface_h = laid.height;
     if (!laid.any_text || surface_w <= 0 || surface_h <= 0) return result;
     // A glyph wider than a narrow box gets a line of its own and may stand
@@ -426,7 +431,7 @@ TextLayout SdlTextRasterizer::layout(const TextBlock& block, int max_width, int 
     // The box in target pixels, rounded as the renderer rounds it.
     max_width = std::clamp(int(std::lround(float(max_width) * scale)), 1, kMaxExtent);
     max_height = std::clamp(int(std::lround(float(max_height) * scale)), 1, kMaxExtent);
-    const Layout laid = fit(block, scale, max_width, max_height, max_width);
+    const Layout laid = fit(block, block.shown_font_size(), scale, max_width, max_height, max_width);
     TextLayout out;
     for (const Line& line : laid.lines) {
         std::string text;
@@ -441,7 +446,7 @@ TextLayout SdlTextRasterizer::layout(const TextBlock& block, int max_width, int 
 }
 
 bool SdlTextRasterizer::rasterize(const TextBlock& block, int max_width, int max_height, Bitmap& out) {
-    SDL_Surface* s = rasterize(block, 1.f, max_width, max_height, max_width).surface;
+    SDL_Surface* s = rasterize(block, block.font_size(), 1.f, max_width, max_height, max_width).surface;
     if (!s) return false;
     Bitmap pixels(s->w, s->h);
     const bool ok = SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, SDL_PIXELFORMAT_RGBA32,

@@ -42,7 +42,9 @@ private:
     struct Layout;
     Layout lay_out(const TextBlock& block, const std::vector<TextRun>& runs, float scale, int font_size, bool wrap,
                    int max_width, int max_height);
-    Layout fit(const TextBlock& block, float scale, int max_width, int max_height, int spill_width);
+    // `size` is the size tried first: the shown one on the screen, the label's own in a picture.
+    Layout fit(const TextBlock& block, int size, float scale, int max_width, int max_height, int spill_width);
+    TextRaster rasterize(const TextBlock& block, int size, float scale, int max_width, int max_height, int spill_width);
     FontLibrary& m_fonts;
 };
 
