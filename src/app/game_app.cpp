@@ -31,6 +31,7 @@
 #include "platform/stderr_log.hpp"
 #include "platform/system_language.hpp"
 #include "platform/url_opener.hpp"
+#include "platform/usable_cores.hpp"
 #include "scene/demo_screen.hpp"
 #include "scene/game_assets.hpp"
 #include "scene/game_scene.hpp"
@@ -156,7 +157,7 @@ int GameApp::run() {
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
     // Art is painted on worker threads, leaving the main thread one core.
-    const unsigned art_workers = std::clamp(std::thread::hardware_concurrency(), 2u, 5u) - 1;
+    const unsigned art_workers = std::clamp(usable_cores(), 2u, 5u) - 1;
     p.assets = std::make_unique<GameAssets>(&text, default_cache_dir(), &p.log, art_workers);
     IconArt icons;
     for (size_t i = 0; i < icons.elements.size(); ++i) icons.elements[i] = p.assets->cards.element_icon(int(i));

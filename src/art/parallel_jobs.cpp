@@ -6,10 +6,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/usable_cores.hpp"
+
 namespace gw {
 
 void ParallelJobs::run(size_t count, const std::function<void(size_t)>& job, unsigned threads) {
-    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency());
+    if (threads == 0) threads = usable_cores();
     threads = unsigned(std::min<size_t>(threads, count));
     if (threads <= 1) {
         for (size_t i = 0; i < count; ++i) job(i);

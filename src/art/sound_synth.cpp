@@ -8,7 +8,61 @@ namespace gw {
 
 namespace {
 constexpr double kTau = 6.283185307179586;
-}
+
+// One sine voice whose frequency glides linearly over the note. At a steady
+// frequency it turns by the same small rotation every sample rather than
+// calling sin: the music's long notes are millions of samples, and start-up
+// waited on them.
+class Partial {
+public:
+    Partial(double f0, double f1, double ratio, double length, int rate)
+        : m_f0(f0 * ratio), m_slope((f1 - f0) * ratio / length), m_rate(rate) {
+        const double step = kTau * m_f0 / rate;
+        m_cos_step = std::cos(step);
+        m_sin_step = std::sin(step);
+    }
+    // Moves to the sample at t seconds into the note.
+    void step(double t) {
+        const double f = m_f0 + m_slope * t;
+        m_phase += kTau * f / m_rate;
+        if (m_slope != 0) {
+            m_sin = std::sin(m_phase);
+            return;
+        }
+        const double s = m_sin * m_cos_step + m_cos * m_sin_step;
+        m_cos = m_cos * m_cos_step - m_sin * m_sin_step;
+        m_sin = s;
+    }
+    double sine() const { return m_sin; }
+    // How far through its cycle the voice is, 0 to 1.
+    double turn() const { return m_phase / kTau - std::floor(m_phase / kTau); }
+    // The triangle through the sine's peaks and zeros.
+    double triangle() const {
+        const double u = m_phase / kTau + 0.25;
+        return 1 - 4 * std::abs(u - std::floor(u) - 0.5);
+    }
+
+private:
+    double m_f0, m_slope;
+    int m_rate;
+    double m_cos_step, m_sin_step;
+    double m_phase = 0, m_sin = 0, m_cos = 1;
+};
+
+// exp(-rate_per_second * t), one sample at a time by a constant factor.
+class Decay {
+public:
+    Decay(double per_second, int rate) : m_factor(std::exp(-per_second / rate)) {}
+    double next() {
+        const double v = m_value;
+        m_value *= m_factor;
+        return v;
+    }
+
+private:
+    double m_factor, m_value = 1;
+};
+}  // namespace
 
 SoundSynth::SoundSynth(double seconds, int sample_rate)
     : m_rate(sample_rate), m_mix(size_t(seconds * sample_rate), 0.f) {}
@@ -23,23 +77,25 @@ void SoundSynth::tone(double start, double length, double f0, double f1, float v
                       float bell) {
     const size_t first = size_t(start * m_rate);
     const size_t count = size_t(length * m_rate);
-    double phase = 0, phase2 = 0, phase3 = 0;
+    Partial base(f0, f1, 1, length, m_rate);
+    Partial second(f0, f1, 2.76, length, m_rate), third(f0, f1, 5.4, length, m_rate);  // inharmonic: a bell's ring
+    Decay fade(4.0 / length, m_rate), ring2(9, m_rate), ring3(16, m_rate);
     const size_t total = m_wrap ? std::min(count, m_mix.size()) : count;
     for (size_t i = 0; i < total && place(first, i) < m_mix.size(); ++i) {
         const double t = double(i) / m_rate;
-        const double f = f0 + (f1 - f0) * (t / length);
-        phase += kTau * f / m_rate;
-        phase2 += kTau * f * 2.76 / m_rate;  // inharmonic partials ring like a bell
-        phase3 += kTau * f * 5.4 / m_rate;
+        base.step(t);
         double v = 0;
         switch (wave) {
-            case Wave::Sine: v = std::sin(phase); break;
-            case Wave::Triangle: v = 2.0 / 3.14159265 * std::asin(std::sin(phase)); break;
-            case Wave::Square: v = std::sin(phase) >= 0 ? 0.6 : -0.6; break;
+            case Wave::Sine: v = base.sine(); break;
+            case Wave::Triangle: v = base.triangle(); break;
+            case Wave::Square: v = base.turn() < 0.5 ? 0.6 : -0.6; break;
         }
-        if (bell != 0.f)
-            v += bell * (0.5 * std::sin(phase2) * std::exp(-t * 9) + 0.25 * std::sin(phase3) * std::exp(-t * 16));
-        const double env = std::min(1.0, t / attack) * std::exp(-4.0 * t / length);
+        if (bell != 0.f) {
+            second.step(t);
+            third.step(t);
+            v += bell * (0.5 * second.sine() * ring2.next() + 0.25 * third.sine() * ring3.next());
+        }
+        const double env = std::min(1.0, t / attack) * fade.next();
         m_mix[place(first, i)] += float(v * env * volume);
     }
 }

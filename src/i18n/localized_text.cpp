@@ -26,6 +26,10 @@ void LocalizedText::start() {
     UpdateText();
 }
 
+void LocalizedText::on_enable() {
+    if (!m_subscription) UpdateText();
+}
+
 void LocalizedText::on_destroy() {
     if (localizationManager && m_subscription) localizationManager->OnLanguageChanged.unsubscribe(m_subscription);
     m_subscription = 0;

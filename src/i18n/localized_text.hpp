@@ -25,6 +25,10 @@ public:
     virtual void UpdateText();
 
     void start() override;
+    // Until it has started, a label refreshes when it is shown: one shown
+    // in the middle of a frame starts only on the next, and would be drawn
+    // once with the text it was built with (its key, before any language).
+    void on_enable() override;
     void on_destroy() override;
     const char* class_name() const override { return "LocalizedText"; }
 

@@ -7,6 +7,7 @@
 #include "collection/collection.hpp"
 #include "engine/bucks.hpp"
 #include "engine/droplogic.hpp"
+#include "i18n/localized_text.hpp"
 #include "links/interstitial_link.hpp"
 #include "persistence/new_savescript.hpp"
 #include "platform/button.hpp"
@@ -46,6 +47,22 @@ std::string date_text(const LocalTime& t) {
 
 std::string progress_text(int32_t done, int32_t target) {
     return std::to_string(done) + "/" + std::to_string(target);
+}
+
+// A target's label shows its count, or once the target is met the
+// completed text, through the label's localised label where it has one.
+void show_count(Text* label, int32_t done, int32_t target) {
+    if (!label) return;
+    if (auto* localized = label->object().get_component<LocalizedText>()) localized->Key("");
+    label->set_text(progress_text(done, target));
+}
+
+void show_completed(Text* label) {
+    if (!label) return;
+    if (auto* localized = label->object().get_component<LocalizedText>())
+        localized->Key(missions_foreverday::completed_key);
+    else
+        label->set_text(missions_foreverday::completed_text);
 }
 }  // namespace
 
@@ -118,13 +135,9 @@ void missions_foreverday::CheckMissions() {
 }
 
 void missions_foreverday::UpdateTexts() {
-    if (ProgressComplete[0])
-        ProgressComplete[0]->set_text(progress_text(saturating_sub(pulls_complete, pulls_fortoday), pulls_target));
-    if (ProgressComplete[1])
-        ProgressComplete[1]->set_text(progress_text(saturating_sub(fivestar_complete, fivestar_fortoday), fivestar_target));
-    if (ProgressComplete[2])
-        ProgressComplete[2]->set_text(
-            progress_text(saturating_sub(minigames_complete, minigames_fortoday), minigames_target));
+    show_count(ProgressComplete[0], saturating_sub(pulls_complete, pulls_fortoday), pulls_target);
+    show_count(ProgressComplete[1], saturating_sub(fivestar_complete, fivestar_fortoday), fivestar_target);
+    show_count(ProgressComplete[2], saturating_sub(minigames_complete, minigames_fortoday), minigames_target);
     if (RewNotTaken) RewNotTaken->set_active(!isTakenRew);
     if (RewAlreadyTaken) RewAlreadyTaken->set_active(isTakenRew);
 }
@@ -132,15 +145,15 @@ void missions_foreverday::UpdateTexts() {
 void missions_foreverday::TotalComplete() {
     if (saturating_sub(fivestar_complete, fivestar_fortoday) >= fivestar_target) {
         ++Complete;
-        if (ProgressComplete[1]) ProgressComplete[1]->set_text(completed_text);
+        show_completed(ProgressComplete[1]);
     }
     if (saturating_sub(pulls_complete, pulls_fortoday) >= pulls_target) {
         ++Complete;
-        if (ProgressComplete[0]) ProgressComplete[0]->set_text(completed_text);
+        show_completed(ProgressComplete[0]);
     }
     if (saturating_sub(minigames_complete, minigames_fortoday) >= minigames_target) {
         ++Complete;
-        if (ProgressComplete[2]) ProgressComplete[2]->set_text(completed_text);
+        show_completed(ProgressComplete[2]);
     }
     if (current_complete) current_complete->set_text(progress_text(Complete, steps));
 }

@@ -49,8 +49,11 @@ public:
     // The reward is counted among the Gleamstones from other sources.
     statistics* stat = nullptr;
     InterstitialLink* ads = nullptr;  // null: the reward shows no advertisement
-    // What a finished target shows instead of its count.
+    // What a finished target shows instead of its count: the text of
+    // completed_key in the player's language on a label that carries a
+    // localised label, else completed_text.
     static constexpr const char* completed_text = "Completed";
+    static constexpr const char* completed_key = "MissionCompleted";
 
     // The day check's delayed step is named before the panel is first shown.
     missions_foreverday();

@@ -130,10 +130,10 @@ void build_history_screen(SceneContext& ctx) {
     hub.storyparent = &screen;
     story.screen = &screen;
 
-    Text& title = ctx.localized_label(screen, "Title", "HistoryTitle", 48, {0, 462}, {1100, 80}, palette::gold);
+    Text& title = ctx.localized_label(screen, "Title", "HistoryTitle", 48, {0, 462}, {560, 80}, palette::gold);
     title.block.set_bold(true);
     const std::string first_title = ctx.content.banners.empty() ? "HistoryTitle" : ctx.content.banners.front().title;
-    Text& banner = ctx.localized_label(screen, "Banner", first_title, 30, {-500, 462}, {640, 64}, palette::text_light,
+    Text& banner = ctx.localized_label(screen, "Banner", first_title, 30, {-560, 462}, {520, 64}, palette::text_light,
                                        TextAnchor::MiddleLeft);
     story.bannerTitle = banner.object().get_component<LocalizedText>();
     for (const ContentBanner& b : ctx.content.banners) {

@@ -120,7 +120,7 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
 // The four pity lines: captions on the left, the hub's `info` numbers on the right.
 void build_info(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
-    SceneObject& panel = w.panel(ui, "InfoPanel", {-205, -400}, {610, 210}, 24);
+    SceneObject& panel = w.panel(ui, "InfoPanel", {-205, -410}, {610, 210}, 24);
     const char* captions[] = {"HubWishesMade", "HubFiveStarPity", "HubFourStarPity", "HubGuarantee"};
     for (int i = 0; i < 4; ++i)
         // One caption a line of the `info` text beside them.
@@ -168,10 +168,10 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
     const Color soft{0.85f, 0.82f, 0.95f, 1};
     SceneObject& box = w.panel(ui, "weapway", {460, -258}, {660, 70}, 24);
-    Text& points = w.label(box, "Points", "", 30, {110, 0}, {300, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    Text& points = w.label(box, "Points", "", 30, {105, 0}, {290, 56}, palette::text_light, TextAnchor::MiddleLeft);
     points.block.set_rich(true);
-    SceneObject& none = w.object(&box, "NoTarget", {110, 0}, {300, 60});
-    ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {300, 56}, soft, TextAnchor::MiddleLeft);
+    SceneObject& none = w.object(&box, "NoTarget", {105, 0}, {290, 60});
+    ctx.localized_label(none, "Note", "HubPathNone", 22, {0, 0}, {290, 56}, soft, TextAnchor::MiddleLeft);
     w.image(box, "Star", w.art().icon(Icon::Star, 40, {255, 179, 71, 255}), {-295, 0}, {40, 40});
     // Clear of the note beside it, however far the text scale grows both.
     ctx.localized_label(box, "Caption", "PathTitle", 24, {-160, 0}, {210, 56}, palette::gold, TextAnchor::MiddleLeft);
@@ -187,7 +187,7 @@ void build_path_box(SceneContext& ctx, SceneObject& ui, menuandui& m) {
 // portrait and name; FeaturedChoice lights and ticks the chosen one.
 SceneObject& build_double_choice(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     WidgetFactory& w = ctx.widgets;
-    SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -258}, {1200, 70});
+    SceneObject& choice = w.object(&ui, "DoubleChoice", {130, -255}, {1200, 70});
     ctx.localized_label(choice, "Caption", "HubChooseFeatured", 26, {-400, 0}, {380, 60}, palette::text_light,
                         TextAnchor::MiddleRight);
     FeaturedChoice& featured = choice.add_component<FeaturedChoice>();

@@ -48,7 +48,11 @@ void build_missions_panel(SceneContext& ctx) {
 
     ctx.localized_label(window, "Title", "MissionsTitle", 42, {0, 315}, {780, 64}, palette::gold);
     const char* targets[] = {"MissionPulls", "MissionFiveStar", "MissionMinigames"};
-    for (int i = 0; i < 3; ++i) m.ProgressComplete[size_t(i)] = &build_target(ctx, window, targets[i], i, "");
+    for (int i = 0; i < 3; ++i) {
+        m.ProgressComplete[size_t(i)] = &build_target(ctx, window, targets[i], i, "");
+        // Its count, or the completed text in the player's language.
+        m.ProgressComplete[size_t(i)]->object().add_component<LocalizedText>();
+    }
     // The fourth step, done by coming: its label never changes.
     Text& visit = build_target(ctx, window, "MissionVisit", 3, "");
     visit.object().add_component<LocalizedText>().Key("MissionVisitDone");

@@ -74,12 +74,13 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     count_label("Count", {0, 70}, 56);
     Text* most = count_label("Max", {200, -70}, 26);
     most->block.set_alignment(TextAnchor::MiddleLeft);
-    count_label("CountSmall", {-150, -190}, 30);
-    SceneObject& icon = f.object(&d, "Icon", {-240, -190}, {56, 56});
+    // The wishes and their price, each figure just right of its icon.
+    count_label("CountSmall", {-60, -190}, 30)->block.set_alignment(TextAnchor::MiddleLeft);
+    SceneObject& icon = f.object(&d, "Icon", {-200, -190}, {56, 56});
     f.image(icon, "Image", m.molitvi[0], {0, 0}, {56, 56});
     SceneObject& price = f.object(&d, "Price", {140, -190}, {260, 60});
-    f.image(price, "Gem", f.art().icon(Icon::Gem, 48, {120, 190, 255, 255}), {-100, 0}, {48, 48});
-    Text& p = f.label(price, "Label", "0", 32, {30, 0}, {200, 56}, palette::text_light, TextAnchor::MiddleLeft);
+    f.image(price, "Gem", f.art().icon(Icon::Gem, 48, {120, 190, 255, 255}), {-80, 0}, {48, 48});
+    Text& p = f.label(price, "Label", "0", 32, {56, 0}, {200, 56}, palette::text_light, TextAnchor::MiddleLeft);
     p.block.set_rich(false);
     // The maximum's number, said in words beside it.
     ctx.localized_label(d, "MaxCaption", "BulkMost", 26, {-110, -70}, {400, 50}, {0.8f, 0.78f, 0.92f, 1}, TextAnchor::MiddleRight);

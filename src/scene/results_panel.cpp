@@ -60,7 +60,7 @@ void build_results_panel(SceneContext& ctx) {
     std::vector<std::string> names;
     for (int i = 0; i < 10; ++i) names.push_back(std::to_string(i) + "/Card/Band/Name");
     ctx.same_text_size(cells, names);  // the row of cards keeps one name size
-    ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {1200, 70}, palette::gold);
+    ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {900, 70}, palette::gold);  // clear of the featured badge
     Button& close = f.button(panel, "Close", "", {0, -420}, {440, 84});
     ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {420, 70}, palette::text_dark);
     close.add_listener([&panel_script] { panel_script.closefinalpanel(); });

@@ -82,8 +82,9 @@ LuckView::Row build_row(SceneContext& ctx, SceneObject& panel, int i) {
     ctx.localized_label(expected, "Caption", "LuckExpected", 20, {-55, 0}, {120, 30}, kSoft, TextAnchor::MiddleLeft);
     row.expected = &w.label(expected, "Value", "", 20, {65, 0}, {100, 30}, kSoft, TextAnchor::MiddleLeft);
     SceneObject& share = w.object(&o, "Share", {200, 0}, {360, 60});
-    ctx.localized_label(share, "Luckier", "LuckLuckier", 20, {-70, 12}, {200, 28}, kSoft, TextAnchor::MiddleRight);
-    ctx.localized_label(share, "OfPlayers", "LuckOfPlayers", 20, {-70, -16}, {200, 28}, kSoft, TextAnchor::MiddleRight);
+    ctx.localized_label(share, "ShareOfPlayers", "LuckShareOfPlayers", 20, {-70, 12}, {200, 28}, kSoft,
+                        TextAnchor::MiddleRight);
+    ctx.localized_label(share, "LessLucky", "LuckLessLucky", 20, {-70, -16}, {200, 28}, kSoft, TextAnchor::MiddleRight);
     row.percentile = &w.label(share, "Percentile", "", 44, {105, -2}, {150, 60}, palette::text_light, TextAnchor::MiddleRight);
     SceneObject& back = w.image(o, "BarBack", nullptr, {0, -56}, {LuckView::bar_width, 10});
     back.get_component<Image>()->set_color(kBarBack);

@@ -129,8 +129,8 @@ void build_weapon_path_screen(SceneContext& ctx) {
     ww.backgrounds = &backgrounds;
 
     for (float x : {-210.f, 210.f}) f.image(root, x < 0 ? "StarLeft" : "StarRight", f.art().icon(Icon::Star, 44, kGold32), {x, 400}, {44, 44});
-    ctx.localized_label(root, "Title", "PathTitle", 46, {0, 400}, {360, 70}, palette::gold);
-    Text& explain = ctx.localized_label(root, "Explain", "PathExplain", 24, {0, 325}, {1240, 84}, kSoft);
+    ctx.localized_label(root, "Title", "PathTitle", 46, {0, 400}, {360, 60}, palette::gold);
+    Text& explain = ctx.localized_label(root, "Explain", "PathExplain", 24, {0, 322}, {1240, 72}, kSoft);
     explain.block.set_wrap(true);
 
     build_choice_view(ctx, root, ww);

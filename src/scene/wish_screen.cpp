@@ -173,7 +173,7 @@ void build_wish_screen(SceneContext& ctx) {
     // On a double banner, the featured character the wish was made for.
     SceneObject& badge = f.panel(screen, "Featured", {-700, 470}, {460, 90}, 45);
     f.image(badge, "Portrait", nullptr, {-185, 0}, {66, 66});
-    ctx.localized_label(badge, "Caption", "HubChooseFeatured", 20, {35, 17}, {340, 30}, palette::gold, TextAnchor::MiddleLeft);
+    ctx.localized_label(badge, "Caption", "HubChooseFeatured", 20, {35, 20}, {340, 28}, palette::gold, TextAnchor::MiddleLeft);
     ctx.localized_label(badge, "Name", "", 28, {35, -14}, {340, 40}, palette::text_light, TextAnchor::MiddleLeft);
     badge.set_active(false);
     if (ctx.hub && ctx.hub->featuredChoice) ctx.hub->featuredChoice->badge = &badge;

@@ -24,6 +24,7 @@
 #include "platform/object_edits.hpp"
 #include "platform/preferences.hpp"
 #include "platform/scene.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/text.hpp"
 #include "ui/audio_manager.hpp"
@@ -48,6 +49,27 @@ constexpr Vec2 k_viewport_with_path{238, 735.7f};
 
 void set_text(SceneObject& o, const std::string& text) {
     if (Text* label = o.get_component<Text>()) label->set_text(text);
+}
+
+// Sizes the banner list's viewport and scrolls the list so that the chosen
+// banner stays whole in view: a path banner's shorter list would cut the
+// banner just clicked at its foot, and a longer one again would show a gap
+// past the last banner.
+void fit_banner_list(SceneObject* viewport, Vec2 size, const SceneObject* chosen) {
+    if (!viewport) return;
+    viewport->rect().size = size;
+    ScrollView* scroll = viewport->get_component<ScrollView>();
+    if (!scroll) return;
+    scroll->set_offset(scroll->offset());
+    if (!chosen) return;
+    // With the gap the list leaves above its first banner, on either side.
+    constexpr float margin = 6;
+    const RectTransform& r = chosen->rect();
+    const float top = -r.local_position.y - r.size.y / 2 - margin, bottom = top + r.size.y + 2 * margin;
+    if (bottom > scroll->offset() + size.y)
+        scroll->set_offset(bottom - size.y);
+    else if (top < scroll->offset())
+        scroll->set_offset(top);
 }
 
 void set_colour(SceneObject& o, Color c) {
@@ -432,18 +454,15 @@ void menuandui::SelectTypeOfBanner(int type) {
     if (ub) show(ub->wish_controls(), true);
     show(polzgo, false);
     show(weapway, false);
-    if (viewportbanners) viewportbanners->rect().size = k_viewport;
     typeban = type;
     if (is_banner_kind(type)) {
         if (ps) load_tables_for_kind(*ps, type);
         standartbanner = type == 2 ? 1 : 0;
         for (SceneObject* button : wishbut)
             if (button) set_sprite(&button->child(1), molitvi[size_t(standartbanner)]);
-        if (type == 3) {
-            if (viewportbanners) viewportbanners->rect().size = k_viewport_with_path;
-            show(weapway, true);
-        }
+        if (type == 3) show(weapway, true);
     }
+    fit_banner_list(viewportbanners, type == 3 ? k_viewport_with_path : k_viewport, prevbanner);
     EditUI();
 }
 
@@ -520,7 +539,7 @@ void menuandui::selectusers() {
     if (ub) show(ub->wish_controls(), false);
     show(weapway, false);
     show(polzgo, true);
-    if (viewportbanners) viewportbanners->rect().size = k_viewport;
+    fit_banner_list(viewportbanners, k_viewport, prevbanner);
     if (polzgo) polzgo->child(usersbannerunlock ? 0 : 1).set_active(true);
 }
 

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "ads_fixture.hpp"
@@ -229,16 +230,27 @@ TEST(LocalAdService, GoingAwayWithEventsUnderWayNeitherHangsNorCrashes) {
     EXPECT_LT(l.events().size(), 153u) << "the queued events were waited for, not dropped";
 }
 
-// The whole way with the real manager: the overlay's close, the events on
-// the service's thread, the reward on the main thread's next frame.
-TEST(LocalAdService, TheRewardReachesTheGameThroughTheDispatcher) {
+// The game's side on instant ads: the scene with the real manager on the
+// service, shown on a held screen, after the game's first frame has
+// loaded the ads.
+class GameOnInstantAds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ads.set_screen(&screen);
+        game.emplace(ads);
+        game->start();
+        ads.advance(0);
+    }
     RecordingLog log;
     HeldScreen screen;
-    LocalAdService ads(AdBehaviour::Instant, 3, log);
-    ads.set_screen(&screen);
-    AdsScene s(ads);
-    s.start();
-    ads.advance(0);  // the game's first frame loads the instant ads
+    LocalAdService ads{AdBehaviour::Instant, 3, log};
+    std::optional<AdsScene> game;  // goes first, before the service it uses
+};
+
+// The whole way with the real manager: the overlay's close, the events on
+// the service's thread, the reward on the main thread's next frame.
+TEST_F(GameOnInstantAds, TheRewardReachesTheGameThroughTheDispatcher) {
+    AdsScene& s = *game;
     s.manager->ShowRewarded(StarveilReward::FreeGleamstones);
     ASSERT_EQ(screen.opened, 1);
     screen.showing.closed(true);
@@ -260,19 +272,11 @@ TEST(LocalAdService, TheRewardReachesTheGameThroughTheDispatcher) {
     EXPECT_EQ(screen.opened, 2) << "inside the ban";
 }
 
-TEST(LocalAdService, TheGameQuittingWhileAnAdShowsOrItsEventsAreUnderWay) {
-    RecordingLog log;
-    HeldScreen screen;
-    LocalAdService ads(AdBehaviour::Instant, 3, log);
-    ads.set_screen(&screen);
-    {
-        AdsScene s(ads);
-        s.start();
-        ads.advance(0);  // the game's first frame loads the instant ads
-        s.manager->ShowRewarded(StarveilReward::FreeGleamstones);
-        ASSERT_EQ(screen.opened, 1);
-        // The scene goes with the video on screen and its shown event queued.
-    }
+TEST_F(GameOnInstantAds, TheGameQuittingWhileAnAdShowsOrItsEventsAreUnderWay) {
+    game->manager->ShowRewarded(StarveilReward::FreeGleamstones);
+    ASSERT_EQ(screen.opened, 1);
+    // The scene goes with the video on screen and its shown event queued.
+    game.reset();
     // The video ends after the game has gone: its events find no listener.
     screen.showing.closed(true);
     ads.wait_for_events();

@@ -24,12 +24,16 @@ protected:
     }
 };
 
+// From a start to the hub with the disclaimer closed, and on to the bulk
+// dialog, where the video's button is.
+constexpr const char* kToTheHub = "wait 4.5\nclick hub/disclaimer/Panel/closediscl\nwait 0.5\n";
+const std::string kToTheBulkDialog = std::string(kToTheHub) + "click hub/UI/BuyWishes\nwait 0.4\n";
+
 TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/ads_rewarded.gwscript", lang, dir),
-                              "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("ads_rewarded", lang, "GLEAMWISH_ADS=normal");
         ASSERT_EQ(r.code, 0) << r.output;
         // One early close, one video to its end, one more opened from the other dialog.
         EXPECT_EQ(occurrences(r.output, "RewardedVideo shown"), 3u);
@@ -44,7 +48,7 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
         EXPECT_FALSE(shown(read_dump(dir / "watched.json"), "ads"));
         EXPECT_TRUE(shown(read_dump(dir / "from_no_gleam.json"), "ads/rewarded"));
 
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 8000 + 14400);
         EXPECT_EQ(saved["bonusgleam"], 5);
@@ -52,11 +56,7 @@ TEST_F(AdsTest, RewardedVideoPaysOnlyWhenWatchedToTheEnd) {
             EXPECT_TRUE(drawn_picture(dir / png)) << png;
 
         // The bonus survives a restart.
-        const Outcome again = run(write_script("wait 4.5\n"
-                                               "click hub/disclaimer/Panel/closediscl\n"
-                                               "wait 0.5\n"
-                                               "click hub/UI/BuyWishes\n"
-                                               "wait 0.4\n"
+        const Outcome again = run(write_script(kToTheBulkDialog +
                                                "expect-text hub/tobuywishes/BonusText 5%\n"
                                                "quit\n"),
                                   "LANG=" + lang + ".UTF-8", "--seed 17");
@@ -68,8 +68,7 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(rich_player());
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/ads_interstitial.gwscript", lang, dir),
-                              "GLEAMWISH_ADS=normal LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("ads_interstitial", lang, "GLEAMWISH_ADS=normal");
         ASSERT_EQ(r.code, 0) << r.output;
         // Closes 5 and 15 show one each; close 10 falls in the ban.
         EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 2u);
@@ -83,11 +82,13 @@ TEST_F(AdsTest, EveryFifthCloseOffersAHouseBreakOutsideTheBan) {
         for (const auto& s : states) {
             const auto d = read_dump(dir / s.dump);
             EXPECT_EQ(shown(d, "ads"), s.overlay) << s.dump;
-            if (s.overlay) EXPECT_TRUE(shown(d, "ads/housebreak")) << s.dump;
+            if (s.overlay) {
+                EXPECT_TRUE(shown(d, "ads/housebreak")) << s.dump;
+            }
         }
         const auto prefs = read_dump(dir / "config" / "gleamwish" / "prefs.json");
         EXPECT_EQ(prefs.value("countwishes", 0), 15);
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 100000 - 15 * 1600) << "a house break pays nothing";
         for (const char* png : {"ads_house_break_wait.png", "ads_house_break.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
@@ -100,9 +101,7 @@ TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         ASSERT_TRUE(rich_player());
-        const Outcome r = run(write_script("wait 4.5\n"
-                                           "click hub/disclaimer/Panel/closediscl\n"
-                                           "wait 0.5\n"
+        const Outcome r = run(write_script(std::string(kToTheHub) +
                                            "click hub/UI/HubOwnBanner\n"
                                            "wait 0.5\n"
                                            "click hub/UI/polzgo/Locked/buybanner\n"
@@ -117,7 +116,7 @@ TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
         ASSERT_EQ(r.code, 0) << r.output;
         EXPECT_EQ(occurrences(r.output, "Interstitial shown"), 1u) << r.output;
         EXPECT_TRUE(shown(read_dump(dir / "card.json"), "wish/userdrop"));
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 100000 - 32000 - 3200);
     }
@@ -125,11 +124,7 @@ TEST_F(AdsTest, CreatingTheOwnBannerAsksForAnInterstitial) {
 
 // Headless runs default to instant ads: loaded at once, a video over in a frame.
 TEST_F(AdsTest, ScriptedRunsHaveInstantAds) {
-    const Outcome r = run(write_script("wait 4.5\n"
-                                       "click hub/disclaimer/Panel/closediscl\n"
-                                       "wait 0.5\n"
-                                       "click hub/UI/BuyWishes\n"
-                                       "wait 0.4\n"
+    const Outcome r = run(write_script(kToTheBulkDialog +
                                        "click hub/tobuywishes/FreeGleam\n"
                                        "frames 3\n"
                                        "expect-text hub/UI/gleam/Balance 22400\n"
@@ -173,11 +168,7 @@ TEST_F(AdsTest, AServiceThatNeverLoadsOrAlwaysFailsShowsNothing) {
 // Quitting halfway through a video: the game ends cleanly, and the
 // unfinished video pays nothing.
 TEST_F(AdsTest, QuittingWhileAVideoPlays) {
-    const Outcome r = run(write_script("wait 4.5\n"
-                                       "click hub/disclaimer/Panel/closediscl\n"
-                                       "wait 0.5\n"
-                                       "click hub/UI/BuyWishes\n"
-                                       "wait 0.4\n"
+    const Outcome r = run(write_script(kToTheBulkDialog +
                                        "click hub/tobuywishes/FreeGleam\n"
                                        "wait 3\n"
                                        "expect-log RewardedVideo shown\n"
@@ -185,7 +176,7 @@ TEST_F(AdsTest, QuittingWhileAVideoPlays) {
                           "GLEAMWISH_ADS=normal LANG=en_US.UTF-8", "--seed 17");
     ASSERT_EQ(r.code, 0) << r.output;
     EXPECT_EQ(occurrences(r.output, "RewardedVideo finished"), 0u);
-    const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+    const nlohmann::json saved = saved_record();
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["gleamstones"], 8000);
 }

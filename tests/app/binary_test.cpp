@@ -38,6 +38,11 @@ namespace gw::test {
     return ::testing::AssertionSuccess();
 }
 
+Outcome BinaryTest::play(const std::string& name, const std::string& language, const std::string& env) {
+    const fs::path script = fs::path(GLEAMWISH_SOURCE_DIR "/tests/scripts") / (name + ".gwscript");
+    return run(localised_script(script, language, dir), env + " LANG=" + language + ".UTF-8", "--seed 17");
+}
+
 fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder) {
     std::map<std::string, std::map<std::string, std::string>> texts;
     auto text_of = [&texts](const std::string& lang, const std::string& key) {

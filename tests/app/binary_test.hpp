@@ -43,6 +43,13 @@ protected:
     Outcome run(const fs::path& script, const std::string& env = "", const std::string& args = "--demo") {
         return command("--headless " + args + " --script '" + script.string() + "'", env);
     }
+    // Plays the scenario tests/scripts/NAME.gwscript in the language (its
+    // text marks in that language's texts, LANG set to it) with --seed 17;
+    // `env` goes before LANG (e.g. GLEAMWISH_ADS=normal).
+    Outcome play(const std::string& name, const std::string& language, const std::string& env = "");
+    // The save file's record as `save decode` prints it; discarded JSON
+    // (not an object) when it cannot be decoded.
+    nlohmann::json saved_record() { return nlohmann::json::parse(command("save decode").output, nullptr, false); }
     // Runs the binary with `args` in the same folders (e.g. "save decode");
     // `env` comes after them, so it may name other folders.
     Outcome command(const std::string& args, const std::string& env = "") {

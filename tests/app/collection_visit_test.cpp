@@ -25,8 +25,7 @@ bool in_view(const nlohmann::json& dump, const std::string& path) {
 TEST_F(CollectionVisitTest, CopiesDetailAndEscapeInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/collection_visit.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("collection_visit", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"collection_empty.png", "collection_characters.png", "collection_weapons.png", "detail.png",
                                 "detail_one_copy.png"})

@@ -28,7 +28,7 @@ using DateRunTest = BinaryTest;
 
 TEST_F(DateRunTest, GoesWithAScriptAndSetsTheMissionDay) {
     const fs::path script = write_script("wait 1\nquit\n");
-    for (const std::string bad : {"--date 2026-02-30 --script '" + script.string() + "'", std::string("--date 2026-01-05")}) {
+    for (const std::string& bad : {"--date 2026-02-30 --script '" + script.string() + "'", std::string("--date 2026-01-05")}) {
         const Outcome r = command("--headless " + bad);
         EXPECT_EQ(r.code, 2) << bad << ": " << r.output;
         EXPECT_NE(r.output.find("--date"), std::string::npos) << r.output;

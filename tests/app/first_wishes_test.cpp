@@ -13,8 +13,7 @@ using FirstWishesTest = BinaryTest;
 TEST_F(FirstWishesTest, PlaysThroughInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();  // each language's evening is a first start
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/first_wishes.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("first_wishes", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"hub.png", "opening.png", "five_star_card.png", "results.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;

@@ -12,8 +12,7 @@ using HistoryPagesTest = BinaryTest;
 TEST_F(HistoryPagesTest, PagesThroughInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/history_pages.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("history_pages", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"history_empty.png", "history_page1.png", "history_page2.png", "history_last.png",
                                 "history_page7.png"})

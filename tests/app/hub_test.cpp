@@ -24,8 +24,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/hub.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("hub", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         EXPECT_FALSE(shown(read_dump(dir / "hub_start.json"), "hub/disclaimer"));
@@ -40,10 +39,14 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
             EXPECT_EQ(shown(dump, "hub/UI/DoubleChoice"), i == 3 || i == 4);
             EXPECT_EQ(shown(dump, "hub/UI/weapway"), i == 6 || i == 7);
         }
-        // The wheel turned the list up to bring the last banner out from under the path box, and back.
+        // The shorter list beside the path box turned a little to keep the
+        // banner clicked whole, the wheel turned it up to bring the last
+        // banner out from under the path box, and back to the top.
         const auto y_of_last = [&](const char* file) { return at(read_dump(dir / file), banner(7)).at("position")[1].get<double>(); };
+        EXPECT_LT(y_of_last("banner6.json"), y_of_last("banner5.json"));
+        EXPECT_GT(y_of_last("banner6.json"), y_of_last("banner5.json") - 50);
         EXPECT_LT(y_of_last("wheeled.json"), y_of_last("banner6.json") - 100);
-        EXPECT_EQ(y_of_last("banner0.json"), y_of_last("banner6.json"));
+        EXPECT_EQ(y_of_last("banner0.json"), y_of_last("banner5.json"));
 
         const nlohmann::json later = read_dump(dir / "later.json");
         EXPECT_TRUE(shown(later, "hub/UI"));
@@ -52,7 +55,7 @@ TEST_F(HubTest, EveryBannerChoiceAndLaterButtonInEnglishAndRussian) {
             EXPECT_FALSE(shown(later, screen)) << screen;
 
         // The first double banner's second choice was taken back; the second's was kept.
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["weaponway"][3], 0);
         EXPECT_EQ(saved["weaponway"][4], 1);

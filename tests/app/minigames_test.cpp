@@ -19,13 +19,11 @@ namespace {
 
 class MinigamesTest : public BinaryTest {
 protected:
-    // A first start playing the script in the language, with --seed 17.
-    Outcome play(const std::string& script, const std::string& lang) {
+    // A first start playing the scenario in the language, with --seed 17.
+    Outcome first_start(const std::string& scenario, const std::string& lang) {
         fresh_player();
-        return run(localised_script(fs::path(GLEAMWISH_SOURCE_DIR "/tests/scripts") / script, lang, dir),
-                   "LANG=" + lang + ".UTF-8", "--seed 17");
+        return play(scenario, lang);
     }
-    nlohmann::json saved() { return nlohmann::json::parse(command("save decode").output, nullptr, false); }
 };
 
 // "Score: 42" -> 42; -1 when the line reads otherwise.
@@ -43,7 +41,7 @@ int stored_count(const fs::path& dir) {
 TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        const Outcome r = play("food_catcher.gwscript", lang);
+        const Outcome r = first_start("food_catcher", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json opened = read_dump(dir / "fc_opened.json");
@@ -97,7 +95,7 @@ TEST_F(MinigamesTest, FoodCatcherWonOnTheClockLostToABombAndQuit) {
         EXPECT_TRUE(shown(back, "hub/menu/Sections/Minigames"));
         EXPECT_FALSE(shown(back, "foodcatcher"));
 
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["totalscore"], p + p2);
         EXPECT_EQ(sv["gleamstones"], 8000 + paid);
@@ -179,7 +177,7 @@ TEST_F(MinigamesTest, CardMemoryPlayedFromTheFacesOfItsDeal) {
         const int m = multiplier(points);
         EXPECT_EQ(at(won, "cardmemory/menu/youwin/Formula").value("text", ""),
                   "(72 + " + std::to_string(left) + ") * " + std::to_string(m) + " = " + std::to_string(points * m));
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["tg_totalscore"], points);
         EXPECT_EQ(sv["gleamstones"], 8000 + points * m);
@@ -255,7 +253,7 @@ TEST_F(MinigamesTest, GuessGameThreeRightAnswersThenAWrongOne) {
         EXPECT_EQ(at(won, "guessgame/menu/youwin/Formula").value("text", ""), "33 * 75 = 2475");
         EXPECT_EQ(at(won, "guessgame/GuessGamePlay/Picked").value("text", ""),
                   at(won, "guessgame/GuessGamePlay/Answers/Answer" + std::to_string((right + 1) % 4) + "/Caption").value("text", ""));
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["fogl_record"], 4);
         EXPECT_EQ(sv["fogl_totalscore"], 33);
@@ -294,7 +292,7 @@ TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
     std::vector<int> scores;
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
-        const Outcome r = play("runner.gwscript", lang);
+        const Outcome r = first_start("runner", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json opened = read_dump(dir / "rn_opened.json");
@@ -379,7 +377,7 @@ TEST_F(MinigamesTest, RunnerJumpedWithHeldSpaceThenStoodAndQuit) {
         EXPECT_FALSE(at(quit, "runner/RunnerPlay/Track/Runner").contains("children"));
 
         const int m2 = multiplier(p + p2);
-        const nlohmann::json sv = saved();
+        const nlohmann::json sv = saved_record();
         ASSERT_TRUE(sv.is_object());
         EXPECT_EQ(sv["fifgl_totalscore"], p + p2);
         EXPECT_EQ(sv["fifgl_record"], p);

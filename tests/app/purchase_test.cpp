@@ -17,8 +17,7 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/purchase.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("purchase", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const struct {
@@ -54,7 +53,7 @@ TEST_F(PurchaseTest, EveryDialogControlInEnglishAndRussian) {
             }
         EXPECT_GE(buttons, 1);
         EXPECT_NE(object_at(no_gleam, "hub/buygleamstones/Panel/Earn"), nullptr);
-        const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+        const nlohmann::json saved = saved_record();
         ASSERT_TRUE(saved.is_object());
         EXPECT_EQ(saved["gleamstones"], 0);
         EXPECT_EQ(saved["molwish"], nlohmann::json::array({49, 0}));

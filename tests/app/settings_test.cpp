@@ -62,7 +62,9 @@ TEST_F(SettingsTest, UidAndGiftsOnceAndAfterARestart) {
         EXPECT_EQ(shown(start, "hub/menu/Sections/Links/groupVK"), russian);
         EXPECT_TRUE(shown(start, "hub/menu/Sections/Links/PM_"));
         EXPECT_FALSE(shown(read_dump(dir / "gift.json"), "hub/menu/Sections/Links/PM_"));
-        if (russian) EXPECT_FALSE(shown(read_dump(dir / "group.json"), "hub/menu/Sections/Links/groupVK"));
+        if (russian) {
+            EXPECT_FALSE(shown(read_dump(dir / "group.json"), "hub/menu/Sections/Links/groupVK"));
+        }
         for (const char* png : {"settings.png", "links.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << png;
 
         const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);

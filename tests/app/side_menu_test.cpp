@@ -17,8 +17,7 @@ TEST_F(SideMenuTest, EveryButtonAndBothLanguagesFromEitherLanguage) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
         fresh_player();
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/side_menu.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("side_menu", lang);
         ASSERT_EQ(r.code, 0) << r.output;
 
         const nlohmann::json later = read_dump(dir / "menu_later.json");

@@ -21,7 +21,7 @@ TEST_F(StartStateTest, AWishBeforeAnyClickIsAWishOnTheBannerDrawnAsSelected) {
     ASSERT_TRUE(first);
     EXPECT_TRUE(first->value("sprite", "").ends_with("_on")) << "the standard banner is drawn as selected";
 
-    const nlohmann::json saved = nlohmann::json::parse(command("save decode").output, nullptr, false);
+    const nlohmann::json saved = saved_record();
     ASSERT_TRUE(saved.is_object());
     EXPECT_EQ(saved["molwish"], nlohmann::json::array({0, 0})) << "ten standard wishes spent, no event wish";
     EXPECT_EQ(saved["countpulls"][0], 10);

@@ -68,8 +68,7 @@ TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian)
         fresh_player();
         ASSERT_TRUE(write_file_atomically(dir / "data" / "gleamwish" / "saves.morrowkin",
                                           SaveCodec(cipher).encode(json{{"molwish", {15, 0}}, {"gleamstones", 0}}.dump())));
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/statistics.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("statistics", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const char* png : {"stats_empty.png", "stats.png"}) EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
 

@@ -4,11 +4,14 @@
 // A text must stay inside its box whole, never break inside a word unless
 // a hyphen marks the break, never leave a one- or two-letter word hanging
 // at a line's end, and never shrink below what a 1280x720 window still
-// shows readably. In the wallet's dialogs no two labels' boxes overlap
-// (a button's caption stands for its button).
+// shows readably, and no label shows a key of the language file in place
+// of its text. In the wallet's dialogs, the wish screen, the
+// collection, the history and the weapon path's box and section no two
+// labels' boxes overlap (a button's caption stands for its button).
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "binary_test.hpp"
@@ -90,24 +93,59 @@ bool overlap(const nlohmann::json& a, const nlohmann::json& b) {
            dy * 2 < a["box"][1].get<float>() + b["box"][1].get<float>() - 1;
 }
 
-// The pairs of shown labels of one dialog whose boxes overlap.
-void expect_dialog_labels_apart(const std::string& file, const nlohmann::json& labels,
-                                std::initializer_list<std::string> dialogs = {"hub/buywishes/", "hub/tobuywishes/",
-                                                                              "hub/buygleamstones/"}) {
-    for (const std::string& dialog : dialogs) {
+// A screen or dialog whose shown labels' boxes must stay apart. A scrolled
+// list inside it is checked among itself but not against the frame
+// around it: its view cuts the list at its edge, which a label's box does
+// not show.
+struct ApartScreen {
+    std::string screen;
+    std::string scrolled;  // the scrolled list's content inside it, or empty
+};
+const std::vector<ApartScreen> kApartScreens = {{"hub/buywishes/", ""},
+                                                 {"hub/tobuywishes/", ""},
+                                                 {"hub/buygleamstones/", ""},
+                                                 {"wish/", ""},
+                                                 {"collection/", "collection/invent/"},
+                                                 {"history/", ""},
+                                                 {"hub/UI/weapway/", ""},
+                                                 {"hub/weaponwayselect/", ""}};
+
+// The pairs of shown labels whose boxes overlap, in each of the screens.
+void expect_labels_apart(const std::string& file, const nlohmann::json& labels,
+                         const std::vector<ApartScreen>& screens = kApartScreens) {
+    for (const ApartScreen& screen : screens) {
         std::vector<const nlohmann::json*> in;
         for (const auto& label : labels)
-            if (label["path"].get<std::string>().starts_with(dialog)) in.push_back(&label);
+            if (label["path"].get<std::string>().starts_with(screen.screen)) in.push_back(&label);
+        const auto scrolled = [&screen](const nlohmann::json* label) {
+            return !screen.scrolled.empty() && (*label)["path"].get<std::string>().starts_with(screen.scrolled);
+        };
         for (size_t i = 0; i < in.size(); ++i)
             for (size_t j = i + 1; j < in.size(); ++j)
-                EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
-                                                      << (*in[j])["path"].get<std::string>() << " overlap";
+                if (scrolled(in[i]) == scrolled(in[j])) {
+                    EXPECT_FALSE(overlap(*in[i], *in[j])) << file << ": " << (*in[i])["path"].get<std::string>() << " and "
+                                                          << (*in[j])["path"].get<std::string>() << " overlap";
+                }
     }
 }
 
-// Every label of one layout file fits its box at both scales.
-size_t expect_labels_fit(const std::string& file, const nlohmann::json& dump) {
+// The texts of a language file by key, for the keys whose text is not
+// the key itself (an item named as its key in English is no fault).
+std::map<std::string, std::string> keys_with_texts(const std::string& language) {
+    std::map<std::string, std::string> out;
+    const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (language + ".json"));
+    for (const auto& item : file.at("items"))
+        if (item.at("key") != item.at("value")) out[item.at("key")] = item.at("value");
+    return out;
+}
+
+// Every label of one layout file fits its box at both scales and shows
+// its text, not its key (`keys` as keys_with_texts gives them).
+size_t expect_labels_fit(const std::string& file, const nlohmann::json& dump,
+                         const std::map<std::string, std::string>& keys) {
     for (const auto& label : dump["labels"]) {
+        EXPECT_FALSE(keys.count(label["text"].get<std::string>()))
+            << file << ": " << label["path"].get<std::string>() << " shows the key " << label["text"];
         EXPECT_EQ(label["layouts"].size(), 2u) << "the canvas's scale and a 1280x720 window's";
         for (const auto& laid : label["layouts"])
             for (const std::string& fault : faults(label["text"], label["box"], laid))
@@ -147,6 +185,7 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
         ASSERT_GE(files.size(), each.min_files);
         for (const std::string lang : {"en_US", "ru_RU"}) {
             SCOPED_TRACE(lang);
+            const std::map<std::string, std::string> keys = keys_with_texts(lang);
             fresh_player();
             if (each.text_scale != 100) {
                 fs::create_directories(dir / "config" / "gleamwish");
@@ -163,10 +202,10 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
             for (const std::string& file : files) {
                 const nlohmann::json dump = read_dump(dir / file);
                 ASSERT_FALSE(dump["labels"].empty()) << file;
-                labels += expect_labels_fit(file, dump);
+                labels += expect_labels_fit(file, dump, keys);
                 for (const auto& label : dump["labels"])
                     grown += label["layouts"][0]["font_size"].get<int>() > label["font_size"].get<int>();
-                expect_dialog_labels_apart(file, dump["labels"]);
+                expect_labels_apart(file, dump["labels"]);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);
@@ -187,6 +226,7 @@ TEST_F(TextLayoutTest, TheMinigamesWinPanelsFitInBothLanguages) {
     const std::string opening(std::istreambuf_iterator<char>(in), {});
     for (const std::string lang : {"en_US", "ru_RU"}) {
         SCOPED_TRACE(lang);
+        const std::map<std::string, std::string> keys = keys_with_texts(lang);
         const std::string env = "LANG=" + lang + ".UTF-8";
         fresh_player();
         const Outcome first = run(localised_script(base, lang, dir), env, "--seed 17");
@@ -205,8 +245,8 @@ TEST_F(TextLayoutTest, TheMinigamesWinPanelsFitInBothLanguages) {
             const nlohmann::json dump = read_dump(dir / file);
             // The title, the score and formula lines and the three buttons' captions.
             EXPECT_EQ(labels_under(dump, panel), 6u) << file;
-            expect_labels_fit(file, dump);
-            expect_dialog_labels_apart(file, dump["labels"], {std::string(panel) + "/"});
+            expect_labels_fit(file, dump, keys);
+            expect_labels_apart(file, dump["labels"], {{std::string(panel) + "/", ""}});
         }
     }
 }

@@ -176,7 +176,9 @@ TEST_F(UserBannerTest, AWishOnItLeavesEveryCounterOfTheSaveAsItWas) {
     EXPECT_EQ(before["usersbannerunlock"], false);
     EXPECT_EQ(after["usersbannerunlock"], true);
     for (auto& [key, value] : before.items())
-        if (key != "gleamstones" && key != "usersbannerunlock") EXPECT_EQ(after[key], value) << key;
+        if (key != "gleamstones" && key != "usersbannerunlock") {
+            EXPECT_EQ(after[key], value) << key;
+        }
 }
 
 // Bad input, one case a row: each gets its log line, the editor keeps the

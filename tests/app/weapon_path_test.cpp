@@ -1,4 +1,5 @@
 // The weapon path played through by its script in the game binary: the
+// banner list beside the path box keeps the clicked banner in view, the
 // path box opens the section, the candidates are switched both ways with
 // one highlighted at a time and one confirmed, the box shows the points,
 // the target is given up and the section closed; a chosen target is still
@@ -13,8 +14,7 @@ using WeaponPathScenario = BinaryTest;
 TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
     for (const std::string lang : {"en_US", "ru_RU"}) {
         fresh_player();  // each language starts as a first start, without the other's save
-        const Outcome r = run(localised_script(GLEAMWISH_SOURCE_DIR "/tests/scripts/weapon_path.gwscript", lang, dir),
-                              "LANG=" + lang + ".UTF-8", "--seed 17");
+        const Outcome r = play("weapon_path", lang);
         ASSERT_EQ(r.code, 0) << lang << ": " << r.output;
         for (const auto& [file, on] : {std::pair{"path_first.json", 0}, std::pair{"path_second.json", 1}}) {
             const nlohmann::json dump = read_dump(dir / file);
@@ -24,6 +24,17 @@ TEST_F(WeaponPathScenario, PlaysThroughInEnglishAndRussian) {
                 EXPECT_EQ(shown(dump, "hub/weaponwayselect/select/weapname" + n), i == on) << lang << " " << file;
             }
         }
+        // The banner clicked lies whole inside the list's viewport, which is
+        // shorter beside the path box.
+        const nlohmann::json hub = read_dump(dir / "path_hub.json");
+        const nlohmann::json& viewport = at(hub, "hub/UI/viewportbanners");
+        const nlohmann::json& banner = at(hub, "hub/UI/viewportbanners/List/Banner6");
+        const auto edge = [](const nlohmann::json& o, int side) {
+            return o["position"][1].get<float>() + side * o["size"][1].get<float>() / 2;
+        };
+        EXPECT_LT(viewport["size"][1].get<float>(), 800) << lang << ": the list is not the shorter one";
+        EXPECT_GE(edge(banner, -1), edge(viewport, -1) - 0.5f) << lang;
+        EXPECT_LE(edge(banner, 1), edge(viewport, 1) + 0.5f) << lang;
         for (const char* png : {"path_hub.png", "path_choice.png", "path_target.png", "path_hub_target.png"})
             EXPECT_TRUE(drawn_picture(dir / png)) << lang << " " << png;
     }

@@ -40,6 +40,13 @@ protected:
         return label;
     }
 
+    // A hidden parent, for labels not shown at the scene's start.
+    SceneObject& hidden_panel() {
+        SceneObject& panel = scene().create("panel");
+        panel.set_active(false);
+        return panel;
+    }
+
     static const std::string& shown(const LocalizedText& label) { return label.object().get_component<Text>()->text(); }
 
     // Scene start, then the first frame, where the labels start.

@@ -1,5 +1,6 @@
-// The localised label: when it subscribes and refreshes, what it shows
-// for a missing key or before any language has loaded, and that a
+// The localised label: when it subscribes and refreshes (a label first
+// shown mid-frame at once), what it shows for a missing key or before any
+// language has loaded, and that a
 // destroyed label is no longer told about loads.
 #include <gtest/gtest.h>
 
@@ -34,8 +35,7 @@ TEST_F(LocalisationTest, LabelWithAMissingKeyKeepsItsTextAndTheKeyIsLogged) {
 
 TEST_F(LocalisationTest, NeverShownLabelIsNotSubscribedUntilFirstShown) {
     auto& manager = add_manager();
-    SceneObject& panel = scene().create("panel");
-    panel.set_active(false);
+    SceneObject& panel = hidden_panel();
     auto& label = add_label("history", "history", "scene text", &panel);
     start_scene();
     manager.LoadLocalizedText("ru_RU");
@@ -46,6 +46,27 @@ TEST_F(LocalisationTest, NeverShownLabelIsNotSubscribedUntilFirstShown) {
     panel.set_active(true);
     scene().frame(1.0 / 60);
     EXPECT_EQ(manager.OnLanguageChanged.subscriber_count(), 1u);
+    EXPECT_EQ(shown(label), "История");
+}
+
+// Shown by a step in the middle of a frame, a label starts only on the
+// next one; it must not be drawn once with the key it was built with.
+TEST_F(LocalisationTest, LabelShownInTheMiddleOfAFrameShowsItsTextAtOnce) {
+    auto& manager = add_manager();
+    SceneObject& panel = hidden_panel();
+    auto& label = add_label("history", "", "", &panel);
+    label.Key("history");  // built before any language, as the screens are
+    EXPECT_EQ(shown(label), "history");
+    start_scene();
+
+    panel.set_active(true);
+    EXPECT_EQ(shown(label), "History") << "before its start";
+    EXPECT_EQ(manager.OnLanguageChanged.subscriber_count(), 0u);
+    scene().frame(1.0 / 60);
+    EXPECT_EQ(manager.OnLanguageChanged.subscriber_count(), 1u);
+    manager.LoadLocalizedText("ru_RU");
+    panel.set_active(false);
+    panel.set_active(true);
     EXPECT_EQ(shown(label), "История");
 }
 

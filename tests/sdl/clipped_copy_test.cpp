@@ -101,7 +101,8 @@ Bitmap glow_bitmap(int side) {
 using ClippedDrawTest = HeadlessTest;
 
 // The same glow hanging over the screen's corner, and drawn whole into a
-// larger target where it fits: the pixels that show are the same.
+// larger target where it fits: the pixels that show are the same. A large
+// fade is blended by the software path itself, from no copy at all.
 TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
     const Bitmap glow = glow_bitmap(64);
     struct Case {
@@ -109,11 +110,12 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
         Vec2 centre, size;
         bool flip;
         Color tint;
+        bool copied;  // SDL draws it, from a copy of the part once it holds still
     };
     const Case cases[] = {
-        {"over the top left corner, scaled up", {100, 80}, {900, 900}, false, {1, 1, 1, 1}},
-        {"over the bottom right, flipped and faded", {1850, 1020}, {700, 500}, true, {1, 0.8f, 0.9f, 0.6f}},
-        {"much larger than the screen", {960, 540}, {2600, 2600}, false, {1, 1, 1, 0.85f}},
+        {"over the top left corner, scaled up", {100, 80}, {900, 900}, false, {1, 1, 1, 1}, true},
+        {"over the bottom right, flipped and faded", {1850, 1020}, {700, 500}, true, {1, 0.8f, 0.9f, 0.6f}, true},
+        {"much larger than the screen, faded", {960, 540}, {2600, 2600}, false, {1, 1, 1, 0.85f}, false},
     };
     for (const Case& c : cases) {
         DrawItem item = bitmap_item(glow, c.centre, c.size);
@@ -152,7 +154,10 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
             EXPECT_GT(lit, 1000) << c.what;  // the glow is there to compare
             EXPECT_LE(worst, 3) << c.what << ", pass " << pass;
         }
-        EXPECT_GE(renderer().stats().scaled_textures_built, copies + 1) << c.what;  // the part (the whole may come too)
+        if (c.copied)
+            EXPECT_GE(renderer().stats().scaled_textures_built, copies + 1) << c.what;  // the part (the whole may come too)
+        else
+            EXPECT_EQ(renderer().stats().scaled_textures_built, copies) << c.what;
     }
 }
 

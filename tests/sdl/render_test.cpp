@@ -190,6 +190,31 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
 }
 
+// A picture not drawn for about ten seconds of the screen's frames is let
+// go and uploaded again when it comes back; a video drawn into its target
+// every frame meanwhile does not make it age faster.
+TEST_F(RenderTest, PictureKeptForTenSecondsOfScreenFramesWhateverPlaysMeanwhile) {
+    const Bitmap b(16, 16, {255, 0, 0, 255});
+    DrawList picture, nothing, video;
+    picture.items.push_back(bitmap_item(b, {100, 100}, {16, 16}));
+    video.width = video.height = 16;
+    video.items.push_back(solid_item({8, 8}, {16, 16}, kGreen));
+    const RenderTexture target(16, 16);
+    auto frames = [&](int n, bool with_video) {
+        for (int i = 0; i < n; ++i) {
+            if (with_video) renderer().render(video, &target);
+            renderer().render(nothing, nullptr);
+        }
+    };
+    draw(picture);
+    frames(500, true);  // a thousand passes, five hundred frames
+    EXPECT_EQ(draw(picture).pixel(100, 100), kRed32);
+    EXPECT_EQ(renderer().stats().bitmap_uploads, 1u) << "kept";
+    frames(700, false);
+    EXPECT_EQ(draw(picture).pixel(100, 100), kRed32);
+    EXPECT_EQ(renderer().stats().bitmap_uploads, 2u) << "let go, and uploaded again";
+}
+
 // A picture copied from another and then edited is drawn with its own
 // pixels next to its source, however it was copied; so is one moved away.
 TEST_F(RenderTest, ACopiedPictureIsDrawnAsItselfBesideItsSource) {
@@ -241,20 +266,21 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
 
 // A fade (a tint that changes every pass) at a steady size: one untinted
 // copy at that size, modulated as it is drawn, the same pixels throughout.
+// (A picture this small; a larger one the software path blends itself.)
 TEST_F(RenderTest, FadingScaledDrawGetsOneUntintedCopy) {
     Bitmap b(64, 64, {255, 255, 255, 255});
     for (int y = 0; y < 64; ++y)
         for (int x = 0; x < 64; ++x) b.set_pixel(x, y, {uint8_t(x * 4), uint8_t(y * 4), 200, 255});
     DrawList list;
     list.clear = kBlack;
-    list.items.push_back(bitmap_item(b, {500, 500}, {256, 256}));
+    list.items.push_back(bitmap_item(b, {500, 500}, {120, 120}));
     Color32 first{};
     for (int i = 0; i < 8; ++i) {
         list.items[0].color = {1, 1, 1, 0.5f + 0.05f * float(i)};
         const Bitmap f = draw(list);
         // The picture's own pixel under the fade, pass after pass (drawn
         // scaled while blitting at first, from the copy later).
-        const Color32 p = f.pixel(560, 470);
+        const Color32 p = f.pixel(530, 485);
         const float a = 0.5f + 0.05f * float(i);
         if (i == 0) first = p;
         EXPECT_TRUE(near(p, {uint8_t(float(first.r) / 0.5f * a + 0.5f), uint8_t(float(first.g) / 0.5f * a + 0.5f),

@@ -426,7 +426,9 @@ TEST(OutsidePagesFile, OnlyWebAddressesAreKept) {
         RecordingLog log;
         const OutsidePages pages = OutsidePages::load(file, log);
         EXPECT_EQ(pages.address(OutsidePages::StorePage), c.store);
-        if (*c.log) EXPECT_TRUE(log.contains(c.log));
+        if (*c.log) {
+            EXPECT_TRUE(log.contains(c.log));
+        }
     }
     RecordingLog log;
     const OutsidePages none = OutsidePages::load(ts.temp_dir / "absent.json", log);

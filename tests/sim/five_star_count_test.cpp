@@ -110,7 +110,7 @@ TEST(FiveStarCount, OddsCommandReportsTheCountAndRefusesWhatItCannot) {
     EXPECT_DOUBLE_EQ(j.at("expected").get<double>(), c.expected());
     EXPECT_DOUBLE_EQ(j.at("luck_percentile").get<double>(), c.luck_percentile(1));
     EXPECT_EQ(j.at("obtained"), 1);
-    for (const std::vector<std::string> bad :
+    for (const std::vector<std::string>& bad :
          {std::vector<std::string>{"odds", "--kind", "0", "--wishes", "10", "--obtained", "11"},
           {"odds", "--kind", "0", "--wishes", "200000", "--obtained", "1"},
           {"odds", "--kind", "0", "--obtained", "-1"}}) {

@@ -1,6 +1,7 @@
 #include "platform/sdl/bitmap_textures.hpp"
 
 #include <algorithm>
+#include <vector>
 
 namespace gw {
 
@@ -32,40 +33,68 @@ BitmapTextures::~BitmapTextures() {
 }
 
 SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 tint, bool* opaque, const SDL_Rect* part) {
-    // Our bytes are R,G,B,A; the renderers blit fastest from ARGB8888.
-    SDL_Surface* rgba = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Color32*>(bitmap.data()), bitmap.width(),
-                                                           bitmap.height(), 32, bitmap.width() * 4, SDL_PIXELFORMAT_RGBA32);
-    if (!rgba) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rgba, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(rgba);
-    if (!argb) return nullptr;
-    if (part || w != argb->w || h != argb->h) {
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (scaled && SDL_SoftStretchLinear(argb, part, scaled, nullptr) != 0) {
-            SDL_FreeSurface(scaled);
-            scaled = nullptr;
-        }
-        SDL_FreeSurface(argb);
-        argb = scaled;
-        if (!argb) return nullptr;
+    // Our bytes are R,G,B,A; the renderers blit fastest from ARGB8888. One
+    // pass turns them round and multiplies each channel by the tint, as
+    // the blit would (scaling after it gives the same as before it).
+    const bool whole = !part && w == bitmap.width() && h == bitmap.height();
+    // The software renderer locks a streaming texture in place, so the
+    // pixels are written into it; the others keep a streaming texture's
+    // pixels twice, so they get static ones through a buffer.
+    SDL_Texture* t = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888,
+                                       m_prescale ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, w, h);
+    std::vector<uint32_t> staging(m_prescale ? 0 : size_t(w) * size_t(h));
+    void* locked = staging.data();
+    int locked_pitch = w * 4;
+    if (!t || (m_prescale && SDL_LockTexture(t, nullptr, &locked, &locked_pitch) != 0)) {
+        if (t) SDL_DestroyTexture(t);
+        return nullptr;
     }
-    if (tint != Color32{255, 255, 255, 255} || opaque) {
-        // ARGB8888 words: multiply each channel by the tint, as the blit would.
-        bool all_opaque = true;
-        for (int y = 0; y < argb->h; ++y) {
-            auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(argb->pixels) + y * argb->pitch);
-            for (int x = 0; x < argb->w; ++x) {
-                const uint32_t p = row[x];
-                const uint32_t a = ((p >> 24) * tint.a + 127) / 255, r = (((p >> 16) & 255) * tint.r + 127) / 255;
-                const uint32_t g = (((p >> 8) & 255) * tint.g + 127) / 255, b = ((p & 255) * tint.b + 127) / 255;
-                row[x] = a << 24 | r << 16 | g << 8 | b;
-                all_opaque = all_opaque && a == 255;
+    // Unscaled, straight into the texture; scaled, through a copy the
+    // stretch reads.
+    std::vector<uint32_t> unscaled(whole ? 0 : size_t(bitmap.width()) * size_t(bitmap.height()));
+    const Color32* src = bitmap.data();
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    bool all_opaque = true;
+    for (int y = 0; y < bitmap.height(); ++y) {
+        uint32_t* out = whole ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + ptrdiff_t(y) * locked_pitch)
+                              : unscaled.data() + size_t(y) * size_t(bitmap.width());
+        const Color32* in = src + size_t(y) * size_t(bitmap.width());
+        for (int x = 0; x < bitmap.width(); ++x) {
+            uint32_t r = in[x].r, g = in[x].g, b = in[x].b, a = in[x].a;
+            if (!plain) {
+                r = (r * tint.r + 127) / 255;
+                g = (g * tint.g + 127) / 255;
+                b = (b * tint.b + 127) / 255;
+                a = (a * tint.a + 127) / 255;
             }
+            out[x] = a << 24 | r << 16 | g << 8 | b;
+            all_opaque = all_opaque && a == 255;
         }
-        if (opaque) *opaque = all_opaque;
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, argb);
-    SDL_FreeSurface(argb);
+    bool ok = true;
+    if (!whole) {
+        SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(unscaled.data(), bitmap.width(), bitmap.height(), 32,
+                                                               bitmap.width() * 4, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* into = SDL_CreateRGBSurfaceWithFormatFrom(locked, w, h, 32, locked_pitch, SDL_PIXELFORMAT_ARGB8888);
+        ok = from && into && SDL_SoftStretchLinear(from, part, into, nullptr) == 0;
+        if (from) SDL_FreeSurface(from);
+        if (into) SDL_FreeSurface(into);
+        // A part of a picture with see-through pixels may be opaque itself.
+        all_opaque = true;
+        for (int y = 0; ok && y < h && all_opaque; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(locked) + ptrdiff_t(y) * locked_pitch);
+            all_opaque = std::all_of(row, row + w, [](uint32_t p) { return p >> 24 == 255; });
+        }
+    }
+    if (m_prescale)
+        SDL_UnlockTexture(t);
+    else
+        ok = ok && SDL_UpdateTexture(t, nullptr, staging.data(), locked_pitch) == 0;
+    if (opaque) *opaque = all_opaque;
+    if (!ok) {
+        SDL_DestroyTexture(t);
+        t = nullptr;
+    }
     if (!t) return nullptr;
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
@@ -77,10 +106,8 @@ const BitmapTextures::Entry& BitmapTextures::entry(const Bitmap& bitmap, uint64_
     e.last_used = pass;
     if (!e.texture || e.revision != bitmap.revision()) {
         if (e.texture) SDL_DestroyTexture(e.texture);
-        e.texture = upload(bitmap, bitmap.width(), bitmap.height());
+        e.texture = upload(bitmap, bitmap.width(), bitmap.height(), {255, 255, 255, 255}, &e.opaque);
         e.revision = bitmap.revision();
-        const Color32* p = bitmap.data();
-        e.opaque = std::all_of(p, p + size_t(bitmap.width()) * size_t(bitmap.height()), [](Color32 c) { return c.a == 255; });
         ++m_uploads;
     }
     return e;
@@ -97,7 +124,9 @@ BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int d
         return own;
 
     const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
-    Scaled& s = scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass);
+    // An opaque tint at the picture's own size is copied at once: making
+    // the copy costs less than one frame of SDL modulating it.
+    Scaled& s = scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
     if (s.texture) return View{s.texture, draw_w, draw_h, s.opaque, true};
     // A tint that changes every pass (a fade) never holds still for a copy
     // of its own; a steady size still gets an untinted one, modulated as it
@@ -119,7 +148,7 @@ BitmapTextures::View BitmapTextures::get_part(const Bitmap& bitmap, SDL_Rect src
     return s.texture ? View{s.texture, draw_w, draw_h, s.opaque, false, true} : own;
 }
 
-BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass) {
+BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass, bool at_once) {
     Scaled& s = m_scaled[key];
     if (s.last_used == 0 || pass - s.last_used > kStreakGap) s.streak_start = pass;
     s.last_used = pass;
@@ -128,7 +157,7 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
         s.texture = nullptr;
         s.streak_start = pass;
     }
-    if (!s.texture && pass - s.streak_start >= kStablePasses) {
+    if (!s.texture && (at_once || pass - s.streak_start >= kStablePasses)) {
         const SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
         s.texture = upload(bitmap, key.w, key.h, tint, &s.opaque, key.sw > 0 ? &part : nullptr);
         s.revision = bitmap.revision();

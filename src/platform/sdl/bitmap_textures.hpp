@@ -72,8 +72,8 @@ private:
     };
 
     // The scaled copy of the bitmap at that size and tint, kept up to date,
-    // made once it has been asked for kStablePasses passes in a row.
-    Scaled& scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass);
+    // made once it has been asked for kStablePasses passes in a row (or at once).
+    Scaled& scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass, bool at_once = false);
     // The entry for the bitmap itself, uploaded when new or touched.
     const Entry& entry(const Bitmap& bitmap, uint64_t pass);
     // Null part: the whole bitmap.

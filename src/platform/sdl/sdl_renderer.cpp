@@ -10,9 +10,16 @@ namespace gw {
 
 namespace {
 // Caches are swept every kSweepEvery passes; a bitmap or label not drawn
-// for kMaxAge passes (about ten seconds of frames) is dropped. Render
+// for kMaxAge frames of the screen (about ten seconds; the passes into
+// render textures between them do not count, so a video playing over a
+// screen does not age its pictures twice as fast) is dropped. Render
 // textures hold what the game drew into them, so they go only on release().
 constexpr uint64_t kSweepEvery = 60, kMaxAge = 600;
+// A faded, tinted or turned picture (or a see-through solid) of at least
+// this many pixels starts a run that the software path blends itself.
+constexpr int kSoftArea = 128 * 128;
+// The rows of a soft run's pixels read and copied back at a time.
+constexpr int kSoftBand = 128;
 
 int round_px(float v) { return int(std::lround(v)); }
 
@@ -67,6 +74,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, FontLibrary& fonts)
 
 SdlRenderer::~SdlRenderer() {
     drop_layers();
+    if (m_soft_pixels) SDL_DestroyTexture(m_soft_pixels);
     for (auto& [id, t] : m_targets)
         if (t) SDL_DestroyTexture(t);
     if (m_white) SDL_DestroyTexture(m_white);
@@ -166,6 +174,13 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
             i = run.end;
             continue;
         }
+        if (m_software) {
+            const size_t end = draw_soft_run(list, i, next_run < runs.size() ? runs[next_run].begin : list.items.size(), lb, target);
+            if (end > i) {
+                i = end;
+                continue;
+            }
+        }
         const bool covered = draw_item(list.items[i], lb, target, tw, th);
         if (i == 0 && covered) opaque = true;
         ++i;
@@ -174,6 +189,10 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     if (target) {
         set_target(nullptr);
         mark_opaque(*target, opaque);
+    }
+    if (!target) {
+        m_screen_passes.push_back(m_pass);
+        if (m_screen_passes.size() > kMaxAge) m_screen_passes.pop_front();
     }
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
@@ -298,19 +317,147 @@ SdlRenderer::Box SdlRenderer::box_of(const DrawItem& item, const Letterbox& lb) 
     return b;
 }
 
+bool SdlRenderer::clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const {
+    clip = m_canvas_clip;
+    if (item.clip.w <= 0) return true;
+    const Rect r = lb.to_target(item.clip);
+    const SDL_Rect own = snap(r.x, r.y, r.x + r.w, r.y + r.h);
+    return SDL_IntersectRect(&own, &m_canvas_clip, &clip);
+}
+
 bool SdlRenderer::apply_clip(const DrawItem& item, const Letterbox& lb) {
-    SDL_Rect clip = m_canvas_clip;
-    if (item.clip.w > 0) {
-        const Rect r = lb.to_target(item.clip);
-        const SDL_Rect own = snap(r.x, r.y, r.x + r.w, r.y + r.h);
-        if (!SDL_IntersectRect(&own, &m_canvas_clip, &clip)) return false;
-    }
+    SDL_Rect clip;
+    if (!clip_of(item, lb, clip)) return false;
     if (!m_clip_known || !SDL_RectEquals(&clip, &m_clip)) {
         SDL_RenderSetClipRect(m_sdl, &clip);
         m_clip = clip;
         m_clip_known = true;
     }
     return true;
+}
+
+bool SdlRenderer::scaled_target(const DrawItem& item, const Letterbox& lb) const {
+    const Box box = box_of(item, lb);
+    return !box.axis_aligned || box.pixels.w != item.texture->width() || box.pixels.h != item.texture->height();
+}
+
+bool SdlRenderer::soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const {
+    // Glows add (SDL's add is not its blend), fills and flips are left to SDL.
+    const bool picture = item.kind == DrawItem::Kind::Bitmap && item.bitmap && item.bitmap->width() > 0 && item.bitmap->height() > 0;
+    // A render target faded or scaled: else SDL blends it fast, or copies it.
+    const bool target = item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target_now &&
+                        item.texture->width() > 0 && item.texture->height() > 0 &&
+                        (to_color32(item.color).a < 255 || scaled_target(item, lb));
+    if ((!picture && !target && item.kind != DrawItem::Kind::Solid) || item.glow.a > 0 || item.fill < 1 || item.flip_x)
+        return false;
+    part = {&item, box_of(item, lb), {}, {}};
+    if (!picture && !part.box.axis_aligned) return false;
+    if (item.color.a <= 0 || !clip_of(item, lb, part.clip)) return true;  // draws nothing
+    const SDL_Rect touched = part.box.axis_aligned ? part.box.pixels
+                                                   : SoftCompositor::turned_bounds({part.box.centre.x - part.box.w / 2,
+                                                                                    part.box.centre.y - part.box.h / 2, part.box.w,
+                                                                                    part.box.h},
+                                                                                   double(item.angle));
+    if (!SDL_IntersectRect(&touched, &part.clip, &part.bounds)) part.bounds = {};
+    return true;
+}
+
+bool SdlRenderer::starts_soft_run(const SoftPart& part) {
+    const DrawItem& item = *part.item;
+    if (part.bounds.w * part.bounds.h < kSoftArea) return false;
+    // A fade or a turn SDL modulates or turns pixel by pixel; a see-through
+    // solid it blends pixel by pixel too.
+    const Color32 tint = to_color32(item.color);
+    if (tint.a < 255 || !part.box.axis_aligned) return true;
+    if (item.kind == DrawItem::Kind::Texture) return true;  // scaled: SDL stretches it through a copy
+    if (item.kind != DrawItem::Kind::Bitmap) return false;  // an opaque solid: a plain fill
+    // A tint or a size of its own SDL modulates or scales through a
+    // temporary copy until it has a copy made so (never, for a tween). One
+    // hanging over the target is cut to a copy of its part instead.
+    const Bitmap& bitmap = *item.bitmap;
+    const SDL_Rect& px = part.box.pixels;
+    if (tint == Color32{255, 255, 255, 255} && px.w == bitmap.width() && px.h == bitmap.height()) return false;
+    if (!SDL_RectEquals(&px, &part.bounds)) return false;
+    // An opaque one SDL stretches straight into the target, blending nothing.
+    const BitmapTextures::View view = m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass);
+    return !view.tinted && !view.opaque;
+}
+
+size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {
+    SoftPart first;
+    if (!soft_part(list.items[begin], lb, target, first) || !starts_soft_run(first)) return begin;
+    // It goes on over whatever else the SoftCompositor draws (one render
+    // texture at the most, read once).
+    m_soft_parts.clear();
+    SDL_Rect area = first.bounds;
+    size_t end = begin;
+    bool read_texture = false;
+    for (SoftPart part; end < limit && soft_part(list.items[end], lb, target, part); ++end) {
+        if (part.bounds.w <= 0 || part.bounds.h <= 0) continue;
+        if (part.item->kind == DrawItem::Kind::Texture) {
+            if (read_texture || !read_soft_target(*part.item->texture)) break;
+            read_texture = true;
+        }
+        SDL_UnionRect(&area, &part.bounds, &area);
+        m_soft_parts.push_back(part);
+    }
+    if (end == begin) return begin;
+    // Band by band, so that the pixels on their way take little memory.
+    if (area.w > m_soft_w) {
+        if (m_soft_pixels) SDL_DestroyTexture(m_soft_pixels);
+        m_soft_w = area.w;
+        m_soft_pixels = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, m_soft_w, kSoftBand);
+        if (m_soft_pixels) SDL_SetTextureBlendMode(m_soft_pixels, SDL_BLENDMODE_NONE);
+    }
+    SDL_RenderSetClipRect(m_sdl, nullptr);
+    m_clip_known = false;
+    for (int y = area.y; y < area.y + area.h; y += kSoftBand) {
+        const SDL_Rect band{area.x, y, area.w, std::min(kSoftBand, area.y + area.h - y)};
+        const SDL_Rect own{0, 0, band.w, band.h};
+        void* pixels = nullptr;
+        int pitch = 0;
+        // The software renderer locks a streaming texture in place: the
+        // target's pixels are read straight into it.
+        const bool locked = m_soft_pixels && SDL_LockTexture(m_soft_pixels, &own, &pixels, &pitch) == 0;
+        if (!locked || SDL_RenderReadPixels(m_sdl, &band, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) != 0) {
+            if (locked) SDL_UnlockTexture(m_soft_pixels);
+            if (y == area.y) return begin;  // drawn through SDL
+            break;
+        }
+        m_soft.begin(static_cast<uint32_t*>(pixels), pitch, band, m_pass);
+        for (const SoftPart& part : m_soft_parts) {
+            SDL_Rect in_band;
+            if (!SDL_IntersectRect(&part.bounds, &band, &in_band)) continue;
+            const DrawItem& item = *part.item;
+            const Color32 c = to_color32(item.color);
+            if (item.kind == DrawItem::Kind::Solid)
+                m_soft.fill(part.box.pixels, part.clip, c);
+            else if (item.kind == DrawItem::Kind::Texture)
+                m_soft.pixels_picture(m_soft_source.data(), item.texture->width(), item.texture->height(), part.box.pixels,
+                                      part.clip, c);
+            else if (part.box.axis_aligned)
+                m_soft.picture(*item.bitmap, part.box.pixels, part.clip, c);
+            else
+                m_soft.turned_picture(*item.bitmap,
+                                      {part.box.centre.x - part.box.w / 2, part.box.centre.y - part.box.h / 2, part.box.w, part.box.h},
+                                      double(item.angle), part.clip, c);
+        }
+        SDL_UnlockTexture(m_soft_pixels);
+        SDL_RenderCopy(m_sdl, m_soft_pixels, &own, &band);
+    }
+    return end;
+}
+
+bool SdlRenderer::read_soft_target(const RenderTexture& texture) {
+    SDL_Texture* source = target_texture(texture);
+    if (!source) return false;
+    SDL_Texture* current = SDL_GetRenderTarget(m_sdl);
+    m_soft_source.resize(size_t(texture.width()) * size_t(texture.height()));
+    set_target(source);
+    const bool read = SDL_RenderReadPixels(m_sdl, nullptr, SDL_PIXELFORMAT_ARGB8888, m_soft_source.data(), texture.width() * 4) == 0;
+    set_target(current);
+    if (read) SoftCompositor::premultiply(m_soft_source.data(), m_soft_source.size());
+    return read;
 }
 
 void SdlRenderer::draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid) {
@@ -459,8 +606,11 @@ SdlRenderer::Stats SdlRenderer::stats() const {
 }
 
 void SdlRenderer::evict_unused() {
-    m_bitmaps.evict_older_than(m_pass, kMaxAge);
-    m_text.evict_older_than(m_pass, kMaxAge);
+    if (m_screen_passes.size() < kMaxAge) return;  // nothing is that old yet
+    const uint64_t max_age = m_pass - m_screen_passes.front();
+    m_bitmaps.evict_older_than(m_pass, max_age);
+    m_text.evict_older_than(m_pass, max_age);
+    m_soft.evict_older_than(m_pass, max_age);
 }
 
 }  // namespace gw

@@ -6,6 +6,7 @@
 #include <SDL2/SDL.h>
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -14,6 +15,7 @@
 #include "platform/sdl/bitmap_textures.hpp"
 #include "platform/sdl/layer_planner.hpp"
 #include "platform/sdl/letterbox.hpp"
+#include "platform/sdl/soft_compositor.hpp"
 #include "platform/sdl/text_cache.hpp"
 
 namespace gw {
@@ -65,6 +67,13 @@ private:
     };
     static constexpr size_t kMaxLayers = 3;
 
+    // An item the software path blends itself, where it lands.
+    struct SoftPart {
+        const DrawItem* item = nullptr;
+        Box box;
+        SDL_Rect clip{}, bounds{};  // bounds: the pixels it may touch, in the clip
+    };
+
     SDL_Texture* target_texture(const RenderTexture& rt);
     void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
@@ -75,6 +84,22 @@ private:
     void mark_opaque(const RenderTexture& target, bool opaque);
     Box box_of(const DrawItem& item, const Letterbox& lb) const;
     bool apply_clip(const DrawItem& item, const Letterbox& lb);
+    // The item's clip in target pixels; false when nothing of it shows.
+    bool clip_of(const DrawItem& item, const Letterbox& lb, SDL_Rect& clip) const;
+    // Whether a render texture's item is drawn at another size than its own.
+    bool scaled_target(const DrawItem& item, const Letterbox& lb) const;
+    // Whether the SoftCompositor can draw the item (into target_now), and where.
+    bool soft_part(const DrawItem& item, const Letterbox& lb, const RenderTexture* target_now, SoftPart& part) const;
+    // Whether the SoftCompositor saves much on the item (the picture's
+    // copies are kept up to date meanwhile).
+    bool starts_soft_run(const SoftPart& part);
+    // From `begin`, a run of items the SoftCompositor draws, when the first
+    // is one it saves much on, up to `limit`; returns the run's end (begin
+    // when there is none). The run's pixels are read back, blended into
+    // and copied in again at once.
+    size_t draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target);
+    // A faded render texture's pixels for a soft run, read back and premultiplied.
+    bool read_soft_target(const RenderTexture& texture);
     void draw_image(const DrawItem& item, const Box& box, SDL_Texture* texture, int tex_w, int tex_h, bool solid);
     void draw_text(const DrawItem& item, const Box& box, float scale);
     // A picture hanging over the target from a copy of the part that shows,
@@ -93,6 +118,7 @@ private:
     std::unordered_map<uint64_t, SDL_Texture*> m_targets;  // by RenderTexture::id()
     std::unordered_set<uint64_t> m_opaque_targets;          // those whose every pixel is opaque
     uint64_t m_pass = 0;
+    std::deque<uint64_t> m_screen_passes;  // the passes of the last kMaxAge frames of the screen
     LayerPlanner m_planner;
     std::vector<Layer> m_layers;
     int m_layer_w = 0, m_layer_h = 0;  // the screen size the layers are of
@@ -101,6 +127,11 @@ private:
     uint64_t m_layers_built = 0;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
+    SoftCompositor m_soft;
+    std::vector<SoftPart> m_soft_parts;
+    std::vector<uint32_t> m_soft_source;  // a render texture's pixels, from read_soft_target()
+    SDL_Texture* m_soft_pixels = nullptr;  // streaming: a band of a soft run's pixels on their way
+    int m_soft_w = 0;
     bool m_clip_known = false;
 };
 
