@@ -45,6 +45,19 @@ Quaternion Quaternion::from_euler(Vec3 e) {
     return multiply(multiply(axis_angle(0, 1, 0, e.y), axis_angle(1, 0, 0, e.x)), axis_angle(0, 0, 1, e.z));
 }
 
+float fmod_360(float degrees) {
+    if (std::abs(degrees) < 360.f) return degrees;
+    // Past 2^24 (and for inf, NaN) a float is a whole number of ulps too
+    // coarse for the shortcut below.
+    if (!(std::abs(degrees) < 16777216.f)) return std::fmod(degrees, 360.f);
+    // Below it, in doubles, the whole turns and the difference are exact; a
+    // quotient rounded up to the next turn leaves the sign wrong by a turn.
+    const double d = degrees;
+    double r = d - 360.0 * std::trunc(d / 360.0);
+    if (d > 0 ? r < 0 : r > 0) r += d > 0 ? 360.0 : -360.0;
+    return std::copysign(float(r), degrees);  // a whole number of turns keeps its sign, as fmod's zero does
+}
+
 Quaternion Quaternion::around_z(float degrees) { return axis_angle(0, 0, 1, degrees); }
 
 Vec3 Quaternion::to_euler() const {

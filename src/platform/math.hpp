@@ -48,6 +48,10 @@ struct Rect {
     friend bool operator==(Rect a, Rect b) = default;
 };
 
+// std::fmod(degrees, 360.f), to the bit, without its slow walk over the
+// bits of a large angle (a piece that has spun for a minute).
+float fmod_360(float degrees);
+
 struct Quaternion {
     float x = 0, y = 0, z = 0, w = 1;
     // Euler angles in degrees, applied z, then x, then y (the editor convention).

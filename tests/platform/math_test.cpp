@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <cmath>
 
 #include "platform/math.hpp"
@@ -70,6 +73,21 @@ TEST(Quaternion, ZTurnOfNinetyTakesXToY) {
     const Matrix m = to_matrix(Quaternion::from_euler({0, 0, 90}));
     EXPECT_NEAR(m[0][0], 0, 1e-6);
     EXPECT_NEAR(m[1][0], 1, 1e-6);  // the image of x is +y
+}
+
+TEST(Fmod360, IsStdFmodToTheBit) {
+    for (float d : {0.f, -0.f, 1.5f, 359.99f, 360.f, -360.f, 720.f, 1e-8f, -1e-8f, 12345.678f, -98765.43f, 3.6e6f,
+                    7.2e5f + 0.0625f, -1.23e7f, 1e20f, -3.4e38f, 1e-40f}) {
+        const float want = std::fmod(d, 360.f), got = fmod_360(d);
+        EXPECT_EQ(std::bit_cast<uint32_t>(got), std::bit_cast<uint32_t>(want)) << d << ": " << got << " vs " << want;
+    }
+    for (uint32_t bits = 0x3f800000; bits < 0x4f000000; bits += 0x1357b) {  // 1 to 2^31, spread over the floats
+        const float d = std::bit_cast<float>(bits);
+        ASSERT_EQ(fmod_360(d), std::fmod(d, 360.f)) << d;
+        ASSERT_EQ(fmod_360(-d), std::fmod(-d, 360.f)) << -d;
+    }
+    EXPECT_TRUE(std::isnan(fmod_360(std::numeric_limits<float>::infinity())));
+    EXPECT_TRUE(std::isnan(fmod_360(std::nanf(""))));
 }
 
 // The body sync's short way must be the very same turn, to the bit, so a
