@@ -87,7 +87,9 @@ TEST_F(SoftRunTest, FadedTurnedAndSeeThroughItemsBlendAsSdlWould) {
         const Bitmap f = draw(list);
         const Color32 p = f.pixel(int(c.at.x), int(c.at.y));
         EXPECT_TRUE(near(p, c.expected, 2)) << int(p.r) << "," << int(p.g) << "," << int(p.b) << "," << int(p.a);
-        if (c.outside.x >= 0) EXPECT_EQ(f.pixel(int(c.outside.x), int(c.outside.y)), kBlue32);
+        if (c.outside.x >= 0) {
+            EXPECT_EQ(f.pixel(int(c.outside.x), int(c.outside.y)), kBlue32);
+        }
         EXPECT_EQ(renderer().stats().bitmap_uploads, uploads);
     }
 }
