@@ -157,7 +157,9 @@ int GameApp::run() {
     scene.set_renderer(&p.backend->renderer());
     TextRasterizer& text = p.backend->text_rasterizer();
     // Art is painted on worker threads, leaving the main thread one core.
-    const unsigned art_workers = std::clamp(usable_cores(), 2u, 5u) - 1;
+    // Two at most: each holds about 7 MiB of painting buffers, and a third
+    // or fourth only brings a first start's last pictures a little sooner.
+    const unsigned art_workers = std::clamp(usable_cores(), 2u, 3u) - 1;
     p.assets = std::make_unique<GameAssets>(&text, default_cache_dir(), &p.log, art_workers);
     IconArt icons;
     for (size_t i = 0; i < icons.elements.size(); ++i) icons.elements[i] = p.assets->cards.element_icon(int(i));
