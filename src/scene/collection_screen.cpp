@@ -14,7 +14,6 @@
 #include "i18n/localized_text.hpp"
 #include "platform/canvas.hpp"
 #include "platform/image.hpp"
-#include "platform/rect_mask.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/shadow.hpp"
 #include "scene/detail_view.hpp"
@@ -136,11 +135,8 @@ void build_collection_screen(SceneContext& ctx) {
     owned.block.set_rich(false);
     c.ownedCount = &owned;
 
-    SceneObject& view = f.object(&root, "invent", {0, kViewTop}, kView);
-    view.rect().pivot = {0.5f, 1};
-    view.add_component<Image>(nullptr, Color{0, 0, 0, 0.001f});  // the wheel works over the gaps too
-    view.add_component<RectMask>();
-    ScrollView& scroll = view.add_component<ScrollView>();
+    ScrollView& scroll = f.scroll_area(&root, "invent", {0, kViewTop}, kView);
+    SceneObject& view = scroll.object();
     c.invent = &view;
 
     const TileLook look{tile_frame({255, 200, 90, 255}, "TileFrame5"), tile_frame({180, 130, 255, 255}, "TileFrame4"),

@@ -5,7 +5,6 @@
 #include "platform/closes_on_escape.hpp"
 #include "platform/files.hpp"
 #include "platform/image.hpp"
-#include "platform/rect_mask.hpp"
 #include "platform/scroll_view.hpp"
 #include "platform/services.hpp"
 #include "scene/scene_context.hpp"
@@ -51,11 +50,8 @@ void build_picture_chooser(SceneContext& ctx) {
     folder.block.set_rich(false);
     chooser.folder_line = &folder;
 
-    SceneObject& view = f.object(&panel, "List", {0, k_view_top}, k_view);
-    view.rect().pivot = {0.5f, 1};
-    view.add_component<Image>(nullptr, Color{0, 0, 0, 0.001f});  // the wheel works over the gaps too
-    view.add_component<RectMask>();
-    ScrollView& scroll = view.add_component<ScrollView>();
+    ScrollView& scroll = f.scroll_area(&panel, "List", {0, k_view_top}, k_view);
+    SceneObject& view = scroll.object();
     SceneObject& content = f.object(&view, "Content", {0, 0}, {0, 0});
     RectTransform& r = content.rect();
     r.anchor_min = {0, 1};

@@ -3,6 +3,7 @@
 #include "platform/canvas.hpp"
 #include "platform/canvas_group.hpp"
 #include "platform/image.hpp"
+#include "platform/rect_mask.hpp"
 #include "platform/shadow.hpp"
 #include "platform/video_player.hpp"
 #include "i18n/localized_text.hpp"
@@ -17,6 +18,14 @@ SceneObject& WidgetFactory::object(SceneObject* parent, const std::string& name,
     o.rect().local_position = {pos.x, pos.y, 0};
     o.rect().size = size;
     return o;
+}
+
+ScrollView& WidgetFactory::scroll_area(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size) {
+    SceneObject& view = object(parent, name, pos, size);
+    view.rect().pivot = {0.5f, 1};
+    view.add_component<Image>(nullptr, Color{0, 0, 0, 0.001f});  // takes the wheel over the gaps
+    view.add_component<RectMask>();
+    return view.add_component<ScrollView>();
 }
 
 SceneObject& WidgetFactory::full_screen(SceneObject* parent, const std::string& name) {

@@ -9,6 +9,7 @@
 #include "platform/input_field.hpp"
 #include "platform/render_texture.hpp"
 #include "platform/scene.hpp"
+#include "platform/scroll_view.hpp"
 #include "platform/slider.hpp"
 #include "platform/text.hpp"
 #include "platform/toggle.hpp"
@@ -32,6 +33,9 @@ public:
     WidgetFactory(Scene& scene, UiArt& art) : m_scene(scene), m_art(art) {}
 
     SceneObject& object(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size);
+    // A list area hanging from its top edge at `pos`: it clips what it holds
+    // and scrolls by the wheel anywhere over it, gaps between rows included.
+    ScrollView& scroll_area(SceneObject* parent, const std::string& name, Vec2 pos, Vec2 size);
     SceneObject& full_screen(SceneObject* parent, const std::string& name);
     SceneObject& panel(SceneObject& parent, const std::string& name, Vec2 pos, Vec2 size, int radius = 28);
     SceneObject& image(SceneObject& parent, const std::string& name, SpritePtr sprite, Vec2 pos, Vec2 size);
