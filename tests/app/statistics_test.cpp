@@ -4,12 +4,15 @@
 // banner, the thirteen lines are what the save record holds, and the luck
 // report's figures (five-stars obtained, expected, the luck percentile per
 // kind, the chance of a five-star within 10 and 90 wishes on the banner
-// shown) are those of `gleamwish sim odds` for the same state.
+// shown) are those of `gleamwish sim odds` for the same state, and the word
+// beside each count is in the count's form (the ten-wish brings one
+// five-star: "1 five-star", "1 пятизвёздочный").
 #include <nlohmann/json.hpp>
 
 #include <map>
 
 #include "binary_test.hpp"
+#include "i18n/plural_forms.hpp"
 #include "persistence/save_codec.hpp"
 #include "persistence/save_key.hpp"
 #include "platform/atomic_file.hpp"
@@ -62,6 +65,14 @@ int64_t five_stars_of(const json& record, int banner) {
     return copies;
 }
 
+// A text of the shipped language file.
+std::string text_of(const std::string& lang, const std::string& key) {
+    const json file = read_dump(GLEAMWISH_SOURCE_DIR "/content/Languages/" + lang + ".json");
+    for (const json& item : file.at("items"))
+        if (item.at("key") == key) return item.at("value");
+    throw std::runtime_error(lang + " has no text for " + key);
+}
+
 TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian) {
     static const AES cipher(build_save_key(), build_save_iv());
     for (const std::string lang : {"en_US", "ru_RU"}) {
@@ -98,6 +109,10 @@ TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian)
                 EXPECT_EQ(shown(stats, at_row + "/Kinds/Kind" + std::to_string(k)), k == rows[row].kind) << lang << row;
             const int64_t obtained = five_stars_of(record, rows[row].banner);
             EXPECT_EQ(text_at(stats, at_row + "/Obtained"), std::to_string(obtained)) << lang;
+            // The word beside the figure agrees with it ("1 five-star", "2 five-stars").
+            EXPECT_EQ(text_at(stats, at_row + "/ObtainedCaption"),
+                      text_of(lang, PluralForms::key("LuckObtained", lang, obtained)))
+                << lang << " " << obtained;
             const Outcome odds = command("sim odds --kind " + std::to_string(rows[row].kind) + " --wishes " +
                                         std::to_string(rows[row].wishes) + " --obtained " + std::to_string(obtained) +
                                         " --json");
