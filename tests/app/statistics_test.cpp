@@ -65,14 +65,6 @@ int64_t five_stars_of(const json& record, int banner) {
     return copies;
 }
 
-// A text of the shipped language file.
-std::string text_of(const std::string& lang, const std::string& key) {
-    const json file = read_dump(GLEAMWISH_SOURCE_DIR "/content/Languages/" + lang + ".json");
-    for (const json& item : file.at("items"))
-        if (item.at("key") == key) return item.at("value");
-    throw std::runtime_error(lang + " has no text for " + key);
-}
-
 TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian) {
     static const AES cipher(build_save_key(), build_save_iv());
     for (const std::string lang : {"en_US", "ru_RU"}) {
@@ -111,7 +103,7 @@ TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian)
             EXPECT_EQ(text_at(stats, at_row + "/Obtained"), std::to_string(obtained)) << lang;
             // The word beside the figure agrees with it ("1 five-star", "2 five-stars").
             EXPECT_EQ(text_at(stats, at_row + "/ObtainedCaption"),
-                      text_of(lang, PluralForms::key("LuckObtained", lang, obtained)))
+                      language_text(lang, PluralForms::key("LuckObtained", lang, obtained)))
                 << lang << " " << obtained;
             const Outcome odds = command("sim odds --kind " + std::to_string(rows[row].kind) + " --wishes " +
                                         std::to_string(rows[row].wishes) + " --obtained " + std::to_string(obtained) +
