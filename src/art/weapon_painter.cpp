@@ -443,7 +443,8 @@ void fit(Frame& frame, Bitmap& layer, const WeaponLook& look, ArtKind kind, bool
     Forge(layer, frame, look, reach).make(kind);
     if (reach.w <= 0) return;
     const float w = float(layer.width()), h = float(layer.height());
-    const float margin = std::max(6.f, std::min(w, h) * 0.04f);
+    // Wide enough to clear a collection tile's frame, drawn over the icon's edge.
+    const float margin = std::max(6.f, std::min(w, h) * 0.07f);
     const float k = std::min({1.f, (w - 2 * margin) / reach.w, (h - 2 * margin) / reach.h});
     frame.scale *= k;
     // The box shrinks about the frame's centre.

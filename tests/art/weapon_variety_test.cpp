@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
@@ -71,7 +72,6 @@ TEST(WeaponVariety, ShippedWeaponsOfOneKindDifferInShapeAtTileSize) {
 }
 
 TEST(WeaponVariety, ShippedWeaponsKeepOffEveryEdgeOfTheirPictures) {
-    constexpr int kMargin = 5;
     const Bitmap card(64, 128);  // a weapon's cell does not use the card art
     // The collection's square icon, the tall card art and a results cell.
     const struct {
@@ -89,16 +89,18 @@ TEST(WeaponVariety, ShippedWeaponsKeepOffEveryEdgeOfTheirPictures) {
             const auto painted = pic.cell ? CellArt::paint(r, card, pic.width, pic.height, 18)
                                           : WeaponPainter::paint(r.name, r.kind, r.rarity, pic.width, pic.height);
             const std::vector<bool> shape = silhouette(*painted);
+            // A twentieth of the picture: in a collection tile, clear of the frame drawn over the icon's edge.
+            const int margin = std::max(5, std::min(pic.width, pic.height) / 20);
             int left = pic.width, right = -1, top = pic.height, bottom = -1;
             for (int y = 0; y < pic.height; ++y)
                 for (int x = 0; x < pic.width; ++x)
                     if (shape[size_t(y * pic.width + x)])
                         left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
             ASSERT_GE(right, left) << r.name << " paints nothing on its " << pic.what;
-            EXPECT_GE(left, kMargin) << r.name << " " << pic.what;
-            EXPECT_LT(right, pic.width - kMargin) << r.name << " " << pic.what;
-            EXPECT_GE(top, kMargin) << r.name << " " << pic.what;
-            EXPECT_LT(bottom, pic.height - kMargin) << r.name << " " << pic.what;
+            EXPECT_GE(left, margin) << r.name << " " << pic.what;
+            EXPECT_LT(right, pic.width - margin) << r.name << " " << pic.what;
+            EXPECT_GE(top, margin) << r.name << " " << pic.what;
+            EXPECT_LT(bottom, pic.height - margin) << r.name << " " << pic.what;
         }
     }
     EXPECT_EQ(kinds.size(), 5u);
