@@ -3,7 +3,7 @@
 // holds one text per form, under the word's key with the form's name after
 // it: "LuckObtained_one", "LuckObtained_other". English has "one" (1) and
 // "other"; Russian "one" (1, 21, 101 ...), "few" (2 to 4, 22 to 24 ...) and
-// "many" (0, 5 to 20, 25 to 30 ..., and 11 to 14 after any hundred).
+// "many" (0, 5 to 20, 25 to 30 ..., 111 to 114 ...).
 #pragma once
 #include <cstdint>
 #include <string>
