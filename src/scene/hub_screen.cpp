@@ -1,5 +1,7 @@
 #include "scene/hub_screen.hpp"
 
+#include <cmath>
+
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -52,9 +54,13 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     AnimationClip drift;
     drift.name = "drift";
     drift.length = 24.f;
+    // The lights move a fraction of a pixel a frame: stepped 30 times a
+    // second they look the same, and the frames between the steps show
+    // what the screen already shows, which costs nothing to draw.
     drift.pose = [lights](SceneObject& o, float t) {
+                            const float stepped = std::floor(t * 30.f) / 30.f;
                             for (size_t i = 0; i < o.child_count() && i < 4; ++i) {
-                                const float phase = t / 24.f * 6.2831853f + float(i) * 1.7f;
+                                const float phase = stepped / 24.f * 6.2831853f + float(i) * 1.7f;
                                 o.child(i).rect().local_position = {lights[i].at.x + 60 * std::sin(phase),
                                                                     lights[i].at.y + 40 * std::cos(phase * 0.5f), 0};
                                 const float breathe = 0.92f + 0.08f * std::sin(phase * 2);
@@ -85,10 +91,12 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     sprites.on = pictures.on;
     sprites.off = pictures.off;
     sprites.banners = {pictures.banners[0], pictures.banners[1]};
-    // A shade at the foot of the picture keeps the title readable on any art.
-    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 0}, {10, 8, 24, 215}, {0, 0, 0, 0}),
+    // A shade at the foot of the picture keeps the title readable on any art,
+    // the upper line of a title in two lines too.
+    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 120}, {10, 8, 24, 215}, {0, 0, 0, 0}),
             {0, -27}, {float(BannerArt::kButtonWidth), 46});
-    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {228, 40}, palette::text_light);
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {WidgetFactory::caption_box(b.rect().size).x, 40},
+                        palette::text_light);
     Button& button = b.add_component<Button>();
     const int index = banner.index, kind = banner.kind;
     const bool is_double =
@@ -221,7 +229,7 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     const char* doors[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
     for (int i = 0; i < 4; ++i) {
         Button& b = w.button(ui, doors[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Caption", doors[i], 24, {0, 0}, {160, 50});
+        ctx.localized_caption(b, doors[i], 24);
         if (std::string_view(doors[i]) == "HubHistory")
             b.add_listener([&m] { m.openstory(); });
         else if (std::string_view(doors[i]) == "HubCollection")
@@ -232,7 +240,7 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
             ctx.missions_door = &b;
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
-    ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
+    ctx.localized_caption(own, "HubOwnBanner", 22);
     own.add_listener([&m] { m.selectusers(); });
 }
 }  // namespace

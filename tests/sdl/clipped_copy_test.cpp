@@ -143,6 +143,7 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
         // Cut as it is at first, from a copy of the part that shows once it holds still.
         const uint64_t copies = renderer().stats().scaled_textures_built;
         for (int pass = 0; pass < 4; ++pass) {
+            renderer().redraw();  // a still screen is otherwise not drawn again
             const Bitmap shown = draw(clipped);
             int worst = 0, lit = 0;
             for (int y = 0; y < 1080; y += 3)

@@ -1,6 +1,7 @@
 // Layers of the screen: which runs of a list count as standing still, and
 // that a frame drawn from layers has the pixels of the same frame drawn
-// item by item, also the frame after a layer's item changed.
+// item by item, also the frame after a layer's item changed; a screen
+// frame that would show what the screen shows is not drawn again.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.hpp"
@@ -118,6 +119,51 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
         EXPECT_EQ(differing_pixels(draw(list), whole_frame(list)), 0) << "frame " << t;
     }
     EXPECT_EQ(renderer().stats().layers_built, 2u);
+}
+
+// Frames in turn, each with whether it is drawn or, showing what the
+// screen already shows, left as it is.
+TEST_F(LayerDrawTest, AStillScreenIsNotDrawnAgainUntilSomethingChangesOrItIsAskedFor) {
+    const RenderTexture video(8, 8);
+    auto with_video = [&] {
+        DrawList l = solids(4);
+        l.items.push_back(texture_item(video, {200, 200}, {8, 8}));
+        return l;
+    };
+    DrawList dark = solids(4);
+    dark.clear = {0.1f, 0.1f, 0.2f, 1};
+    struct Step {
+        const char* what;
+        DrawList list;
+        bool ask_redraw;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", solids(4), false, true},
+        {"the same again", solids(4), false, false},
+        {"and again", solids(4), false, false},
+        {"another clear colour", dark, false, true},
+        {"the same again", dark, false, false},
+        {"asked to draw (the window was uncovered)", dark, true, true},
+        {"an item moved", solids(4, {{2, 0.9f}}), false, true},
+        {"a video on screen changes unseen", with_video(), false, true},
+        {"so it is drawn each frame", with_video(), false, true},
+    };
+    uint64_t skipped = 0;
+    for (const Step& s : steps) {
+        if (s.ask_redraw) renderer().redraw();
+        const Bitmap shown = draw(s.list);
+        if (!s.drawn) ++skipped;
+        EXPECT_EQ(renderer().stats().frames_skipped, skipped) << s.what;
+        // Drawn or not, the screen holds the frame.
+        std::string error;
+        auto whole = HeadlessBackend::create(error);
+        ASSERT_TRUE(whole) << error;
+        whole->sdl_renderer().render(s.list, nullptr);
+        Bitmap expected;
+        ASSERT_TRUE(whole->sdl_renderer().read_pixels(nullptr, expected));
+        EXPECT_EQ(differing_pixels(shown, expected), 0) << s.what;
+    }
 }
 
 }  // namespace

@@ -195,15 +195,18 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
 // every frame meanwhile does not make it age faster.
 TEST_F(RenderTest, PictureKeptForTenSecondsOfScreenFramesWhateverPlaysMeanwhile) {
     const Bitmap b(16, 16, {255, 0, 0, 255});
-    DrawList picture, nothing, video;
+    DrawList picture, other, video;
     picture.items.push_back(bitmap_item(b, {100, 100}, {16, 16}));
+    // Another screen, on which something moves: each of its frames is drawn.
+    other.items.push_back(solid_item({500, 500}, {4, 4}, kGreen));
     video.width = video.height = 16;
     video.items.push_back(solid_item({8, 8}, {16, 16}, kGreen));
     const RenderTexture target(16, 16);
     auto frames = [&](int n, bool with_video) {
         for (int i = 0; i < n; ++i) {
             if (with_video) renderer().render(video, &target);
-            renderer().render(nothing, nullptr);
+            other.items[0].centre.x = float(500 + i % 2);
+            renderer().render(other, nullptr);
         }
     };
     draw(picture);
@@ -248,7 +251,10 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
     DrawList list;
     list.clear = kBlack;
     list.items.push_back(bitmap_item(b, {500, 500}, {128, 128}));
+    // Something else moves, so that each frame is drawn.
+    list.items.push_back(solid_item({1800, 1000}, {4, 4}, kGreen));
     for (int i = 0; i < 6; ++i) {
+        list.items[1].centre.x = float(1800 + i);
         const Bitmap f = draw(list);
         ASSERT_EQ(f.pixel(500, 500), kBlue32) << "pass " << i;
         ASSERT_EQ(f.pixel(437, 437), kBlue32) << "pass " << i;

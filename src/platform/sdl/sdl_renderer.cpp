@@ -134,17 +134,8 @@ int SdlRenderer::screen_height() const {
 }
 
 void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
-    ++m_pass;
-    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
-    if (target && !texture) return;
-    set_target(texture);
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
-    m_target_width = int(tw);
-    const Letterbox lb(list.width, list.height, tw, th);
-    const Rect area = lb.area();
-    m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
-
     // The screen's runs that stood still come from layers (render textures
     // are drawn whole every time: video, captures).
     std::vector<LayerPlanner::Run> runs;
@@ -156,7 +147,24 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
             m_layer_h = int(th);
         }
         runs = m_planner.plan(list, m_premultiplied_ok);
+        // A still screen costs nothing to show: what it showed stays up.
+        m_skip_present = m_planner.unchanged() && !m_redraw && list.clear == m_shown_clear && list.bars == m_shown_bars;
+        m_redraw = false;
+        m_shown_clear = list.clear;
+        m_shown_bars = list.bars;
+        if (m_skip_present) {
+            ++m_frames_skipped;
+            return;
+        }
     }
+    ++m_pass;
+    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
+    if (target && !texture) return;
+    set_target(texture);
+    m_target_width = int(tw);
+    const Letterbox lb(list.width, list.height, tw, th);
+    const Rect area = lb.area();
+    m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
     const bool base_layer = !runs.empty() && runs.front().begin == 0;
     const Color32 bg = to_color32(list.clear);
     const Color32 bars = to_color32(list.bars);
@@ -599,10 +607,14 @@ bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
     return ok;
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(m_sdl); }
+void SdlRenderer::redraw() { m_redraw = true; }
+
+void SdlRenderer::present() {
+    if (!m_skip_present) SDL_RenderPresent(m_sdl);
+}
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_layers_built};
+    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_layers_built, m_frames_skipped};
 }
 
 void SdlRenderer::evict_unused() {
