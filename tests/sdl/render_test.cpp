@@ -190,6 +190,33 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
 }
 
+// An opaque picture under a steady opaque tint is copied with the tint
+// baked in: each channel times the tint, rounded to nearest, whatever the
+// picture's width (rows that are no whole number of four pixels too).
+TEST_F(RenderTest, TintedCopyHoldsEachChannelTimesTheTint) {
+    const Color32 tint{140, 128, 191, 255};
+    for (int width : {1, 3, 4, 7, 13}) {
+        Bitmap b(width, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                b.set_pixel(x, y, {uint8_t(37 * x + 91 * y), uint8_t(255 - 29 * x), uint8_t(7 * x * y + 200), 255});
+        DrawList list;
+        list.clear = kBlack;
+        DrawItem item = bitmap_item(b, {100.f + float(width) / 2, 101.5f}, {float(width), 3});
+        item.color = to_color(tint);
+        list.items.push_back(item);
+        const Bitmap f = draw(list);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color32 p = b.pixel(x, y);
+                const Color32 want{uint8_t((p.r * tint.r + 127) / 255), uint8_t((p.g * tint.g + 127) / 255),
+                                   uint8_t((p.b * tint.b + 127) / 255), 255};
+                ASSERT_EQ(f.pixel(100 + x, 100 + y), want) << "width " << width << " at " << x << "," << y;
+            }
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 5u) << "one tinted copy a picture";
+}
+
 // A picture not drawn for about ten seconds of the screen's frames is let
 // go and uploaded again when it comes back; a video drawn into its target
 // every frame meanwhile does not make it age faster.

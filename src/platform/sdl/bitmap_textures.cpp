@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gw {
 
 namespace {
@@ -11,6 +15,52 @@ namespace {
 // as "in a row".
 constexpr uint64_t kStablePasses = 2, kStreakGap = 4;
 constexpr int kMaxScaledSide = 4096;
+
+// A row of our R,G,B,A pixels as ARGB8888 words, each channel times the
+// tint rounded to nearest ((c * t + 127) / 255); true when every pixel
+// is opaque. A full-screen picture's upload lands inside a frame, so this
+// goes four pixels at a time where SSE2 is there.
+bool convert_row(const Color32* in, uint32_t* out, int n, Color32 tint) {
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    uint32_t alpha_and = 0xFF000000u;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(0x000000FF), high = _mm_set1_epi32(0x00FF0000);
+    const __m128i keep = _mm_set1_epi32(int(0xFF00FF00u)), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    // In memory R,G,B,A; the tint's channels in those 16-bit lanes.
+    const __m128i scales = _mm_setr_epi16(short(tint.r), short(tint.g), short(tint.b), short(tint.a), short(tint.r),
+                                          short(tint.g), short(tint.b), short(tint.a));
+    auto times = [&](__m128i c) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(c, scales), half);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    };
+    __m128i alphas = _mm_set1_epi32(-1);
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (!plain) p = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        // R and B change places: R,G,B,A bytes become the word A<<24|R<<16|G<<8|B.
+        const __m128i q = _mm_or_si128(_mm_and_si128(p, keep),
+                                       _mm_or_si128(_mm_srli_epi32(_mm_and_si128(p, high), 16), _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), q);
+        alphas = _mm_and_si128(alphas, q);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
+    alpha_and &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; x < n; ++x) {
+        uint32_t r = in[x].r, g = in[x].g, b = in[x].b, a = in[x].a;
+        if (!plain) {
+            r = (r * tint.r + 127) / 255;
+            g = (g * tint.g + 127) / 255;
+            b = (b * tint.b + 127) / 255;
+            a = (a * tint.a + 127) / 255;
+        }
+        out[x] = a << 24 | r << 16 | g << 8 | b;
+        alpha_and &= out[x];
+    }
+    return (alpha_and & 0xFF000000u) == 0xFF000000u;
+}
 
 template <class Map>
 void evict(Map& map, uint64_t pass, uint64_t max_age) {
@@ -53,23 +103,11 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 
     // stretch reads.
     std::vector<uint32_t> unscaled(whole ? 0 : size_t(bitmap.width()) * size_t(bitmap.height()));
     const Color32* src = bitmap.data();
-    const bool plain = tint == Color32{255, 255, 255, 255};
     bool all_opaque = true;
     for (int y = 0; y < bitmap.height(); ++y) {
         uint32_t* out = whole ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + ptrdiff_t(y) * locked_pitch)
                               : unscaled.data() + size_t(y) * size_t(bitmap.width());
-        const Color32* in = src + size_t(y) * size_t(bitmap.width());
-        for (int x = 0; x < bitmap.width(); ++x) {
-            uint32_t r = in[x].r, g = in[x].g, b = in[x].b, a = in[x].a;
-            if (!plain) {
-                r = (r * tint.r + 127) / 255;
-                g = (g * tint.g + 127) / 255;
-                b = (b * tint.b + 127) / 255;
-                a = (a * tint.a + 127) / 255;
-            }
-            out[x] = a << 24 | r << 16 | g << 8 | b;
-            all_opaque = all_opaque && a == 255;
-        }
+        all_opaque = convert_row(src + size_t(y) * size_t(bitmap.width()), out, bitmap.width(), tint) && all_opaque;
     }
     bool ok = true;
     if (!whole) {
@@ -164,6 +202,11 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
         ++m_scaled_built;
     }
     return s;
+}
+
+bool BitmapTextures::known_opaque(const Bitmap& bitmap) const {
+    const auto it = m_entries.find(bitmap.id());
+    return it != m_entries.end() && it->second.texture && it->second.revision == bitmap.revision() && it->second.opaque;
 }
 
 void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {

@@ -38,6 +38,8 @@ public:
     // it holds still (the tint, mostly a fade, is applied as it is drawn),
     // else the whole bitmap's texture (part false) to cut as it is.
     View get_part(const Bitmap& bitmap, SDL_Rect src, int draw_w, int draw_h, uint64_t pass);
+    // Whether the bitmap's current pixels are uploaded and every one is opaque.
+    bool known_opaque(const Bitmap& bitmap) const;
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t uploads() const { return m_uploads; }
     uint64_t scaled_built() const { return m_scaled_built; }

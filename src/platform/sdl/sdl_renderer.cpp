@@ -133,7 +133,7 @@ int SdlRenderer::screen_height() const {
     return h;
 }
 
-void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
+void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
     ++m_pass;
     SDL_Texture* texture = target ? target_texture(*target) : nullptr;
     if (target && !texture) return;
@@ -141,9 +141,20 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
     m_target_width = int(tw);
-    const Letterbox lb(list.width, list.height, tw, th);
+    const Letterbox lb(whole.width, whole.height, tw, th);
     const Rect area = lb.area();
     m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
+    // What lies under an opaque picture over all of the target is not seen:
+    // not drawn, not uploaded (the hub under a wish's backdrop or clip).
+    const size_t first = first_seen(whole, lb, target, tw, th);
+    if (first > 0) {
+        m_seen.items.assign(whole.items.begin() + ptrdiff_t(first), whole.items.end());
+        m_seen.clear = whole.clear;
+        m_seen.bars = whole.bars;
+        m_seen.width = whole.width;
+        m_seen.height = whole.height;
+    }
+    const DrawList& list = first > 0 ? m_seen : whole;
 
     // The screen's runs that stood still come from layers (render textures
     // are drawn whole every time: video, captures).
@@ -195,6 +206,22 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         if (m_screen_passes.size() > kMaxAge) m_screen_passes.pop_front();
     }
     if (m_pass % kSweepEvery == 0) evict_unused();
+}
+
+size_t SdlRenderer::first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) const {
+    for (size_t i = list.items.size(); i-- > 1;) {
+        const DrawItem& item = list.items[i];
+        if (to_color32(item.color).a != 255 || item.fill < 1 || item.clip.w > 0) continue;
+        bool opaque = item.kind == DrawItem::Kind::Solid;
+        if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) opaque = m_bitmaps.known_opaque(*item.bitmap);
+        if (item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target)
+            opaque = m_opaque_targets.count(item.texture->id()) > 0;
+        if (!opaque) continue;
+        const Box box = box_of(item, lb);
+        const SDL_Rect& px = box.pixels;
+        if (box.axis_aligned && px.x <= 0 && px.y <= 0 && px.x + px.w >= int(tw) && px.y + px.h >= int(th)) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::clear_target(Color32 bg, Color32 bars, float tw, float th) {
@@ -270,6 +297,19 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
     Layer* layer = nullptr;
     for (Layer& l : m_layers)
         if (l.base == base && l.keys == keys) layer = &l;
+    // A run that grew by items settling after it (a picture painted late)
+    // draws just those into last frame's layer: the same pixels as anew.
+    for (Layer& l : m_layers)
+        if (!layer && l.texture && l.base == base && !m_screen_passes.empty() && l.used == m_screen_passes.back() &&
+            l.keys.size() < keys.size() &&
+            std::equal(l.keys.begin(), l.keys.end(), keys.begin())) {
+            layer = &l;
+            set_target(layer->texture);
+            for (size_t i = run.begin + layer->keys.size(); i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
+            set_target(nullptr);
+            layer->keys = std::move(keys);
+            ++m_layers_built;
+        }
     if (!layer) {
         // Anew: into the least recently used slot once there are enough.
         if (m_layers.size() < kMaxLayers) m_layers.push_back({});

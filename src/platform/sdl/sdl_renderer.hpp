@@ -75,6 +75,9 @@ private:
     };
 
     SDL_Texture* target_texture(const RenderTexture& rt);
+    // The first item of the list that is seen: the last one that copies an
+    // opaque picture (or fills an opaque solid) over the whole target, else 0.
+    size_t first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) const;
     void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
     bool draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th);
@@ -127,6 +130,7 @@ private:
     uint64_t m_layers_built = 0;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
+    DrawList m_seen;  // the part of a list that is seen, when something hides the rest
     SoftCompositor m_soft;
     std::vector<SoftPart> m_soft_parts;
     std::vector<uint32_t> m_soft_source;  // a render texture's pixels, from read_soft_target()
