@@ -120,5 +120,39 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
     EXPECT_EQ(renderer().stats().layers_built, 2u);
 }
 
+// A card over a backdrop: the card moves, holds still (the base run grows
+// over it) and moves again (the run shrinks back). The grown layer starts
+// from the backdrop's, which stays for when the card moves again; every
+// frame has the pixels of the same frame drawn whole.
+TEST_F(LayerDrawTest, AGrownRunStartsFromItsFirstPartsLayerWhichStays) {
+    Bitmap backdrop(96, 54);
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) backdrop.set_pixel(x, y, {uint8_t(x * 2), 90, uint8_t(y * 4), 255});
+    auto frame = [&](float card_x) {
+        DrawList list;
+        list.clear = kBlack;
+        list.items.push_back(bitmap_item(backdrop, {960, 540}, {1920, 1080}));
+        list.items.push_back(solid_item({960, 540}, {700, 700}, {0.9f, 0.7f, 1, 0.35f}));
+        for (int i = 0; i < 3; ++i)
+            list.items.push_back(solid_item({card_x + 40 * float(i), 500}, {300, 420}, {0.3f, 0.2f * float(i), 0.6f, 0.7f}));
+        return list;
+    };
+    auto whole_frame = [](const DrawList& list) {
+        std::string error;
+        auto whole = HeadlessBackend::create(error);
+        EXPECT_TRUE(whole) << error;
+        whole->sdl_renderer().render(list, nullptr);
+        Bitmap out;
+        EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
+        return out;
+    };
+    for (int t = 0; t < 14; ++t) {
+        const bool still = t >= 6 && t < 10;
+        const DrawList list = frame(still ? 800 : 700 + 10 * float(t));
+        EXPECT_EQ(differing_pixels(draw(list), whole_frame(list)), 0) << "frame " << t;
+    }
+    EXPECT_EQ(renderer().stats().layers_built, 2u) << "the backdrop's, then the grown one; none made again";
+}
+
 }  // namespace
 }  // namespace gw::test

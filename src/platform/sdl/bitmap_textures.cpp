@@ -14,6 +14,11 @@ namespace {
 // render passes in between, e.g. a camera into a texture) that still counts
 // as "in a row".
 constexpr uint64_t kStablePasses = 2, kStreakGap = 4;
+// A large copy costs a frame's worth of work to make: it waits until its
+// size has held for longer, so that a picture that breathes or drifts in
+// size (the hub's glows) is not copied anew every few frames for nothing.
+constexpr int64_t kLargeCopy = 256 * 256;
+constexpr uint64_t kStableLargePasses = 16;
 constexpr int kMaxScaledSide = 4096;
 
 // A row of our R,G,B,A pixels as ARGB8888 words, each channel times the
@@ -66,7 +71,9 @@ template <class Map>
 void evict(Map& map, uint64_t pass, uint64_t max_age) {
     for (auto it = map.begin(); it != map.end();) {
         if (pass - it->second.last_used > max_age) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if constexpr (requires { it->second.texture; }) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            }
             it = map.erase(it);
         } else {
             ++it;
@@ -153,23 +160,26 @@ const BitmapTextures::Entry& BitmapTextures::entry(const Bitmap& bitmap, uint64_
 
 BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
     if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
-    const Entry& e = entry(bitmap, pass);
-    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
     const bool plain = tint == Color32{255, 255, 255, 255};
-    if (!m_prescale || (same_size && plain) || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide ||
-        draw_h > kMaxScaledSide)
-        return own;
-
-    const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
-    // An opaque tint at the picture's own size is copied at once: making
-    // the copy costs less than one frame of SDL modulating it.
-    Scaled& s = scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
-    if (s.texture) return View{s.texture, draw_w, draw_h, s.opaque, true};
+    const bool copies = m_prescale && !(same_size && plain) && draw_w > 0 && draw_h > 0 && draw_w <= kMaxScaledSide &&
+                        draw_h <= kMaxScaledSide;
+    Scaled* s = nullptr;
+    if (copies) {
+        const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+        // An opaque tint at the picture's own size is copied at once: making
+        // the copy costs less than one frame of SDL modulating it. The
+        // picture itself is then not uploaded for it (a full-screen backdrop
+        // would cost a second upload in the same frame).
+        s = &scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
+        if (s->texture) return View{s->texture, draw_w, draw_h, s->opaque, true};
+    }
+    const Entry& e = entry(bitmap, pass);
+    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     // A tint that changes every pass (a fade) never holds still for a copy
     // of its own; a steady size still gets an untinted one, modulated as it
     // is drawn: an unscaled blit, not a scaling one.
-    if (!plain && s.streak_start == pass) {
+    if (copies && !plain && s->streak_start == pass) {
         const Scaled& u = scaled(bitmap, {bitmap.id(), draw_w, draw_h, 0xFFFFFFFFu}, {255, 255, 255, 255}, pass);
         if (u.texture) return View{u.texture, draw_w, draw_h, u.opaque, false};
     }
@@ -195,7 +205,8 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
         s.texture = nullptr;
         s.streak_start = pass;
     }
-    if (!s.texture && (at_once || pass - s.streak_start >= kStablePasses)) {
+    const uint64_t stable = int64_t(key.w) * key.h > kLargeCopy ? kStableLargePasses : kStablePasses;
+    if (!s.texture && (at_once || pass - s.streak_start >= stable)) {
         const SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
         s.texture = upload(bitmap, key.w, key.h, tint, &s.opaque, key.sw > 0 ? &part : nullptr);
         s.revision = bitmap.revision();
@@ -204,14 +215,23 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
     return s;
 }
 
-bool BitmapTextures::known_opaque(const Bitmap& bitmap) const {
+bool BitmapTextures::opaque(const Bitmap& bitmap, uint64_t pass) {
     const auto it = m_entries.find(bitmap.id());
-    return it != m_entries.end() && it->second.texture && it->second.revision == bitmap.revision() && it->second.opaque;
+    if (it != m_entries.end() && it->second.texture && it->second.revision == bitmap.revision()) return it->second.opaque;
+    Opacity& o = m_opacity[bitmap.id()];
+    if (o.last_used == 0 || o.revision != bitmap.revision()) {
+        o.revision = bitmap.revision();
+        const Color32* p = bitmap.data();
+        o.opaque = std::all_of(p, p + size_t(bitmap.width()) * size_t(bitmap.height()), [](Color32 c) { return c.a == 255; });
+    }
+    o.last_used = pass;
+    return o.opaque;
 }
 
 void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {
     evict(m_entries, pass, max_age);
     evict(m_scaled, pass, max_age);
+    evict(m_opacity, pass, max_age);
 }
 
 }  // namespace gw

@@ -208,18 +208,18 @@ void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
     if (m_pass % kSweepEvery == 0) evict_unused();
 }
 
-size_t SdlRenderer::first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) const {
+size_t SdlRenderer::first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) {
     for (size_t i = list.items.size(); i-- > 1;) {
         const DrawItem& item = list.items[i];
         if (to_color32(item.color).a != 255 || item.fill < 1 || item.clip.w > 0) continue;
-        bool opaque = item.kind == DrawItem::Kind::Solid;
-        if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) opaque = m_bitmaps.known_opaque(*item.bitmap);
-        if (item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target)
-            opaque = m_opaque_targets.count(item.texture->id()) > 0;
-        if (!opaque) continue;
         const Box box = box_of(item, lb);
         const SDL_Rect& px = box.pixels;
-        if (box.axis_aligned && px.x <= 0 && px.y <= 0 && px.x + px.w >= int(tw) && px.y + px.h >= int(th)) return i;
+        if (!box.axis_aligned || px.x > 0 || px.y > 0 || px.x + px.w < int(tw) || px.y + px.h < int(th)) continue;
+        bool opaque = item.kind == DrawItem::Kind::Solid;
+        if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) opaque = m_bitmaps.opaque(*item.bitmap, m_pass);
+        if (item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target)
+            opaque = m_opaque_targets.count(item.texture->id()) > 0;
+        if (opaque) return i;
     }
     return 0;
 }
@@ -297,24 +297,23 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
     Layer* layer = nullptr;
     for (Layer& l : m_layers)
         if (l.base == base && l.keys == keys) layer = &l;
-    // A run that grew by items settling after it (a picture painted late)
-    // draws just those into last frame's layer: the same pixels as anew.
-    for (Layer& l : m_layers)
-        if (!layer && l.texture && l.base == base && !m_screen_passes.empty() && l.used == m_screen_passes.back() &&
-            l.keys.size() < keys.size() &&
-            std::equal(l.keys.begin(), l.keys.end(), keys.begin())) {
-            layer = &l;
-            set_target(layer->texture);
-            for (size_t i = run.begin + layer->keys.size(); i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
-            set_target(nullptr);
-            layer->keys = std::move(keys);
-            ++m_layers_built;
-        }
     if (!layer) {
+        // A run that grew by items settling after it (a picture painted
+        // late, a card's face over its backdrop) starts from the layer of
+        // its first part, which stays for when the run shrinks back.
+        size_t prefix = m_layers.size();
+        for (size_t k = 0; k < m_layers.size(); ++k) {
+            const Layer& l = m_layers[k];
+            if (l.texture && l.base == base && l.keys.size() < keys.size() && std::equal(l.keys.begin(), l.keys.end(), keys.begin()) &&
+                (prefix == m_layers.size() || l.keys.size() > m_layers[prefix].keys.size()))
+                prefix = k;
+        }
         // Anew: into the least recently used slot once there are enough.
         if (m_layers.size() < kMaxLayers) m_layers.push_back({});
-        layer = &*std::min_element(m_layers.begin(), m_layers.end(),
-                                   [](const Layer& a, const Layer& b) { return a.used < b.used; });
+        const Layer* from = prefix < m_layers.size() ? &m_layers[prefix] : nullptr;
+        layer = &*std::min_element(m_layers.begin(), m_layers.end(), [from](const Layer& a, const Layer& b) {
+            return (&a == from ? ~uint64_t(0) : a.used) < (&b == from ? ~uint64_t(0) : b.used);
+        });
         if (!layer->texture && layer->used != m_pass)
             layer->texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(tw), int(th));
         // No layer to spare (all shown this frame, or no memory for one):
@@ -323,13 +322,24 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
             for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
             return;
         }
-        layer->base = base;
-        layer->keys = std::move(keys);
         ++m_layers_built;
         set_target(layer->texture);
-        // The base holds the background; a layer over other things starts clear.
-        clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
-        for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
+        size_t begin = run.begin;
+        if (from) {
+            // The first part's pixels, then what follows them: the same as anew.
+            begin += from->keys.size();
+            if (from != layer) {
+                SDL_RenderSetClipRect(m_sdl, nullptr);
+                SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(m_sdl, from->texture, nullptr, nullptr);
+            }
+        } else {
+            // The base holds the background; a layer over other things starts clear.
+            clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
+        }
+        layer->base = base;
+        layer->keys = std::move(keys);
+        draw_items(list, begin, run.end, lb, tw, th);
         set_target(nullptr);
     }
     layer->used = m_pass;
@@ -339,6 +349,18 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
     // alpha: composited so, it gives what drawing the run here would.
     SDL_SetTextureBlendMode(layer->texture, base ? SDL_BLENDMODE_NONE : m_premultiplied);
     SDL_RenderCopy(m_sdl, layer->texture, nullptr, nullptr);
+}
+
+void SdlRenderer::draw_items(const DrawList& list, size_t begin, size_t end, const Letterbox& lb, float tw, float th) {
+    for (size_t i = begin; i < end;) {
+        const size_t soft_end = m_software ? draw_soft_run(list, i, end, lb, nullptr) : i;
+        if (soft_end > i) {
+            i = soft_end;
+        } else {
+            draw_item(list.items[i], lb, nullptr, tw, th);
+            ++i;
+        }
+    }
 }
 
 void SdlRenderer::drop_layers() {

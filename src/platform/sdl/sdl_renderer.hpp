@@ -77,11 +77,14 @@ private:
     SDL_Texture* target_texture(const RenderTexture& rt);
     // The first item of the list that is seen: the last one that copies an
     // opaque picture (or fills an opaque solid) over the whole target, else 0.
-    size_t first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) const;
+    size_t first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th);
     void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
     bool draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th);
     void draw_layer(const DrawList& list, LayerPlanner::Run run, const Letterbox& lb, Color32 bg, float tw, float th);
+    // Items [begin, end) of the screen's list into a layer, the software
+    // path blending the runs it saves much on as on the screen.
+    void draw_items(const DrawList& list, size_t begin, size_t end, const Letterbox& lb, float tw, float th);
     void drop_layers();
     void set_target(SDL_Texture* target);
     void mark_opaque(const RenderTexture& target, bool opaque);
