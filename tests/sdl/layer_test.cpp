@@ -77,6 +77,17 @@ int differing_pixels(const Bitmap& a, const Bitmap& b) {
     return n;
 }
 
+// The frame drawn by a renderer that has seen no frame before: every item.
+Bitmap whole_frame(const DrawList& list) {
+    std::string error;
+    auto whole = HeadlessBackend::create(error);
+    EXPECT_TRUE(whole) << error;
+    whole->sdl_renderer().render(list, nullptr);
+    Bitmap out;
+    EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
+    return out;
+}
+
 // A backdrop, pictures, a label and a moving glow; frames drawn from the
 // layers against a renderer of its own that draws each frame whole once.
 TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
@@ -99,16 +110,6 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
         }
         list.items.push_back(text_item(label, {960, 900}, {600, 80}));
         return list;
-    };
-    // A renderer that has seen no frame before draws every item.
-    auto whole_frame = [](const DrawList& list) {
-        std::string error;
-        auto whole = HeadlessBackend::create(error);
-        EXPECT_TRUE(whole) << error;
-        whole->sdl_renderer().render(list, nullptr);
-        Bitmap out;
-        EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
-        return out;
     };
     const Color plain{1, 1, 1, 1}, tinted{1, 0.5f, 0.5f, 0.8f};
     for (int t = 0; t < 8; ++t) {
@@ -136,15 +137,6 @@ TEST_F(LayerDrawTest, AGrownRunStartsFromItsFirstPartsLayerWhichStays) {
         for (int i = 0; i < 3; ++i)
             list.items.push_back(solid_item({card_x + 40 * float(i), 500}, {300, 420}, {0.3f, 0.2f * float(i), 0.6f, 0.7f}));
         return list;
-    };
-    auto whole_frame = [](const DrawList& list) {
-        std::string error;
-        auto whole = HeadlessBackend::create(error);
-        EXPECT_TRUE(whole) << error;
-        whole->sdl_renderer().render(list, nullptr);
-        Bitmap out;
-        EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
-        return out;
     };
     for (int t = 0; t < 14; ++t) {
         const bool still = t >= 6 && t < 10;
