@@ -249,7 +249,32 @@ const uint32_t* SoftCompositor::row_of(const uint32_t* src, const Bitmap* bitmap
     return m_row.data();
 }
 
+void SoftCompositor::over_span_tinted(const uint32_t* src, Scales tint, uint32_t* row, int n) {
+    const bool plain = tint.plain();
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i scales = tint.lanes(), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, zero)) == 0xFFFF) continue;
+        if (!plain) top = Scales::apply4(top, scales);
+        __m128i* p = reinterpret_cast<__m128i*>(row + i);
+        _mm_storeu_si128(p, over4(top, _mm_loadu_si128(p)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (src[i] != 0) row[i] = over(plain ? src[i] : tint.apply(src[i]), row[i]);
+}
+
 void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint, const Bitmap* bitmap) {
+    const Scales scales(tint);
+    if (box.w == bw && box.h == bh) {
+        // At its own size every pixel lands on one: no resampling (the same
+        // pixels the resampling gives, whose weights are all whole then).
+        for (int y = v.y; y < v.y + v.h; ++y)
+            over_span_tinted(row_of(src, bitmap, bw, y - box.y) + (v.x - box.x), scales, row_at(y) + v.x, v.w);
+        return;
+    }
     // Across: the source columns of every drawn column, worked out once.
     m_x0.resize(size_t(v.w));
     m_x1.resize(size_t(v.w));
@@ -258,7 +283,6 @@ void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, 
         sample_at(double(v.x + i - box.x), double(box.w), bw, m_x0[size_t(i)], m_fx[size_t(i)]);
         m_x1[size_t(i)] = std::min(m_x0[size_t(i)] + 1, bw - 1);
     }
-    const Scales scales(tint);
     // Down: two source rows resampled across, kept while rows below need them.
     m_upper.resize(size_t(v.w));
     m_lower.resize(size_t(v.w));
