@@ -134,8 +134,9 @@ void BM_hub_frame(benchmark::State& state) {
 BENCHMARK(BM_hub_frame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A ten-wish from the hub to its results: the opening burst's frames go
-// into one set, the cards' into the other; back to the hub for the next.
-void ten_wish(Game& game, Timings& opening, Timings& cards) {
+// into one set, the cards' into another, and the results' with the hub's
+// coming back after them into a third.
+void ten_wish(Game& game, Timings& opening, Timings& cards, Timings& after) {
     // Both kinds of wish: whichever the banner shown takes.
     bucks::instance->AddWishes(10, 0);
     bucks::instance->AddWishes(10, 1);
@@ -153,19 +154,21 @@ void ten_wish(Game& game, Timings& opening, Timings& cards) {
         game.press(Key::Space);
         if (w.forskip != (card < 9)) game.fail("a card was not tapped on");
     }
-    game.run(1.0, false);
+    game.timed_run(1.0, after);
     game.press(Key::Escape);
-    game.run(1.0, false);
+    game.timed_run(1.0, after);
     if (w.presenting()) game.fail("the results did not close");
 }
 
 void BM_wish_frames(benchmark::State& state) {
     Game game;
-    Timings opening, cards;
-    for (auto _ : state) ten_wish(game, opening, cards);
+    Timings opening, cards, after;
+    for (auto _ : state) ten_wish(game, opening, cards, after);
     opening.report(state);
     state.counters["card_max_ms"] = Timings::at(cards.frames, 1.0) * 1e3;
     state.counters["card_p95_ms"] = Timings::at(cards.frames, 0.95) * 1e3;
+    state.counters["after_max_ms"] = Timings::at(after.frames, 1.0) * 1e3;
+    state.counters["after_p95_ms"] = Timings::at(after.frames, 0.95) * 1e3;
 }
 BENCHMARK(BM_wish_frames)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -203,7 +206,7 @@ void close_food_catcher(Game& game) { game.scene->find("FoodCatcherSystems")->ge
 void BM_screen_frames(benchmark::State& state, Screen screen) {
     Game game;
     Timings scratch;
-    ten_wish(game, scratch, scratch);
+    ten_wish(game, scratch, scratch, scratch);
     Timings t;
     for (auto _ : state) {
         screen.open(game);

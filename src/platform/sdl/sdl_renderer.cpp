@@ -435,11 +435,17 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
     if (item.kind != DrawItem::Kind::Bitmap) return false;  // an opaque solid: a plain fill
     // A tint or a size of its own SDL modulates or scales through a
     // temporary copy until it has a copy made so (never, for a tween). One
-    // hanging over the target is cut to a copy of its part instead.
+    // hanging over the target is cut to a copy of its part once that holds
+    // still (never, for a glow drifting over the edge).
     const Bitmap& bitmap = *item.bitmap;
     const SDL_Rect& px = part.box.pixels;
     if (tint == Color32{255, 255, 255, 255} && px.w == bitmap.width() && px.h == bitmap.height()) return false;
-    if (!SDL_RectEquals(&px, &part.bounds)) return false;
+    if (!SDL_RectEquals(&px, &part.bounds)) {
+        const auto cut = ClippedCopy::of({0, 0, bitmap.width(), bitmap.height()}, px, false, part.clip);
+        if (!cut || !cut->cut) return false;
+        const SDL_Rect dst = snap(cut->dst.x, cut->dst.y, cut->dst.x + cut->dst.w, cut->dst.y + cut->dst.h);
+        return !m_bitmaps.get_part(bitmap, cut->src, dst.w, dst.h, m_pass).part;
+    }
     // An opaque one SDL stretches straight into the target, blending nothing.
     const BitmapTextures::View view = m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass);
     return !view.tinted && !view.opaque;

@@ -54,9 +54,10 @@ private:
     };
     const uint32_t* source(const Bitmap& bitmap);
     // Whether a bitmap is small enough to be kept premultiplied (glows,
-    // sparkles); a larger one is premultiplied a row at a time as it is drawn.
+    // panels, a card's figure, drawn twice a frame with its shadow); a
+    // larger one is premultiplied a row at a time as it is drawn.
     static bool kept(const Bitmap& bitmap);
-    static constexpr size_t kKeptPixels = 512 * 512;
+    static constexpr size_t kKeptPixels = 1024 * 1024;
     // Row y of bw premultiplied pixels: of src when kept, else of the bitmap, made now.
     const uint32_t* row_of(const uint32_t* src, const Bitmap* bitmap, int bw, int y);
     // Premultiplied pixels, bw x bh, over `box`, where it shows in `visible`.
