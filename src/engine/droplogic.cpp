@@ -77,90 +77,114 @@ public:
 private:
     const pullsrates& m_r;
 };
+
+// A wish's record of a drop: its code, and its pool index on that code's list.
+class ListRecord {
+public:
+    explicit ListRecord(droplogic& engine) : m_engine(engine) {}
+    void record(int code, int32_t index) {
+        m_engine.drop = code;
+        m_engine.droplist(code).push_back(index);
+    }
+
+private:
+    droplogic& m_engine;
+};
+
+// A run's record of one draw, kept in registers rather than appended to a
+// list only to be read back.
+struct DropRecord {
+    int32_t code = 0;
+    int32_t index = 0;
+    void record(int c, int32_t i) {
+        code = c;
+        index = i;
+    }
+};
 }  // namespace
 
-template <class Rng, class Rates, class Five, class Four>
-void droplogic::roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Five fivewish,
-                            Four fourwish) {
+template <class Rng, class Rates, class Out, class Five, class Four>
+void droplogic::roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out,
+                            Five fivewish, Four fourwish) {
     const int roll = rng.Range(0, k_roll_range);
     const int t5 = rates.fivestar(fivestargrnt[b]);
     if (roll <= t5) return fivewish();
     const int t4 = rates.fourstar(fourstargrnt[b]);
     if (roll <= t5 + t4) return fourwish();
-    threewish(b, pools, rng);
+    threewish(b, pools, rng, out);
 }
 
 // Most draws are three-stars: kept inside the rarity roll's code rather
 // than called.
-template <class Rng>
-[[gnu::always_inline]] inline void droplogic::threewish(int b, const RarityGradation& pools, Rng& rng) {
-    record(4, index_into(rng, pools.threestar));
+template <class Rng, class Out>
+[[gnu::always_inline]] inline void droplogic::threewish(int b, const RarityGradation& pools, Rng& rng, Out& out) {
+    out.record(4, index_into(rng, pools.threestar));
     raise_counter(fivestargrnt[b]);
     raise_counter(fourstargrnt[b]);
 }
 
 // The four-star step of both event detectors; `lose` draws the split.
-template <class Rng, class Lose>
-void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Lose lose) {
+template <class Rng, class Out, class Lose>
+void droplogic::draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Out& out, Lose lose) {
     if (fourstarff[b]) {
-        record(2, index_into(rng, pools.fourstar));
+        out.record(2, index_into(rng, pools.fourstar));
         fourstarff[b] = false;
     } else if (lose()) {
-        record(3, index_into(rng, pools.fourstar2));
+        out.record(3, index_into(rng, pools.fourstar2));
         fourstarff[b] = true;
     } else {
-        record(2, index_into(rng, pools.fourstar));
+        out.record(2, index_into(rng, pools.fourstar));
     }
     move_counters_after_four_star(b);
 }
 
-template <class Rng, class Rates>
-void droplogic::wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
+template <class Rng, class Rates, class Out>
+void droplogic::wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out) {
     // On a double banner every featured five-star is the chosen character.
     auto featured = [&] { return selectway[b] ? weaponway[b] : index_into(rng, pools.fivestar); };
     auto fivewish = [&] {
         if (fivestarff[b]) {
-            record(0, featured());
+            out.record(0, featured());
             fivestarff[b] = false;
         } else if (rng.Range(0, k_coin_range) >= k_coin_lose_from) {
-            record(1, index_into(rng, pools.fivestar2));
+            out.record(1, index_into(rng, pools.fivestar2));
             fivestarff[b] = true;
         } else {
-            record(0, featured());
+            out.record(0, featured());
         }
         move_counters_after_five_star(b, k_character_four_cap);
     };
     auto fourwish = [&] {
-        draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_coin_range) >= k_coin_lose_from; });
+        draw_event_four_star(b, pools, rng, out, [&] { return rng.Range(0, k_coin_range) >= k_coin_lose_from; });
     };
-    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, out, fivewish, fourwish);
 }
 
-template <class Rng, class Rates>
-void droplogic::standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
+template <class Rng, class Rates, class Out>
+void droplogic::standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out) {
     // The upper half of the coin is the second five-star pool but the first
     // four-star pool; both splits are even.
     auto fivewish = [&] {
         if (rng.Range(0, k_coin_range) >= k_coin_lose_from)
-            record(1, index_into(rng, pools.fivestar2));
+            out.record(1, index_into(rng, pools.fivestar2));
         else
-            record(0, index_into(rng, pools.fivestar));
+            out.record(0, index_into(rng, pools.fivestar));
         move_counters_after_five_star(b, k_character_four_cap);
     };
     auto fourwish = [&] {
         if (rng.Range(0, k_coin_range) >= k_coin_lose_from)
-            record(2, index_into(rng, pools.fourstar));
+            out.record(2, index_into(rng, pools.fourstar));
         else
-            record(3, index_into(rng, pools.fourstar2));
+            out.record(3, index_into(rng, pools.fourstar2));
         move_counters_after_four_star(b);
     };
-    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, out, fivewish, fourwish);
 }
 
-template <class Rng, class Rates>
-void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng) {
+template <class Rng, class Rates, class Out>
+void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out) {
     auto take_target = [&] {
-        record(0, weaponway[b]);
+        out.record(0, weaponway[b]);
         toway[b] = 0;
     };
     // The other featured weapon earns a path point; the target, or a full
@@ -168,11 +192,11 @@ void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates&
     auto featuredpick = [&] {
         const int j = index_into(rng, pools.fivestar);
         if (!selectway[b]) {
-            record(0, j);
+            out.record(0, j);
         } else if (j == weaponway[b] || toway[b] >= k_path_full) {
             take_target();
         } else {
-            record(0, j);
+            out.record(0, j);
             raise_counter(toway[b]);
         }
     };
@@ -188,7 +212,7 @@ void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates&
                 take_target();
                 fivestarff[b] = false;
             } else {
-                record(1, i);
+                out.record(1, i);
                 if (selectway[b]) raise_counter(toway[b]);
                 fivestarff[b] = true;
             }
@@ -196,24 +220,27 @@ void droplogic::weapon_wish_on(int b, const RarityGradation& pools, const Rates&
         move_counters_after_five_star(b, k_weapon_four_cap);
     };
     auto fourwish = [&] {
-        draw_event_four_star(b, pools, rng, [&] { return rng.Range(0, k_number_range) <= k_weapon_lose_to; });
+        draw_event_four_star(b, pools, rng, out, [&] { return rng.Range(0, k_number_range) <= k_weapon_lose_to; });
     };
-    roll_rarity(b, pools, rates, rng, fivewish, fourwish);
+    roll_rarity(b, pools, rates, rng, out, fivewish, fourwish);
 }
 
 void droplogic::wishdetector() {
     const int b = banner();
-    wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+    ListRecord out(*this);
+    wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random, out);
 }
 
 void droplogic::standartwishdetector() {
     const int b = banner();
-    standard_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+    ListRecord out(*this);
+    standard_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random, out);
 }
 
 void droplogic::weaponwishdetector() {
     const int b = banner();
-    weapon_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random);
+    ListRecord out(*this);
+    weapon_wish_on(b, wsh->AllBanners[size_t(b)], LiveRates(rates()), *services().random, out);
 }
 
 droplogic::DrawRun::DrawRun(droplogic& engine, int typeban, SeededRandom& rng)
@@ -224,28 +251,29 @@ droplogic::DrawRun::DrawRun(droplogic& engine, int typeban, SeededRandom& rng)
                                                                " has no detector")),
       m_banner(engine.banner()),
       m_pools(engine.wsh->AllBanners[size_t(m_banner)]),
-      m_thresholds(engine.rates()),
-      m_lists{&engine.idfivestar, &engine.idfivestar2, &engine.idfourstar, &engine.idfourstar2, &engine.idthreestar} {}
+      m_thresholds(engine.rates()) {}
 
 void droplogic::DrawRun::draw(std::span<Drop> out) {
     // The kind is chosen once for the whole block, so each kind's loop
     // holds its detector's steps inline. The generator is drawn from a copy
-    // of its own that lives in registers, handed back at the end. The lists
-    // are emptied once at the end too, as a ten-wish empties them after its
-    // ten draws.
+    // of its own that lives in registers, handed back at the end. Each draw
+    // goes straight into `out`; the drop lists end empty and `drop` holds
+    // the last code, as after a wish.
     SeededRandom rng = m_rng;
     auto each = [&](auto detector) {
         for (Drop& d : out) {
-            detector();
-            d = {m_engine.drop, m_lists[size_t(m_engine.drop)]->back()};
+            DropRecord r;
+            detector(r);
+            d = {r.code, r.index};
         }
         m_engine.clear_drop_lists();
+        if (!out.empty()) m_engine.drop = out.back().code;
         m_rng = rng;
     };
     switch (m_kind) {
-        case 0: return each([&] { m_engine.wish_on(m_banner, m_pools, m_thresholds, rng); });
-        case 2: return each([&] { m_engine.standard_wish_on(m_banner, m_pools, m_thresholds, rng); });
-        default: return each([&] { m_engine.weapon_wish_on(m_banner, m_pools, m_thresholds, rng); });
+        case 0: return each([&](DropRecord& r) { m_engine.wish_on(m_banner, m_pools, m_thresholds, rng, r); });
+        case 2: return each([&](DropRecord& r) { m_engine.standard_wish_on(m_banner, m_pools, m_thresholds, rng, r); });
+        default: return each([&](DropRecord& r) { m_engine.weapon_wish_on(m_banner, m_pools, m_thresholds, rng, r); });
     }
 }
 

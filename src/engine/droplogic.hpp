@@ -76,7 +76,7 @@ public:
         // Throws as the detectors do, and for a kind without a detector.
         DrawRun(droplogic& engine, int typeban, SeededRandom& rng);
         // As many draws as `out` holds, one after the other, each recorded
-        // in `out` as well; the drop lists are left empty.
+        // in `out`; the drop lists are left empty.
         void draw(std::span<Drop> out);
 
     private:
@@ -86,7 +86,6 @@ public:
         int m_banner;
         const RarityGradation& m_pools;
         RateThresholds m_thresholds;
-        std::array<std::vector<int32_t>*, 5> m_lists;  // by drop code: a load per draw, not a switch
     };
 
 private:
@@ -94,23 +93,20 @@ private:
     int banner() const;
     const pullsrates& rates();
     // Each detector's steps, on a checked banner, reading its thresholds
-    // from Rates and drawing from Rng.
-    template <class Rng, class Rates>
-    void wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
-    template <class Rng, class Rates>
-    void standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
-    template <class Rng, class Rates>
-    void weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng);
-    template <class Rng, class Rates, class Five, class Four>
-    void roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Five fivewish, Four fourwish);
-    template <class Rng, class Lose>
-    void draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Lose lose);
-    template <class Rng>
-    void threewish(int b, const RarityGradation& pools, Rng& rng);
-    void record(int code, int32_t index) {
-        drop = code;
-        droplist(code).push_back(index);
-    }
+    // from Rates, drawing from Rng and recording each drop into Out.
+    template <class Rng, class Rates, class Out>
+    void wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out);
+    template <class Rng, class Rates, class Out>
+    void standard_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out);
+    template <class Rng, class Rates, class Out>
+    void weapon_wish_on(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out);
+    template <class Rng, class Rates, class Out, class Five, class Four>
+    void roll_rarity(int b, const RarityGradation& pools, const Rates& rates, Rng& rng, Out& out, Five fivewish,
+                     Four fourwish);
+    template <class Rng, class Out, class Lose>
+    void draw_event_four_star(int b, const RarityGradation& pools, Rng& rng, Out& out, Lose lose);
+    template <class Rng, class Out>
+    void threewish(int b, const RarityGradation& pools, Rng& rng, Out& out);
     [[noreturn]] static void bad_drop_code(int code);
     void move_counters_after_five_star(int b, int fourcap);
     void move_counters_after_four_star(int b);

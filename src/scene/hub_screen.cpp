@@ -1,5 +1,7 @@
 #include "scene/hub_screen.hpp"
 
+#include <cmath>
+
 #include "i18n/localization_manager.hpp"
 #include "i18n/localized_text.hpp"
 #include "platform/animation.hpp"
@@ -52,9 +54,13 @@ void build_bganim(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     AnimationClip drift;
     drift.name = "drift";
     drift.length = 24.f;
+    // The lights move a fraction of a pixel a frame: stepped 30 times a
+    // second they look the same, and the frames between the steps show
+    // what the screen already shows, which costs nothing to draw.
     drift.pose = [lights](SceneObject& o, float t) {
+                            const float stepped = std::floor(t * 30.f) / 30.f;
                             for (size_t i = 0; i < o.child_count() && i < 4; ++i) {
-                                const float phase = t / 24.f * 6.2831853f + float(i) * 1.7f;
+                                const float phase = stepped / 24.f * 6.2831853f + float(i) * 1.7f;
                                 o.child(i).rect().local_position = {lights[i].at.x + 60 * std::sin(phase),
                                                                     lights[i].at.y + 40 * std::cos(phase * 0.5f), 0};
                                 const float breathe = 0.92f + 0.08f * std::sin(phase * 2);

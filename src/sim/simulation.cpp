@@ -38,15 +38,18 @@ void run_chunk(const RarityGradation& pools, const SimulateOptions& o, uint64_t 
     const bool has_featured = has_featured_five_star(o.kind);
     const uint64_t draws = std::min(sim_chunk_wishes, o.wishes - chunk * sim_chunk_wishes);
     // Intervals from the draw numbers: a five-star at draw n (from 1) ends
-    // an interval of n - last wishes. Counts are kept in four rows taken in
-    // turn, so that a count never waits on the store of the one before.
+    // an interval of n - last wishes. The codes are counted by comparing
+    // each against every code, which the compiler does several drops at a
+    // time, instead of a store per drop.
     uint64_t last_five = 0, last_featured = 0;
     std::array<SimEngine::Drop, k_block> block;
-    std::array<std::array<uint64_t, 5>, 4> by_code{};
     for (uint64_t done = 0; done < draws; done += k_block) {
         const std::span<SimEngine::Drop> drops(block.data(), size_t(std::min<uint64_t>(k_block, draws - done)));
         engine.draw(drops);
-        for (size_t i = 0; i < drops.size(); ++i) ++by_code[i % 4][size_t(drops[i].code)];
+        std::array<uint32_t, 5> by_code{};
+        for (const SimEngine::Drop& d : drops)
+            for (int32_t k = 0; k < 5; ++k) by_code[size_t(k)] += uint32_t(d.code == k);
+        for (size_t k = 0; k < by_code.size(); ++k) c.by_code[k] += by_code[k];
         for (size_t i = 0; i < drops.size(); ++i) {
             const SimEngine::Drop& d = drops[i];
             if (d.code > 1) continue;
@@ -60,8 +63,6 @@ void run_chunk(const RarityGradation& pools, const SimulateOptions& o, uint64_t 
             }
         }
     }
-    for (const auto& row : by_code)
-        for (size_t k = 0; k < row.size(); ++k) c.by_code[k] += row[k];
     c.longest_dry_run = std::max(c.longest_dry_run, draws - last_five);
 }
 

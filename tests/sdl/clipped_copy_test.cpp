@@ -144,6 +144,7 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
         // holds still (a large part waits the longer).
         const uint64_t copies = renderer().stats().scaled_textures_built;
         for (int pass = 0; pass < 20; ++pass) {
+            renderer().redraw();  // a still screen is otherwise not drawn again
             const Bitmap shown = draw(clipped);
             int worst = 0, lit = 0;
             for (int y = 0; y < 1080; y += 3)

@@ -1,6 +1,7 @@
 // Layers of the screen: which runs of a list count as standing still, and
 // that a frame drawn from layers has the pixels of the same frame drawn
-// item by item, also the frame after a layer's item changed.
+// item by item, also the frame after a layer's item changed; a screen
+// frame that would show what the screen shows is not drawn again.
 #include <gtest/gtest.h>
 
 #include "headless_fixture.hpp"
@@ -121,29 +122,70 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
     EXPECT_EQ(renderer().stats().layers_built, 2u);
 }
 
-// A card over a backdrop: the card moves, holds still (the base run grows
-// over it) and moves again (the run shrinks back). The grown layer starts
-// from the backdrop's, which stays for when the card moves again; every
-// frame has the pixels of the same frame drawn whole.
+// A card over a backdrop, a spark moving over them all the while: the card
+// moves, holds still (the base run grows over it) and moves again (the run
+// shrinks back). The grown layer starts from the backdrop's, which stays
+// for when the card moves again; every frame has the pixels of the same
+// frame drawn whole.
 TEST_F(LayerDrawTest, AGrownRunStartsFromItsFirstPartsLayerWhichStays) {
     Bitmap backdrop(96, 54);
     for (int y = 0; y < 54; ++y)
         for (int x = 0; x < 96; ++x) backdrop.set_pixel(x, y, {uint8_t(x * 2), 90, uint8_t(y * 4), 255});
-    auto frame = [&](float card_x) {
+    auto frame = [&](float card_x, int t) {
         DrawList list;
         list.clear = kBlack;
         list.items.push_back(bitmap_item(backdrop, {960, 540}, {1920, 1080}));
         list.items.push_back(solid_item({960, 540}, {700, 700}, {0.9f, 0.7f, 1, 0.35f}));
         for (int i = 0; i < 3; ++i)
             list.items.push_back(solid_item({card_x + 40 * float(i), 500}, {300, 420}, {0.3f, 0.2f * float(i), 0.6f, 0.7f}));
+        list.items.push_back(solid_item({100 + 5 * float(t), 100}, {20, 20}, kGreen));
         return list;
     };
     for (int t = 0; t < 14; ++t) {
         const bool still = t >= 6 && t < 10;
-        const DrawList list = frame(still ? 800 : 700 + 10 * float(t));
+        const DrawList list = frame(still ? 800 : 700 + 10 * float(t), t);
         EXPECT_EQ(differing_pixels(draw(list), whole_frame(list)), 0) << "frame " << t;
     }
     EXPECT_EQ(renderer().stats().layers_built, 2u) << "the backdrop's, then the grown one; none made again";
+}
+
+// Frames in turn, each with whether it is drawn or, showing what the
+// screen already shows, left as it is.
+TEST_F(LayerDrawTest, AStillScreenIsNotDrawnAgainUntilSomethingChangesOrItIsAskedFor) {
+    const RenderTexture video(8, 8);
+    auto with_video = [&] {
+        DrawList l = solids(4);
+        l.items.push_back(texture_item(video, {200, 200}, {8, 8}));
+        return l;
+    };
+    DrawList dark = solids(4);
+    dark.clear = {0.1f, 0.1f, 0.2f, 1};
+    struct Step {
+        const char* what;
+        DrawList list;
+        bool ask_redraw;
+        bool drawn;
+    };
+    const Step steps[] = {
+        {"the first frame", solids(4), false, true},
+        {"the same again", solids(4), false, false},
+        {"and again", solids(4), false, false},
+        {"another clear colour", dark, false, true},
+        {"the same again", dark, false, false},
+        {"asked to draw (the window was uncovered)", dark, true, true},
+        {"an item moved", solids(4, {{2, 0.9f}}), false, true},
+        {"a video on screen changes unseen", with_video(), false, true},
+        {"so it is drawn each frame", with_video(), false, true},
+    };
+    uint64_t skipped = 0;
+    for (const Step& s : steps) {
+        if (s.ask_redraw) renderer().redraw();
+        const Bitmap shown = draw(s.list);
+        if (!s.drawn) ++skipped;
+        EXPECT_EQ(renderer().stats().frames_skipped, skipped) << s.what;
+        // Drawn or not, the screen holds the frame.
+        EXPECT_EQ(differing_pixels(shown, whole_frame(s.list)), 0) << s.what;
+    }
 }
 
 }  // namespace

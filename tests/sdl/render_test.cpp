@@ -242,15 +242,18 @@ TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
 // every frame meanwhile does not make it age faster.
 TEST_F(RenderTest, PictureKeptForTenSecondsOfScreenFramesWhateverPlaysMeanwhile) {
     const Bitmap b(16, 16, {255, 0, 0, 255});
-    DrawList picture, nothing, video;
+    DrawList picture, other, video;
     picture.items.push_back(bitmap_item(b, {100, 100}, {16, 16}));
+    // Another screen, on which something moves: each of its frames is drawn.
+    other.items.push_back(solid_item({500, 500}, {4, 4}, kGreen));
     video.width = video.height = 16;
     video.items.push_back(solid_item({8, 8}, {16, 16}, kGreen));
     const RenderTexture target(16, 16);
     auto frames = [&](int n, bool with_video) {
         for (int i = 0; i < n; ++i) {
             if (with_video) renderer().render(video, &target);
-            renderer().render(nothing, nullptr);
+            other.items[0].centre.x = float(500 + i % 2);
+            renderer().render(other, nullptr);
         }
     };
     draw(picture);
@@ -295,7 +298,10 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
     DrawList list;
     list.clear = kBlack;
     list.items.push_back(bitmap_item(b, {500, 500}, {128, 128}));
+    // Something else moves, so that each frame is drawn.
+    list.items.push_back(solid_item({1800, 1000}, {4, 4}, kGreen));
     for (int i = 0; i < 6; ++i) {
+        list.items[1].centre.x = float(1800 + i);
         const Bitmap f = draw(list);
         ASSERT_EQ(f.pixel(500, 500), kBlue32) << "pass " << i;
         ASSERT_EQ(f.pixel(437, 437), kBlue32) << "pass " << i;
@@ -329,8 +335,12 @@ TEST_F(RenderTest, LargePictureIsCopiedOnlyOnceItsSizeHoldsStill) {
     EXPECT_EQ(renderer().stats().scaled_textures_built, 0u) << "a size held for three frames";
     list.items[0].size = {640, 640};
     const Bitmap before = draw(list);
-    for (int i = 0; i < 20; ++i) draw(list);
+    for (int i = 0; i < 20; ++i) {
+        renderer().redraw();  // a still screen is otherwise not drawn again
+        draw(list);
+    }
     EXPECT_EQ(renderer().stats().scaled_textures_built, 1u) << "a size held for twenty frames";
+    renderer().redraw();
     const Bitmap after = draw(list);
     int worst = 0;
     for (int y = 180; y < 820; y += 7)

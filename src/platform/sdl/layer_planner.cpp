@@ -1,18 +1,26 @@
 #include "platform/sdl/layer_planner.hpp"
 
+#include <algorithm>
+
 namespace gw {
 
 bool operator==(const LayerPlanner::Key& a, const LayerPlanner::Key& b) {
     const DrawItem &x = a.item, &y = b.item;
-    return a.still && b.still && a.revision == b.revision && x.kind == y.kind && x.centre == y.centre && x.size == y.size &&
+    return a.still && b.still && a.id == b.id && a.revision == b.revision && x.kind == y.kind && x.centre == y.centre && x.size == y.size &&
            x.angle == y.angle && x.flip_x == y.flip_x && x.color == y.color && x.glow == y.glow && x.fill == y.fill &&
            x.bitmap == y.bitmap && x.texture == y.texture && x.text == y.text && x.clip == y.clip;
 }
 
 LayerPlanner::Key LayerPlanner::key_of(const DrawItem& item) {
     Key k{item};
-    if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) k.revision = item.bitmap->revision();
-    if (item.kind == DrawItem::Kind::Text && item.text) k.revision = item.text->revision();
+    if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) {
+        k.id = item.bitmap->id();
+        k.revision = item.bitmap->revision();
+    }
+    if (item.kind == DrawItem::Kind::Text && item.text) {
+        k.id = item.text->id();
+        k.revision = item.text->revision();
+    }
     k.still = item.kind != DrawItem::Kind::Texture;
     return k;
 }
@@ -30,6 +38,7 @@ std::vector<LayerPlanner::Run> LayerPlanner::plan(const DrawList& list, bool upp
         else if (n - i <= m && k == m_keys[m - (n - i)])
             ages[i] = m_ages[m - (n - i)] + 1;
     }
+    m_unchanged = n == m && std::all_of(ages.begin(), ages.end(), [](int age) { return age > 0; });
     m_keys = std::move(keys);
     m_ages = ages;
 
@@ -51,6 +60,7 @@ std::vector<LayerPlanner::Run> LayerPlanner::plan(const DrawList& list, bool upp
 void LayerPlanner::reset() {
     m_keys.clear();
     m_ages.clear();
+    m_unchanged = false;
 }
 
 }  // namespace gw

@@ -28,6 +28,7 @@ public:
     // What identifies one item's drawing, revisions included.
     struct Key {
         DrawItem item;
+        uint64_t id = 0;  // the picture's or text's own: another may come to live at the same address
         uint32_t revision = 0;
         bool still = true;  // false: can change unseen (a render texture)
         friend bool operator==(const Key& a, const Key& b);
@@ -38,12 +39,15 @@ public:
     // The first may start at 0 (the base, drawn opaque over everything); the
     // others only when `upper` is allowed (the renderer can composite them).
     std::vector<Run> plan(const DrawList& list, bool upper);
+    // Whether the last planned list drew every item as the one before it.
+    bool unchanged() const { return m_unchanged; }
     // Forgets the frames seen (the target changed size).
     void reset();
 
 private:
     std::vector<Key> m_keys;
     std::vector<int> m_ages;
+    bool m_unchanged = false;
 };
 
 }  // namespace gw

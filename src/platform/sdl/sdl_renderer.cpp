@@ -134,16 +134,9 @@ int SdlRenderer::screen_height() const {
 }
 
 void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
-    ++m_pass;
-    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
-    if (target && !texture) return;
-    set_target(texture);
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
-    m_target_width = int(tw);
     const Letterbox lb(whole.width, whole.height, tw, th);
-    const Rect area = lb.area();
-    m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
     // What lies under an opaque picture over all of the target is not seen:
     // not drawn, not uploaded (the hub under a wish's backdrop or clip).
     const size_t first = first_seen(whole, lb, target, tw, th);
@@ -155,7 +148,6 @@ void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
         m_seen.height = whole.height;
     }
     const DrawList& list = first > 0 ? m_seen : whole;
-
     // The screen's runs that stood still come from layers (render textures
     // are drawn whole every time: video, captures).
     std::vector<LayerPlanner::Run> runs;
@@ -167,7 +159,23 @@ void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
             m_layer_h = int(th);
         }
         runs = m_planner.plan(list, m_premultiplied_ok);
+        // A still screen costs nothing to show: what it showed stays up.
+        m_skip_present = m_planner.unchanged() && !m_redraw && list.clear == m_shown_clear && list.bars == m_shown_bars;
+        m_redraw = false;
+        m_shown_clear = list.clear;
+        m_shown_bars = list.bars;
+        if (m_skip_present) {
+            ++m_frames_skipped;
+            return;
+        }
     }
+    ++m_pass;
+    SDL_Texture* texture = target ? target_texture(*target) : nullptr;
+    if (target && !texture) return;
+    set_target(texture);
+    m_target_width = int(tw);
+    const Rect area = lb.area();
+    m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
     const bool base_layer = !runs.empty() && runs.front().begin == 0;
     const Color32 bg = to_color32(list.clear);
     const Color32 bars = to_color32(list.bars);
@@ -301,16 +309,17 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
         // A run that grew by items settling after it (a picture painted
         // late, a card's face over its backdrop) starts from the layer of
         // its first part, which stays for when the run shrinks back.
-        size_t prefix = m_layers.size();
+        constexpr size_t kNone = ~size_t(0);
+        size_t prefix = kNone;
         for (size_t k = 0; k < m_layers.size(); ++k) {
             const Layer& l = m_layers[k];
             if (l.texture && l.base == base && l.keys.size() < keys.size() && std::equal(l.keys.begin(), l.keys.end(), keys.begin()) &&
-                (prefix == m_layers.size() || l.keys.size() > m_layers[prefix].keys.size()))
+                (prefix == kNone || l.keys.size() > m_layers[prefix].keys.size()))
                 prefix = k;
         }
         // Anew: into the least recently used slot once there are enough.
         if (m_layers.size() < kMaxLayers) m_layers.push_back({});
-        const Layer* from = prefix < m_layers.size() ? &m_layers[prefix] : nullptr;
+        const Layer* from = prefix != kNone ? &m_layers[prefix] : nullptr;
         layer = &*std::min_element(m_layers.begin(), m_layers.end(), [from](const Layer& a, const Layer& b) {
             return (&a == from ? ~uint64_t(0) : a.used) < (&b == from ? ~uint64_t(0) : b.used);
         });
@@ -667,10 +676,14 @@ bool SdlRenderer::read_pixels(const RenderTexture* target, Bitmap& out) {
     return ok;
 }
 
-void SdlRenderer::present() { SDL_RenderPresent(m_sdl); }
+void SdlRenderer::redraw() { m_redraw = true; }
+
+void SdlRenderer::present() {
+    if (!m_skip_present) SDL_RenderPresent(m_sdl);
+}
 
 SdlRenderer::Stats SdlRenderer::stats() const {
-    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_layers_built};
+    return {m_text.textures_created(), m_bitmaps.uploads(), m_bitmaps.scaled_built(), m_layers_built, m_frames_skipped};
 }
 
 void SdlRenderer::evict_unused() {

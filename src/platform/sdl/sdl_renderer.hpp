@@ -27,6 +27,7 @@ public:
         uint64_t bitmap_uploads = 0;
         uint64_t scaled_textures_built = 0;
         uint64_t layers_built = 0;
+        uint64_t frames_skipped = 0;
     };
 
     // Borrows both: they must outlive this renderer.
@@ -38,6 +39,10 @@ public:
     void render(const DrawList& list, const RenderTexture* target) override;
     void clear(const RenderTexture& target, Color color) override;
     bool read_pixels(const RenderTexture* target, Bitmap& out) override;
+    // A screen frame that would draw just what the screen shows is neither
+    // drawn nor presented; this makes the next one drawn whatever it holds
+    // (the window was uncovered or shown again).
+    void redraw();
     void present() override;
     void release(const RenderTexture& target) override;
     int screen_width() const override;
@@ -131,6 +136,10 @@ private:
     SDL_BlendMode m_premultiplied = SDL_BLENDMODE_BLEND;
     bool m_premultiplied_ok = false;
     uint64_t m_layers_built = 0;
+    uint64_t m_frames_skipped = 0;
+    bool m_redraw = false;
+    bool m_skip_present = false;  // this frame showed what the last did
+    Color m_shown_clear, m_shown_bars;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
     DrawList m_seen;  // the part of a list that is seen, when something hides the rest

@@ -209,8 +209,10 @@ bool SdlWindowBackend::pump_events(Input& input) {
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
                 m_hidden = true;
             else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
-                     e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED)
+                     e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
                 m_hidden = false;
+                m_renderer->redraw();
+            }
             if ((away && !m_paused) || (back && m_paused)) {
                 m_paused = away;
                 m_pause_changes.push_back(away);
