@@ -17,8 +17,6 @@
 
 #include <algorithm>
 #include <ctime>
-#include <cstdio>
-#include <cstdlib>
 #include <vector>
 
 #include "collection/collection.hpp"
@@ -104,13 +102,6 @@ struct Game : HeadlessGame {
         SDL_RenderFlush(sdl);
         into.frames.push_back(thread_seconds() - t0);
         into.blits.push_back(blit.seconds());
-        if (std::getenv("RASTER_TRACE")) {
-            const auto s = backend->sdl_renderer().stats();
-            std::fprintf(stderr, "TRACE x %zu %.2f up=%llu sc=%llu ly=%llu tx=%llu\n", into.frames.size(), into.frames.back()*1e3,
-                (unsigned long long)(s.bitmap_uploads-last.bitmap_uploads),(unsigned long long)(s.scaled_textures_built-last.scaled_textures_built),
-                (unsigned long long)(s.layers_built-last.layers_built),(unsigned long long)(s.text_textures_created-last.text_textures_created));
-            last = s;
-        }
     }
     void timed_run(double seconds, Timings& into) {
         for (int i = 0; i < int(seconds / step); ++i) timed_frame(into);
@@ -121,7 +112,6 @@ struct Game : HeadlessGame {
         scene->input().queue_key(key, false);
     }
     FullScreenBlit blit;
-    SdlRenderer::Stats last{};
 };
 
 void BM_hub_frame(benchmark::State& state) {
