@@ -51,6 +51,14 @@ namespace {
 // The canvas scale, and that of a 1280x720 window, the smallest the game opens in.
 constexpr float kLayoutScales[] = {1.f, 720.f / 1080.f};
 
+const char* horizontal_alignment(TextAnchor a) {
+    switch (a) {
+        case TextAnchor::UpperLeft: case TextAnchor::MiddleLeft: case TextAnchor::LowerLeft: return "left";
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: return "right";
+        default: return "centre";
+    }
+}
+
 void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json& out) {
     if (!o.active_in_hierarchy()) return;
     if (const Text* t = o.get_component<Text>(); t && !strip_rich_text(t->text()).empty()) {
@@ -72,6 +80,14 @@ void add_text_layouts(const SceneObject& o, TextRasterizer& text, nlohmann::json
                        {"font_size", t->font_size()},
                        {"wrap", t->block.wrap()},
                        {"layouts", layouts}});
+        // A button's caption: where its text lines up in its box, and the
+        // button's box, which the text keeps clear of.
+        if (const SceneObject* parent = o.parent(); parent && parent->get_component<Button>()) {
+            const WorldBox& pb = parent->world_box();
+            out.back()["button"] = {{"box", {std::round(pb.width() * 10) / 10, std::round(pb.height() * 10) / 10}},
+                                    {"centre", {std::round(pb.centre.x * 10) / 10, std::round(pb.centre.y * 10) / 10}},
+                                    {"aligned", horizontal_alignment(t->block.alignment())}};
+        }
     }
     for (size_t i = 0; i < o.child_count(); ++i) add_text_layouts(o.child(i), text, out);
 }

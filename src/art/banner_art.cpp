@@ -104,6 +104,16 @@ void stamp(Painter& p, const Bitmap& mask, Rect at, Color32 top, Color32 bottom)
     p.draw_bitmap(label, dest);
 }
 
+// Soft dark glass behind a line of text: the subtitle's thin letters would
+// get lost over a featured item's blade or glow behind them.
+void backing(Painter& p, Rect r) {
+    constexpr float kFeather = 16, kRadius = 12;
+    const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2}, half{r.w / 2, r.h / 2};
+    p.shade({r.x - kFeather, r.y - kFeather, r.w + 2 * kFeather, r.h + 2 * kFeather},
+            [&](float x, float y) { return sdf::box({x, y}, centre, half, kRadius) - kFeather; },
+            [&](float, float, float d) { return Pal::alpha({10, 8, 26, 255}, 0.78f * smooth(0, -kFeather, d)); });
+}
+
 // A rounded frame line, `width` wide, just inside `r`.
 void frame_line(Painter& p, Rect r, float radius, float width, Color32 c) {
     const Vec2 centre{r.x + r.w / 2, r.y + r.h / 2}, half{r.w / 2, r.h / 2};
@@ -239,7 +249,8 @@ void BannerArt::paint_text(TextRasterizer* text, Bitmap& picture, const std::str
     Painter p(picture);
     constexpr float kLeft = 76, kMaxWidth = kPlate - 110;
     float y = 96;
-    const auto line = [&](const std::string& words, int size, bool bold, float max_h, Color32 top, Color32 bottom) {
+    const auto line = [&](const std::string& words, int size, bool bold, float max_h, Color32 top, Color32 bottom,
+                          bool backed) {
         if (words.empty()) return;
         TextBlock block;
         block.set_text(words);
@@ -254,11 +265,12 @@ void BannerArt::paint_text(TextRasterizer* text, Bitmap& picture, const std::str
         if (!text->rasterize(block, int(kMaxWidth), int(max_h * 2), mask) || mask.width() <= 0 || mask.height() <= 0)
             return;
         const float k = std::min({1.f, kMaxWidth / float(mask.width()), max_h / float(mask.height())});
+        if (backed) backing(p, {kLeft - 10, y - 4, mask.width() * k + 20, mask.height() * k + 8});
         stamp(p, mask, {kLeft, y, mask.width() * k, mask.height() * k}, top, bottom);
         y += mask.height() * k + 18;
     };
-    line(title, 64, true, 170, {255, 246, 214, 255}, {236, 176, 84, 255});
-    line(subtitle, 30, false, 80, {236, 230, 255, 255}, {196, 186, 236, 255});
+    line(title, 64, true, 170, {255, 246, 214, 255}, {236, 176, 84, 255}, false);
+    line(subtitle, 30, false, 80, {236, 230, 255, 255}, {196, 186, 236, 255}, true);
 }
 
 std::shared_ptr<Bitmap> BannerArt::paint_picture(TextRasterizer* text, const BannerArtRecipe& recipe, int language,

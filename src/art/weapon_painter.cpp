@@ -53,6 +53,7 @@ struct WeaponLook {
     int orb_rings;    // 1 to 3 rings round an orb
     float ring_turn;  // how the rings sit
     bool leaning_left;  // an icon's weapon leans the other way
+    float icon_shift;   // an icon's weapon lies off the diagonal, across itself, by this share of the icon
 };
 
 WeaponLook pick_weapon_look(std::string_view name, ArtKind kind, int rarity) {
@@ -85,6 +86,8 @@ WeaponLook pick_weapon_look(std::string_view name, ArtKind kind, int rarity) {
     l.ring_turn = r.range(-0.45f, 0.45f);
     if (r.chance(0.34f)) l.catalyst_style = 2;
     l.leaning_left = r.chance(0.5f);
+    // Two long weapons fitted to their icons at one slant would lie alike.
+    l.icon_shift = r.range(-0.1f, 0.1f);
     return l;
 }
 
@@ -92,13 +95,13 @@ class Forge {
 public:
     Forge(Bitmap& layer, const Frame& f, const WeaponLook& l) : p(layer), F(f), L(l) {}
     // A forge that paints nothing and gathers into `reach` the pixel box
-    // every part would take, so that the frame can be fitted first.
+    // the weapon's shapes take, so that the frame can be fitted first.
     Forge(Bitmap& layer, const Frame& f, const WeaponLook& l, Rect& reach) : p(layer), F(f), L(l), reach_(&reach) {}
 
     // One part: its distance and colour are worked out in the weapon's
     // units; the outline is drawn in pixels.
     void part(Vec2 lo, Vec2 hi, auto&& dist, auto&& colour) {
-        if (reach_) return widen(F.bounds(lo, hi));
+        if (reach_) return measure(F.bounds(lo, hi), [&](float x, float y) { return dist(F.to_local({x, y})) * F.scale; });
         p.shade(F.bounds(lo, hi), [&](float x, float y) { return dist(F.to_local({x, y})) * F.scale; },
                 [&](float x, float y, float d) {
                     const Color32 c = colour(F.to_local({x, y}), d);
@@ -144,15 +147,25 @@ private:
     const WeaponLook& L;
     Rect* reach_ = nullptr;
 
-    void widen(Rect b) {
+    // Widens the reach by where the part's shape lies in its box (past the
+    // picture's edges too), sampled every few pixels: the fit's margin is
+    // wider than a step.
+    void measure(Rect box, auto&& dist) {
+        const float step = std::max(1.f, F.scale / 64);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (float y = box.y; y <= box.y + box.h; y += step)
+            for (float x = box.x; x <= box.x + box.w; x += step)
+                if (dist(x, y) < step) x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x), y1 = std::max(y1, y);
+        if (x1 < x0) return;
         Rect& r = *reach_;
+        const Rect b{x0 - step, y0 - step, x1 - x0 + 2 * step, y1 - y0 + 2 * step};
         if (r.w <= 0) {
             r = b;
             return;
         }
-        const float x1 = std::max(r.x + r.w, b.x + b.w), y1 = std::max(r.y + r.h, b.y + b.h);
+        const float rx1 = std::max(r.x + r.w, b.x + b.w), ry1 = std::max(r.y + r.h, b.y + b.h);
         r.x = std::min(r.x, b.x), r.y = std::min(r.y, b.y);
-        r.w = x1 - r.x, r.h = y1 - r.y;
+        r.w = rx1 - r.x, r.h = ry1 - r.y;
     }
 
     void guard(float v, float span);
@@ -420,22 +433,27 @@ Bitmap soft_light(int w, int h, const WeaponLook& l) {
     return soft;
 }
 
-// An upright weapon wider than its picture (a bow in a narrow cell, a
-// broad guard) is made smaller and set in the middle across, with a margin
-// on either side.
-void fit_across(Frame& frame, Bitmap& layer, const WeaponLook& look, ArtKind kind) {
+// A weapon that would reach past a margin of its picture (a bow in a
+// narrow cell, a long polearm across an icon, a tassel under a card) is
+// made smaller and moved just inside it; an upright one is set in the
+// middle across. An icon's weapon otherwise keeps its place, which is part
+// of what tells two of a kind apart.
+void fit(Frame& frame, Bitmap& layer, const WeaponLook& look, ArtKind kind, bool upright) {
     Rect reach;
     Forge(layer, frame, look, reach).make(kind);
     if (reach.w <= 0) return;
-    const float w = float(layer.width()), room = w * 0.9f;
-    if (reach.w > room) {
-        const float k = room / reach.w;
-        frame.scale *= k;
-        // The box shrinks about the frame's centre.
-        reach.x = frame.centre.x + (reach.x - frame.centre.x) * k;
-        reach.w *= k;
-    }
-    frame.centre.x += w / 2 - (reach.x + reach.w / 2);
+    const float w = float(layer.width()), h = float(layer.height());
+    // Wide enough to clear a collection tile's frame, drawn over the icon's edge.
+    const float margin = std::max(6.f, std::min(w, h) * 0.07f);
+    const float k = std::min({1.f, (w - 2 * margin) / reach.w, (h - 2 * margin) / reach.h});
+    frame.scale *= k;
+    // The box shrinks about the frame's centre.
+    const float x0 = frame.centre.x + (reach.x - frame.centre.x) * k, y0 = frame.centre.y + (reach.y - frame.centre.y) * k;
+    const auto inside = [margin](float from, float size, float room) {
+        return from < margin ? margin - from : std::min(0.f, room - margin - (from + size));
+    };
+    frame.centre.x += upright ? w / 2 - (x0 + reach.w * k / 2) : inside(x0, reach.w * k, w);
+    frame.centre.y += inside(y0, reach.h * k, h);
 }
 }  // namespace
 
@@ -455,10 +473,11 @@ std::shared_ptr<Bitmap> WeaponPainter::paint(std::string_view name, ArtKind kind
         // so that two of one kind differ in shape at tile size.
         frame.scale = span * 0.6f * (0.86f + (look.width - 0.9f) * 0.65f);
         frame.angle = (kPi / 4 + look.tilt * 3.f) * (look.leaning_left ? -1.f : 1.f);
+        frame.centre = frame.centre + rotate({span * look.icon_shift, 0}, frame.angle);
     }
     auto out = std::make_shared<Bitmap>(width, height);
     Bitmap& layer = *out;
-    if (upright) fit_across(frame, layer, look, kind);
+    fit(frame, layer, look, kind, upright);
     // Sparkles around the weapon, taken into its glow.
     NameRandom sparkle(name, 0x5A7E);
     {

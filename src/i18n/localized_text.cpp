@@ -3,6 +3,7 @@
 #include "i18n/localized_text.hpp"
 
 #include "i18n/localization_manager.hpp"
+#include "i18n/plural_forms.hpp"
 #include "platform/log.hpp"
 #include "platform/scene.hpp"
 #include "platform/text.hpp"
@@ -11,6 +12,11 @@ namespace gw {
 
 void LocalizedText::Key(std::string value) {
     key = std::move(value);
+    UpdateText();
+}
+
+void LocalizedText::Count(int64_t value) {
+    m_count = value;
     UpdateText();
 }
 
@@ -48,7 +54,9 @@ void LocalizedText::UpdateText() {
     }
     // No key yet: the label's owner fills it in later, nothing is missing.
     if (key.empty()) return;
-    if (const std::string* value = localizationManager->GetLocalizedValue(key)) text->set_text(*value);
+    const std::string shown =
+        m_count ? PluralForms::key(key, localizationManager->CurrentLanguage(), *m_count) : key;
+    if (const std::string* value = localizationManager->GetLocalizedValue(shown)) text->set_text(*value);
 }
 
 }  // namespace gw

@@ -2,7 +2,11 @@
 // first starts and again after every language load; a key the table lacks
 // leaves the label's text as it was. Until any language has loaded, the
 // label shows the key itself, so a broken language file is readable.
+// A label given a count shows the text of the count's form of its key
+// (PluralForms), in whatever language is loaded.
 #pragma once
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/behaviour.hpp"
@@ -21,6 +25,9 @@ public:
     const std::string& Key() const { return key; }
     // Shows the new key's text at once, even before this label has started.
     void Key(std::string value);
+    // The number the label's word stands beside: from now on the key's form
+    // for it is shown, at once.
+    void Count(int64_t value);
 
     virtual void UpdateText();
 
@@ -34,7 +41,8 @@ public:
 
 private:
     void find_links();
-    int m_subscription = 0;  // 0: not subscribed
+    std::optional<int64_t> m_count;  // none: the key itself is shown
+    int m_subscription = 0;          // 0: not subscribed
 };
 
 }  // namespace gw

@@ -48,6 +48,7 @@ void LuckView::refresh() {
             x += kKindCaptionWidth;
         }
         row.obtained->set_text(std::to_string(g.obtained));
+        if (row.obtained_caption) row.obtained_caption->Count(g.obtained);
         row.not_worked_out->set_active(!g.worked_out);
         for (SceneObject* part : row.worked_out)
             if (part) part->set_active(g.worked_out);

@@ -29,6 +29,7 @@ public:
         SceneObject* root = nullptr;
         std::array<SceneObject*, 4> kinds{};  // one caption per banner kind, shown for the kinds of the row
         Text* obtained = nullptr;
+        LocalizedText* obtained_caption = nullptr;  // the word beside the figure, in the figure's form
         // The figures a group too large to work out goes without: the expected
         // count, the percentile and the bar.
         Text* expected = nullptr;

@@ -97,7 +97,7 @@ SceneObject& build_page(SceneContext& ctx, SceneObject& view, const char* name, 
 Button& build_tab(SceneContext& ctx, SceneObject& parent, const char* name, const char* key, float x) {
     WidgetFactory& f = ctx.widgets;
     Button& b = f.button(parent, name, "", {x, 470}, {260, 64}, ButtonStyle::Quiet);
-    ctx.localized_label(b.object(), "Caption", key, 28, {0, 2}, {240, 56});
+    ctx.localized_caption(b, key, 28);
     f.image(b.object(), "Selected", nullptr, {0, -36}, {200, 6}).get_component<Image>()->set_color(palette::gold);
     return b;
 }

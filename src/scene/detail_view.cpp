@@ -74,7 +74,7 @@ void build_detail_view(SceneContext& ctx, std::function<bool()> close) {
     single.set_active(false);
 
     Button& close_button = f.button(panel, "Close", "", {590, 385}, {240, 64});
-    ctx.localized_label(close_button.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56}, palette::text_dark);
+    ctx.localized_caption(close_button, "DialogClose", 28, palette::text_dark);
     close_button.add_listener([close] { close(); });
     // Esc closes it wherever it was opened from (the collection, the results panel).
     ClosesOnEscape::attach(&view, std::move(close));

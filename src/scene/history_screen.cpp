@@ -141,7 +141,7 @@ void build_history_screen(SceneContext& ctx) {
         story.bannerTitleKeys[size_t(b.index)] = b.title;
     }
     Button& close = w.button(screen, "Close", "", {800, 462}, {240, 72}, ButtonStyle::Quiet);
-    ctx.localized_label(close.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 64});
+    ctx.localized_caption(close, "DialogClose", 28);
     close.add_listener([&hub] { hub.openstory(); });
 
     SceneObject& table = w.object(&screen, "Table", {0, kTableY}, kTable);

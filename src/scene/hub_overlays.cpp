@@ -17,7 +17,7 @@ void build_disclaimer(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     Text& time = f.label(panel, "disctime", "4", 40, {0, -210}, {200, 70}, palette::gold);
     time.block.set_rich(false);
     Button& close = f.button(panel, "closediscl", "", {0, -210}, {300, 80});
-    ctx.localized_label(close.object(), "Caption", "DisclaimerOk", 30, {0, 0}, {280, 70}, palette::text_dark);
+    ctx.localized_caption(close, "DisclaimerOk", 30, palette::text_dark);
     close.add_listener([&m] { m.closedisc(); });
     close.object().set_active(false);
     m.disclaimer = &d;

@@ -91,10 +91,12 @@ void build_banner_button(SceneContext& ctx, SceneObject& list, menuandui& m, con
     sprites.on = pictures.on;
     sprites.off = pictures.off;
     sprites.banners = {pictures.banners[0], pictures.banners[1]};
-    // A shade at the foot of the picture keeps the title readable on any art.
-    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 0}, {10, 8, 24, 215}, {0, 0, 0, 0}),
+    // A shade at the foot of the picture keeps the title readable on any art,
+    // the upper line of a title in two lines too.
+    w.image(b, "Shade", w.art().panel(int(BannerArt::kButtonWidth), 46, 14, {10, 8, 24, 120}, {10, 8, 24, 215}, {0, 0, 0, 0}),
             {0, -27}, {float(BannerArt::kButtonWidth), 46});
-    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {228, 40}, palette::text_light);
+    ctx.localized_label(b, "Title", banner.title, 18, {0, -28}, {WidgetFactory::caption_box(b.rect().size).x, 40},
+                        palette::text_light);
     Button& button = b.add_component<Button>();
     const int index = banner.index, kind = banner.kind;
     const bool is_double =
@@ -227,7 +229,7 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
     const char* doors[] = {"HubHistory", "HubCollection", "HubStatistics", "HubMissions"};
     for (int i = 0; i < 4; ++i) {
         Button& b = w.button(ui, doors[i], "", {-420.f + 190.f * float(i), 488}, {176, 60}, ButtonStyle::Quiet);
-        ctx.localized_label(b.object(), "Caption", doors[i], 24, {0, 0}, {160, 50});
+        ctx.localized_caption(b, doors[i], 24);
         if (std::string_view(doors[i]) == "HubHistory")
             b.add_listener([&m] { m.openstory(); });
         else if (std::string_view(doors[i]) == "HubCollection")
@@ -238,7 +240,7 @@ void build_navigation(SceneContext& ctx, SceneObject& ui, menuandui& m) {
             ctx.missions_door = &b;
     }
     Button& own = w.button(ui, "HubOwnBanner", "", {-780, -478}, {238, 60}, ButtonStyle::Quiet);
-    ctx.localized_label(own.object(), "Caption", "HubOwnBanner", 22, {0, 0}, {220, 50});
+    ctx.localized_caption(own, "HubOwnBanner", 22);
     own.add_listener([&m] { m.selectusers(); });
 }
 }  // namespace

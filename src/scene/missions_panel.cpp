@@ -71,7 +71,7 @@ void build_missions_panel(SceneContext& ctx) {
     take.add_listener([&m] { m.TakeRew(); });
     m.takeRewButton = &take.object();
     Button& close = w.button(window, "Close", "", {330, 315}, {150, 56}, ButtonStyle::Quiet);
-    ctx.localized_label(close.object(), "Caption", "DialogClose", 24, {0, 0}, {140, 48});
+    ctx.localized_caption(close, "DialogClose", 24);
     close.add_listener([&m] { m.openandclose(1); });
     root.set_active(false);
     // Esc closes a panel that is in; a second press while it slides out does nothing.

@@ -98,7 +98,7 @@ void build_bulk_purchase(SceneContext& ctx, SceneObject& hub, menuandui& m) {
     dialog_button(ctx, d, "Buy", "DialogBuy", {170, -290}, ButtonStyle::Gold).add_listener([&m] { m.tobuywush(1); });
     // The top row, clear of the kind's name under it (the free-Gleamstones button joins it).
     Button& short_of = f.button(d, "NotEnough", "", {380, bulk_dialog_top_row}, {200, 50}, ButtonStyle::Quiet);
-    ctx.localized_label(short_of.object(), "Caption", "BulkNeedMore", 20, {0, 0}, {190, 44});
+    ctx.localized_caption(short_of, "BulkNeedMore", 20);
     short_of.add_listener([&m] { m.tobuywush(3); });
     for (int k = 0; k < 2; ++k) {
         m.neme[size_t(k)] = &ctx.localized_label(d, "Name" + std::to_string(k), k ? "WishKindStandard" : "WishKindEvent", 42,
@@ -128,7 +128,7 @@ Button& add_gleamstone_way(SceneContext& ctx, const std::string& name, const std
         SceneObject& b = *row[i];
         b.rect().size.x = each;
         SceneObject& caption = b.child(0);
-        caption.rect().size.x = each - 24;
+        caption.rect().size.x = WidgetFactory::caption_box(b.rect().size).x;
         // Narrower buttons, smaller captions, alike along the row.
         if (each < 300) caption.get_component<Text>()->set_font_size(24);
         b.rect().local_position.x = (float(i) - float(row.size() - 1) / 2) * (each + gap);

@@ -62,7 +62,7 @@ void build_results_panel(SceneContext& ctx) {
     ctx.same_text_size(cells, names);  // the row of cards keeps one name size
     ctx.localized_label(panel, "Title", "ResultsTitle", 44, {0, 440}, {900, 70}, palette::gold);  // clear of the featured badge
     Button& close = f.button(panel, "Close", "", {0, -420}, {440, 84});
-    ctx.localized_label(close.object(), "Caption", "ResultsClose", 32, {0, 0}, {420, 70}, palette::text_dark);
+    ctx.localized_caption(close, "ResultsClose", 32, palette::text_dark);
     close.add_listener([&panel_script] { panel_script.closefinalpanel(); });
     panel.set_active(false);
     // The backdrop behind the cells is the wish screen's own.

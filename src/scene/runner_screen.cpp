@@ -108,7 +108,8 @@ SceneObject& build_bar(SceneContext& ctx, const RunnerArt& art, Game_Menu& menu,
     jump.add_component<CanvasGroup>(0.85f);
     jump.add_component<HoldButton>().on_press = [&logic] { logic.Jump(); };
     f.image(jump, "Arrow", art.jump, {0, 10}, {110, 110});
-    ctx.localized_label(jump, "Caption", "RnJump", 30, {0, -72}, {200, 44});
+    // Low in the round button, where it is narrower.
+    ctx.localized_label(jump, "Caption", "RnJump", 30, {0, -72}, {146, 44});
     bar.set_active(false);
     return bar;
 }

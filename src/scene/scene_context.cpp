@@ -23,17 +23,21 @@ SceneObject& SceneContext::covering_screen(const std::string& name, const std::s
     root.add_component<Image>(nullptr, Color{0.03f, 0.02f, 0.08f, 0.9f});
     localized_label(root, "Title", title_key, 48, {-700, 470}, {440, 70}, palette::gold, TextAnchor::MiddleLeft);
     Button& button = widgets.button(root, "Close", "", {800, 470}, {240, 64}, ButtonStyle::Quiet);
-    localized_label(button.object(), "Caption", "DialogClose", 28, {0, 0}, {220, 56});
+    localized_caption(button, "DialogClose", 28);
     button.add_listener([close = std::move(close), &root] { close(root); });
     root.set_active(false);
     return root;
 }
 
+Text& SceneContext::localized_caption(Button& button, const std::string& key, int font_size, Color colour) {
+    return localized_label(button.object(), "Caption", key, font_size, {0, 0},
+                           WidgetFactory::caption_box(button.object().rect().size), colour);
+}
+
 Button& SceneContext::localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos,
                                        Vec2 size, ButtonStyle style) {
     Button& b = widgets.button(parent, name, "", pos, size, style);
-    localized_label(b.object(), "Caption", key, 30, {0, 0}, {size.x - 24, size.y - 10},
-                    style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
+    localized_caption(b, key, 30, style == ButtonStyle::Gold ? palette::text_dark : palette::text_light);
     return b;
 }
 

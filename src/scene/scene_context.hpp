@@ -78,6 +78,9 @@ struct SceneContext {
     // close button at the top right, which runs `close` with the screen. Hidden.
     SceneObject& covering_screen(const std::string& name, const std::string& title_key,
                                  std::function<void(SceneObject&)> close);
+    // A button's caption "Caption" that follows the language, in the button's
+    // caption box (clear of its ends).
+    Text& localized_caption(Button& button, const std::string& key, int font_size, Color colour = palette::text_light);
     // A button whose caption follows the language: dark on gold, light on quiet.
     Button& localized_button(SceneObject& parent, const std::string& name, const std::string& key, Vec2 pos, Vec2 size,
                              ButtonStyle style);

@@ -76,8 +76,11 @@ LuckView::Row build_row(SceneContext& ctx, SceneObject& panel, int i) {
                                                     {0, 0}, {190, 30}, kSoft, TextAnchor::MiddleLeft)
                                     .object();
     row.obtained = &w.label(o, "Obtained", "", 52, {-300, -12}, {150, 64}, palette::gold, TextAnchor::MiddleRight);
-    ctx.localized_label(o, "ObtainedCaption", "LuckObtained", 22, {-100, 0}, {230, 30}, palette::text_light,
-                        TextAnchor::MiddleLeft);
+    row.obtained_caption = ctx.localized_label(o, "ObtainedCaption", "LuckObtained", 22, {-100, 0}, {230, 30},
+                                               palette::text_light, TextAnchor::MiddleLeft)
+                               .object()
+                               .get_component<LocalizedText>();
+    row.obtained_caption->Count(0);  // a form from the start: the key alone has no text
     SceneObject& expected = w.object(&o, "ExpectedLine", {-100, -28}, {230, 30});
     ctx.localized_label(expected, "Caption", "LuckExpected", 20, {-55, 0}, {120, 30}, kSoft, TextAnchor::MiddleLeft);
     row.expected = &w.label(expected, "Value", "", 20, {65, 0}, {100, 30}, kSoft, TextAnchor::MiddleLeft);

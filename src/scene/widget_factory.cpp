@@ -75,7 +75,7 @@ Button& WidgetFactory::button(SceneObject& parent, const std::string& name, cons
     o.add_component<Shadow>(Color{0, 0, 0, 0.35f}, Vec2{0, -5});
     Button& b = o.add_component<Button>();
     if (!caption.empty())
-        label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {size.x - 24, size.y},
+        label(o, "Text", caption, int(size.y * 0.42f), {0, 0}, {caption_box(size).x, size.y},
               gold ? palette::text_dark : palette::text_light);
     return b;
 }

@@ -2,6 +2,7 @@
 // labels, buttons, toggles, sliders and text fields, at a position
 // (centre, y up, relative to the parent's centre) and a size.
 #pragma once
+#include <algorithm>
 #include <string>
 
 #include "art/ui_art.hpp"
@@ -43,6 +44,13 @@ public:
                 Vec2 size, Color colour = palette::text_light, TextAnchor anchor = TextAnchor::MiddleCenter);
     Button& button(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos, Vec2 size,
                    ButtonStyle style = ButtonStyle::Gold);
+    // How far a caption's box keeps from either end of a button of that
+    // height: clear of its round end where the letters' tops and feet meet
+    // it, so that a caption shrunk to fit (a long word at a large text size)
+    // never touches the edge. A taller button's text stays in its flat part.
+    static float caption_inset(float height) { return std::max(10.f, std::min(height, 64.f) / 4); }
+    // A caption's box in a button of that size.
+    static Vec2 caption_box(Vec2 button) { return {button.x - 2 * caption_inset(button.y), button.y - 10}; }
     Toggle& toggle(SceneObject& parent, const std::string& name, const std::string& caption, Vec2 pos);
     Slider& slider(SceneObject& parent, const std::string& name, Vec2 pos, float width);
     InputField& input_field(SceneObject& parent, const std::string& name, const std::string& placeholder, Vec2 pos,

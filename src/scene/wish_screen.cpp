@@ -164,7 +164,7 @@ void build_wish_screen(SceneContext& ctx) {
     w.vp = open1.get_component<VideoPlayer>();
 
     Button& skip = f.button(screen, "skip", "", {800, 470}, {220, 72}, ButtonStyle::Quiet);
-    ctx.localized_label(skip.object(), "Caption", "WishSkip", 30, {0, 0}, {200, 60});
+    ctx.localized_caption(skip, "WishSkip", 30);
     skip.add_listener([&w] { w.skipvideo(); });
     skip.object().add_component<Canvas>(14);  // over the card and the results
     skip.object().set_active(false);

@@ -43,17 +43,14 @@ Outcome BinaryTest::play(const std::string& name, const std::string& language, c
     return run(localised_script(script, language, dir), env + " LANG=" + language + ".UTF-8", "--seed 17");
 }
 
+std::string language_text(const std::string& language, const std::string& key) {
+    const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (language + ".json"));
+    for (const auto& item : file.at("items"))
+        if (item.at("key") == key) return item.at("value");
+    throw std::runtime_error(language + " has no text for " + key);
+}
+
 fs::path localised_script(const fs::path& script, const std::string& language, const fs::path& folder) {
-    std::map<std::string, std::map<std::string, std::string>> texts;
-    auto text_of = [&texts](const std::string& lang, const std::string& key) {
-        auto& table = texts[lang];
-        if (table.empty()) {
-            const nlohmann::json file = read_dump(fs::path(GLEAMWISH_SOURCE_DIR "/content/Languages") / (lang + ".json"));
-            for (const auto& item : file.at("items")) table[item.at("key")] = item.at("value");
-        }
-        if (!table.count(key)) throw std::runtime_error(lang + " has no text for " + key);
-        return table.at(key);
-    };
     std::ifstream in(script);
     if (!in) throw std::runtime_error("cannot read " + script.string());
     std::string text(std::istreambuf_iterator<char>(in), {}), out;
@@ -68,7 +65,7 @@ fs::path localised_script(const fs::path& script, const std::string& language, c
         }
         out += text.substr(from, open - from) + '"';
         // As a label shows it, then written the way a quoted script text is read.
-        for (const char c : strip_rich_text(text_of(lang, key))) {
+        for (const char c : strip_rich_text(language_text(lang, key))) {
             if (c == '"' || c == '\\') out += '\\';
             out += c == '\n' ? std::string("\\n") : std::string(1, c);
         }

@@ -86,6 +86,8 @@ protected:
 // Whether the file is a PNG with a picture in it: a blank, single-colour or
 // nearly uniform image (a screen that failed to draw) fails with its figures.
 ::testing::AssertionResult drawn_picture(const fs::path& file);
+// The text of a key in a shipped language file; throws when it has none.
+std::string language_text(const std::string& language, const std::string& key);
 // A script with its {{Key}} and {{language:Key}} marks replaced by the texts
 // of that key in the run's language file or the one named, quoted as
 // expect-text reads them; written into `folder`. One script then checks

@@ -4,12 +4,15 @@
 // banner, the thirteen lines are what the save record holds, and the luck
 // report's figures (five-stars obtained, expected, the luck percentile per
 // kind, the chance of a five-star within 10 and 90 wishes on the banner
-// shown) are those of `gleamwish sim odds` for the same state.
+// shown) are those of `gleamwish sim odds` for the same state, and the word
+// beside each count is in the count's form (the ten-wish brings one
+// five-star: "1 five-star", "1 пятизвёздочный").
 #include <nlohmann/json.hpp>
 
 #include <map>
 
 #include "binary_test.hpp"
+#include "i18n/plural_forms.hpp"
 #include "persistence/save_codec.hpp"
 #include "persistence/save_key.hpp"
 #include "platform/atomic_file.hpp"
@@ -98,6 +101,10 @@ TEST_F(StatisticsTest, TotalsAndLuckMatchTheRecordAndTheOddsInEnglishAndRussian)
                 EXPECT_EQ(shown(stats, at_row + "/Kinds/Kind" + std::to_string(k)), k == rows[row].kind) << lang << row;
             const int64_t obtained = five_stars_of(record, rows[row].banner);
             EXPECT_EQ(text_at(stats, at_row + "/Obtained"), std::to_string(obtained)) << lang;
+            // The word beside the figure agrees with it ("1 five-star", "2 five-stars").
+            EXPECT_EQ(text_at(stats, at_row + "/ObtainedCaption"),
+                      language_text(lang, PluralForms::key("LuckObtained", lang, obtained)))
+                << lang << " " << obtained;
             const Outcome odds = command("sim odds --kind " + std::to_string(rows[row].kind) + " --wishes " +
                                         std::to_string(rows[row].wishes) + " --obtained " + std::to_string(obtained) +
                                         " --json");

@@ -7,7 +7,8 @@
 // shows readably, and no label shows a key of the language file in place
 // of its text. In the wallet's dialogs, the wish screen, the
 // collection, the history and the weapon path's box and section no two
-// labels' boxes overlap (a button's caption stands for its button).
+// labels' boxes overlap (a button's caption stands for its button), and
+// a button's caption keeps clear of the button's round ends.
 #include <nlohmann/json.hpp>
 
 #include <fstream>
@@ -16,6 +17,7 @@
 
 #include "binary_test.hpp"
 #include "platform/text_block.hpp"
+#include "scene/widget_factory.hpp"
 
 namespace gw::test {
 namespace {
@@ -156,6 +158,24 @@ size_t expect_labels_fit(const std::string& file, const nlohmann::json& dump,
     return dump["labels"].size();
 }
 
+// Every button's caption keeps its text clear of the button's ends, at
+// the canvas's scale (the window's only scales the picture).
+void expect_captions_inset(const std::string& file, const nlohmann::json& dump) {
+    for (const auto& label : dump["labels"]) {
+        if (!label.contains("button")) continue;
+        const nlohmann::json& button = label["button"];
+        const float width = label["layouts"][0]["width"], box = label["box"][0], centre = label["centre"][0];
+        const std::string aligned = button["aligned"];
+        const float left = aligned == "left" ? centre - box / 2 : aligned == "right" ? centre + box / 2 - width : centre - width / 2;
+        const float inset = WidgetFactory::caption_inset(button["box"][1]);
+        const float button_left = button["centre"][0].get<float>() - button["box"][0].get<float>() / 2;
+        const float button_right = button["centre"][0].get<float>() + button["box"][0].get<float>() / 2;
+        const std::string what = file + ": " + label["path"].get<std::string>() + " \"" + label["text"].get<std::string>() + "\"";
+        EXPECT_GE(left - button_left, inset - 0.5f) << what << " near the left";
+        EXPECT_GE(button_right - (left + width), inset - 0.5f) << what << " near the right";
+    }
+}
+
 // How many labels of one panel a layout file holds.
 size_t labels_under(const nlohmann::json& dump, const std::string& panel) {
     size_t n = 0;
@@ -206,6 +226,7 @@ TEST_F(TextLayoutTest, EveryLabelOfEveryScreenFitsItsBoxInBothLanguages) {
                 for (const auto& label : dump["labels"])
                     grown += label["layouts"][0]["font_size"].get<int>() > label["font_size"].get<int>();
                 expect_labels_apart(file, dump["labels"]);
+                expect_captions_inset(file, dump);
                 fs::remove(dir / file);
             }
             EXPECT_GT(labels, each.min_labels);

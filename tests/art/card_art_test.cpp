@@ -172,6 +172,23 @@ TEST(BannerArt, ABannerWithoutUsableItemsStillGetsItsPictures) {
         << "an empty title leaves the plate empty in that language only";
 }
 
+// Over a bright item behind the plate, the subtitle's line is darkened
+// round its letters (here just left of them, where the title is not).
+TEST(BannerArt, TheSubtitleStandsOnDarkGlassOverABrightPicture) {
+    BlockTextRasterizer text;
+    const Bitmap bright(BannerArt::kWidth, BannerArt::kHeight, {250, 250, 250, 255});
+    for (const std::string subtitle : {"", "Chart a path"}) {
+        const BannerArtRecipe recipe{"Bright", 3, {"Title", "Title"}, {subtitle, subtitle}, {}};
+        const auto picture = BannerArt::paint_picture(&text, recipe, 1, bright);
+        int dark = 0;
+        for (int y = 0; y < picture->height(); ++y) dark += picture->pixel(70, y).r < 110;
+        if (subtitle.empty())
+            EXPECT_EQ(dark, 0) << "a title alone stands on no glass";
+        else
+            EXPECT_GE(dark, 30) << "the glass is as tall as the line";
+    }
+}
+
 TEST(BannerArt, TheSameBannerGivesTheSamePixelsAndKindsDiffer) {
     const auto banners = art_test::sample_banners();
     CardArt cards_a, cards_b;

@@ -2,15 +2,17 @@
 // and not only in colour: between two weapons of one kind, the share of
 // the tile where one is drawn and the other is not (their silhouettes)
 // is at least 3 % (two icons that differ only in colour share all of it).
-// And each one painted for the results panel's tall, narrow cell keeps off
-// the cell's sides.
+// And each one keeps off every edge of the pictures it is painted for (its
+// icon, its card, the results panel's tall, narrow cell): none is cut.
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <set>
 
+#include "art/card_art.hpp"
 #include "art/cell_art.hpp"
 #include "art/weapon_painter.hpp"
 
@@ -69,21 +71,37 @@ TEST(WeaponVariety, ShippedWeaponsOfOneKindDifferInShapeAtTileSize) {
                                                                                    << icons[j].first;
 }
 
-TEST(WeaponVariety, ShippedWeaponsKeepOffTheSidesOfAResultsCell) {
-    constexpr int kWidth = 160, kHeight = 540, kMargin = 5;
+TEST(WeaponVariety, ShippedWeaponsKeepOffEveryEdgeOfTheirPictures) {
     const Bitmap card(64, 128);  // a weapon's cell does not use the card art
+    // The collection's square icon, the tall card art and a results cell.
+    const struct {
+        const char* what;
+        int width, height;
+        bool cell;
+    } pictures[] = {{"icon", CardArt::kIconSize, CardArt::kIconSize, false},
+                    {"card", CardArt::kArtWidth, CardArt::kArtHeight, false},
+                    {"cell", 160, 540, true}};
     std::set<ArtKind> kinds;
     for (const ShippedWeapon& weapon : shipped_weapons()) {
-        kinds.insert(weapon.recipe.kind);
-        const auto cell = CellArt::paint(weapon.recipe, card, kWidth, kHeight, 18);
-        const std::vector<bool> shape = silhouette(*cell);
-        int left = kWidth, right = -1;
-        for (int y = 0; y < kHeight; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                if (shape[size_t(y * kWidth + x)]) left = std::min(left, x), right = std::max(right, x);
-        ASSERT_GE(right, left) << weapon.recipe.name << " paints nothing";
-        EXPECT_GE(left, kMargin) << weapon.recipe.name;
-        EXPECT_LT(right, kWidth - kMargin) << weapon.recipe.name;
+        const ItemArtRecipe& r = weapon.recipe;
+        kinds.insert(r.kind);
+        for (const auto& pic : pictures) {
+            const auto painted = pic.cell ? CellArt::paint(r, card, pic.width, pic.height, 18)
+                                          : WeaponPainter::paint(r.name, r.kind, r.rarity, pic.width, pic.height);
+            const std::vector<bool> shape = silhouette(*painted);
+            // A twentieth of the picture: in a collection tile, clear of the frame drawn over the icon's edge.
+            const int margin = std::max(5, std::min(pic.width, pic.height) / 20);
+            int left = pic.width, right = -1, top = pic.height, bottom = -1;
+            for (int y = 0; y < pic.height; ++y)
+                for (int x = 0; x < pic.width; ++x)
+                    if (shape[size_t(y * pic.width + x)])
+                        left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+            ASSERT_GE(right, left) << r.name << " paints nothing on its " << pic.what;
+            EXPECT_GE(left, margin) << r.name << " " << pic.what;
+            EXPECT_LT(right, pic.width - margin) << r.name << " " << pic.what;
+            EXPECT_GE(top, margin) << r.name << " " << pic.what;
+            EXPECT_LT(bottom, pic.height - margin) << r.name << " " << pic.what;
+        }
     }
     EXPECT_EQ(kinds.size(), 5u);
 }

@@ -1,5 +1,5 @@
 // Shared set-up of the localisation tests: test services over the fixture
-// language files, a scene built on demand (so a test can swap a service
+// language files (or another content folder's), a scene built on demand (so a test can swap a service
 // first), the manager on its own object and labels with scene texts.
 #pragma once
 #include <gtest/gtest.h>
@@ -17,7 +17,9 @@ namespace gw {
 
 class LocalisationTest : public ::testing::Test {
 protected:
-    LocalisationTest() { LocalizationManager::isReady = false; }
+    explicit LocalisationTest(const std::string& content = GLEAMWISH_SOURCE_DIR "/tests/fixtures/i18n") : test(content) {
+        LocalizationManager::isReady = false;
+    }
     ~LocalisationTest() override { LocalizationManager::isReady = false; }
 
     Scene& scene() {
@@ -55,7 +57,7 @@ protected:
         scene().frame(1.0 / 60);
     }
 
-    TestServices test{GLEAMWISH_SOURCE_DIR "/tests/fixtures/i18n"};
+    TestServices test;
     Services services = test.services();
 
 private:
