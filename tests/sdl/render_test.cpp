@@ -218,12 +218,14 @@ TEST_F(RenderTest, TintedCopyHoldsEachChannelTimesTheTint) {
 }
 
 // What lies under an opaque picture over the whole screen is not seen: it
-// is not drawn, nor uploaded. A cover with one see-through pixel hides nothing.
+// is not drawn, nor uploaded. A cover with see-through pixels hides nothing.
 TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
     const Bitmap below(64, 64, kRed32);
     for (const bool see_through : {false, true}) {
         Bitmap cover(96, 54, kBlue32);
-        if (see_through) cover.set_pixel(50, 30, {0, 0, 255, 254});
+        // Over the red square, half see-through.
+        for (int y = 25; y < 29 && see_through; ++y)
+            for (int x = 46; x < 50; ++x) cover.set_pixel(x, y, {0, 0, 255, 128});
         DrawList list;
         list.clear = kBlack;
         list.items.push_back(bitmap_item(below, {960, 540}, {64, 64}));
@@ -233,7 +235,12 @@ TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
         const Bitmap f = draw(list);
         EXPECT_EQ(f.pixel(100, 100), kGreen32) << "what comes after the cover is drawn";
         EXPECT_TRUE(near(f.pixel(300, 300), kBlue32));
-        EXPECT_EQ(renderer().stats().bitmap_uploads - uploads, see_through ? 2u : 1u) << "see-through " << see_through;
+        if (see_through) {
+            EXPECT_TRUE(near(f.pixel(960, 540), {128, 0, 127, 255}, 3)) << int(f.pixel(960, 540).r);
+        } else {
+            EXPECT_EQ(f.pixel(960, 540), kBlue32);
+            EXPECT_EQ(renderer().stats().bitmap_uploads - uploads, 1u) << "the cover alone";
+        }
     }
 }
 

@@ -158,28 +158,36 @@ const BitmapTextures::Entry& BitmapTextures::entry(const Bitmap& bitmap, uint64_
     return e;
 }
 
-BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+BitmapTextures::Scaled* BitmapTextures::copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
     const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
     const bool plain = tint == Color32{255, 255, 255, 255};
-    const bool copies = m_prescale && !(same_size && plain) && draw_w > 0 && draw_h > 0 && draw_w <= kMaxScaledSide &&
-                        draw_h <= kMaxScaledSide;
-    Scaled* s = nullptr;
-    if (copies) {
-        const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
-        // An opaque tint at the picture's own size is copied at once: making
-        // the copy costs less than one frame of SDL modulating it. The
-        // picture itself is then not uploaded for it (a full-screen backdrop
-        // would cost a second upload in the same frame).
-        s = &scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
-        if (s->texture) return View{s->texture, draw_w, draw_h, s->opaque, true};
-    }
+    if (!m_prescale || bitmap.width() <= 0 || bitmap.height() <= 0 || (same_size && plain) || draw_w <= 0 || draw_h <= 0 ||
+        draw_w > kMaxScaledSide || draw_h > kMaxScaledSide)
+        return nullptr;
+    const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
+    // An opaque tint at the picture's own size is copied at once: making
+    // the copy costs less than one frame of SDL modulating it. The picture
+    // itself is then not uploaded for it (a full-screen backdrop would cost
+    // a second upload in the same frame).
+    return &scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
+}
+
+bool BitmapTextures::has_copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
+    const Scaled* s = copy(bitmap, draw_w, draw_h, tint, pass);
+    return s && s->texture;
+}
+
+BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    Scaled* s = copy(bitmap, draw_w, draw_h, tint, pass);
+    if (s && s->texture) return View{s->texture, draw_w, draw_h, s->opaque, true};
     const Entry& e = entry(bitmap, pass);
     const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     // A tint that changes every pass (a fade) never holds still for a copy
     // of its own; a steady size still gets an untinted one, modulated as it
     // is drawn: an unscaled blit, not a scaling one.
-    if (copies && !plain && s->streak_start == pass) {
+    if (s && !plain && s->streak_start == pass) {
         const Scaled& u = scaled(bitmap, {bitmap.id(), draw_w, draw_h, 0xFFFFFFFFu}, {255, 255, 255, 255}, pass);
         if (u.texture) return View{u.texture, draw_w, draw_h, u.opaque, false};
     }

@@ -455,9 +455,11 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
         const SDL_Rect dst = snap(cut->dst.x, cut->dst.y, cut->dst.x + cut->dst.w, cut->dst.y + cut->dst.h);
         return !m_bitmaps.get_part(bitmap, cut->src, dst.w, dst.h, m_pass).part;
     }
-    // An opaque one SDL stretches straight into the target, blending nothing.
-    const BitmapTextures::View view = m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass);
-    return !view.tinted && !view.opaque;
+    // With a copy made so, SDL blits it; an opaque one SDL stretches
+    // straight into the target, blending nothing. Else it is blended here,
+    // and not uploaded for it.
+    if (m_bitmaps.has_copy(bitmap, px.w, px.h, tint, m_pass)) return false;
+    return !m_bitmaps.opaque(bitmap, m_pass);
 }
 
 size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {
