@@ -72,7 +72,7 @@ void userbanner::play_hub(int sound) {
 
 void userbanner::colour_price(SceneObject* button, int32_t price) const {
     if (!button || button->child_count() == 0 || !bb) return;
-    if (Text* label = button->child(0).get_component<Text>()) label->set_color(bb->gleamstones < price ? k_red : k_brown);
+    if (Text* label = button->child(0).text()) label->set_color(bb->gleamstones < price ? k_red : k_brown);
 }
 
 void userbanner::on_gui() {
@@ -81,17 +81,20 @@ void userbanner::on_gui() {
 }
 
 void userbanner::show_choices() {
+    // Run every frame: what is shown already is left as it is, without
+    // touching the pictures' owner counts or making a text.
     if (preview) {
-        preview->sprite = up.usimage;
+        if (preview->sprite != up.usimage) preview->sprite = up.usimage;
         preview->object().set_active(up.usimage != nullptr);
         if (up.usimage) preview->object().rect().size = CalcFittedSize(up.usimage->width(), up.usimage->height(), k_preview_box);
     }
     if (no_picture) no_picture->set_active(!up.usimage && !loading());
     if (loading_note) loading_note->set_active(loading());
-    if (chosen_element) chosen_element->sprite = up.elemrnt;
+    if (chosen_element && chosen_element->sprite != up.elemrnt) chosen_element->sprite = up.elemrnt;
     if (chosen_rarity) {
         static const char* const stars[] = {"★★★★★", "★★★★", "★★★"};
-        chosen_rarity->set_text(up.rare >= 0 && up.rare <= 2 ? stars[up.rare] : "");
+        const std::string_view rarity = up.rare >= 0 && up.rare <= 2 ? stars[up.rare] : "";
+        if (chosen_rarity->text() != rarity) chosen_rarity->set_text(std::string(rarity));
     }
 }
 

@@ -140,8 +140,8 @@ void FirstGameLogic::stop_own_parts() {
 }
 
 void FirstGameLogic::on_gui() {
-    if (myscore) myscore->set_text("Score: " + std::to_string(score));
-    if (timer) timer->set_text(std::to_string(times));
+    if (myscore) myscore->set_text_number("Score: ", score);
+    if (timer) timer->set_text_number("", times);
 }
 
 }  // namespace gw

@@ -34,7 +34,7 @@ void RigidBody::sync() {
     Transform& t = m_owner.transform();
     t.local_position = PhysicsWorld::to_canvas(m_body->GetPosition(), t.local_position.z);
     const float degrees = m_body->GetAngle() * 180.f / std::numbers::pi_v<float>;
-    t.local_rotation = Quaternion::around_z(fmod_360(degrees));
+    m_owner.set_z_turn(fmod_360(degrees));
 }
 
 }  // namespace gw

@@ -7,12 +7,17 @@
 //   on_gui()      every on-screen text pass
 //   on_disable()  each time it is hidden; its routines stop then
 //   on_destroy()  when destroyed
-// plus contact and pause hooks. Behaviours also start routines and tasks
+// plus contact and pause hooks. A class that declares no update() or
+// on_gui() of its own (nor does a class between it and this one) is left
+// out of that pass: the frame does not call the empty base hook.
+// Behaviours also start routines and tasks
 // and make delayed calls by name through a table of their own. An
 // exception out of any hook is caught by the scene and logged (FaultLog).
 #pragma once
 #include <functional>
+#include <cstdint>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/component.hpp"
@@ -62,9 +67,19 @@ public:
 protected:
     void register_handler(const std::string& name, std::function<void()> fn) { m_handlers[name] = std::move(fn); }
 
+    // The frame hooks a class declares, as SceneObject::add_component finds them.
+    enum FrameHook : uint8_t { k_update = 1, k_on_gui = 2 };
+    template <class T>
+    static constexpr uint8_t frame_hooks_of() {
+        // Inherited unchanged, &T::update is still a member of Behaviour.
+        return (std::is_same_v<decltype(&T::update), void (Behaviour::*)()> ? 0 : k_update) |
+               (std::is_same_v<decltype(&T::on_gui), void (Behaviour::*)()> ? 0 : k_on_gui);
+    }
+
 private:
     friend class Scene;
     friend class SceneObject;  // destroy_component runs the hooks
+    uint8_t m_frame_hooks = k_update | k_on_gui;
     bool m_enabled = true;
     bool m_awoken = false;
     bool m_started = false;

@@ -66,6 +66,15 @@ void sort_by_layer(List& list) {
     if (!std::is_sorted(list.begin(), list.end(), by_layer)) std::stable_sort(list.begin(), list.end(), by_layer);
 }
 
+// A turn of `degrees` counterclockwise with y up, as angle_degrees gives
+// it: clockwise on screen, from -180 to 180.
+float screen_turn(float degrees) {
+    const float r = -fmod_360(degrees);
+    if (r > 180) return r - 360;
+    if (r < -180) return r + 360;
+    return r;
+}
+
 // Places one object in its parent's frame: sets its world box and returns
 // the frame its children are placed in, with its size.
 Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_pivot, Vec2& size) {
@@ -89,6 +98,15 @@ Frame place(SceneObject& o, const Frame& parent, Vec2 parent_size, Vec2 parent_p
     box.centre = f.map({(0.5f - rt.pivot.x) * size.x, (0.5f - rt.pivot.y) * size.y});
     box.axis_x = f.linear({size.x / 2, 0});
     box.axis_y = f.linear({0, -size.y / 2});
+    // A turn in degrees inside an unturned, unmirrored frame of even scale
+    // is the box's turn on screen, the other way round (y points down):
+    // no arc tangent for a spinning piece.
+    float degrees;
+    if (turned && rt.local_scale.x > 0 && rt.local_scale.y > 0 && parent.col_x.y == 0 && parent.col_y.x == 0 &&
+        parent.col_x.x > 0 && parent.col_x.x == -parent.col_y.y && o.z_turn(degrees))
+        box.turn = screen_turn(degrees);
+    else
+        box.turn = box.angle_degrees();
     return f;
 }
 
@@ -220,8 +238,9 @@ void Scene::start() {
     }
 }
 
-void Scene::behaviour_added(Behaviour& b) {
+void Scene::behaviour_added(Behaviour& b, uint8_t frame_hooks) {
     b.m_order = ++m_behaviours_made;
+    b.m_frame_hooks = frame_hooks;
     m_behaviours.push_back(&b);
     if (m_started && b.object().active_in_hierarchy()) activate_behaviour(b);
 }
@@ -247,17 +266,17 @@ void Scene::activate_behaviour(Behaviour& b) {
 void Scene::set_enable_called(Behaviour& b, bool called) {
     b.m_enable_called = called;
     const auto at = std::lower_bound(m_live.begin(), m_live.end(), b.m_order,
-                                     [](const Behaviour* x, unsigned long long order) { return x->m_order < order; });
-    const bool listed = at != m_live.end() && *at == &b;
+                                     [](const Live& x, unsigned long long order) { return x.order < order; });
+    const bool listed = at != m_live.end() && at->behaviour == &b;
     if (called == listed) return;
     if (called)
-        m_live.insert(at, &b);
+        m_live.insert(at, {b.m_order, &b, b.m_frame_hooks});
     else
         m_live.erase(at);
     ++m_live_changes;
 }
 
-void Scene::run_live(void (Behaviour::*hook)(), const char* name, unsigned long long created_before) {
+void Scene::run_live(void (Behaviour::*hook)(), uint8_t hook_bit, const char* name, unsigned long long created_before) {
     // By creation order: a hook may make others live or not, and then the
     // pass finds its place again after the last one it ran; each is looked
     // at as its turn comes.
@@ -266,12 +285,13 @@ void Scene::run_live(void (Behaviour::*hook)(), const char* name, unsigned long 
         if (seen != m_live_changes) {
             seen = m_live_changes;
             i = size_t(std::upper_bound(m_live.begin(), m_live.end(), after,
-                                        [](unsigned long long order, const Behaviour* x) { return order < x->m_order; }) -
+                                        [](unsigned long long order, const Live& x) { return order < x.order; }) -
                        m_live.begin());
         }
-        if (i >= m_live.size() || m_live[i]->m_order >= created_before) return;
-        Behaviour* b = m_live[i];
-        after = b->m_order;
+        if (i >= m_live.size() || m_live[i].order >= created_before) return;
+        after = m_live[i].order;
+        if (!(m_live[i].frame_hooks & hook_bit)) continue;
+        Behaviour* b = m_live[i].behaviour;
         if (b->m_started && b->m_enabled && b->object().active_in_hierarchy()) call_hook(*b, hook, name);
     }
 }
@@ -323,7 +343,7 @@ void Scene::frame(double step_seconds) {
     // 4. start
     run_pending_starts();
     // 5. update, of the behaviours there were when it began
-    run_live(&Behaviour::update, "update", m_behaviours_made + 1);
+    run_live(&Behaviour::update, Behaviour::k_update, "update", m_behaviours_made + 1);
     // 6. animations
     // Its events are guarded one by one; this catches a clip's pose.
     for (size_t i = 0; i < m_animations.size(); ++i)
@@ -342,7 +362,7 @@ void Scene::frame(double step_seconds) {
     }
     // 10. on_gui
     m_gui.begin_pass();
-    run_live(&Behaviour::on_gui, "on_gui", ~0ull);
+    run_live(&Behaviour::on_gui, Behaviour::k_on_gui, "on_gui", ~0ull);
     // 11. layout, when next needed (rendering is the back end's, through render_camera)
     m_layout_stale = true;
     m_in_frame = false;
@@ -608,10 +628,15 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
         // What is not seen is left out before its geometry is worked out.
         if (c.a <= 0) continue;
         const WorldBox& box = d.object->m_world;
-        DrawItem item;
+        // Made where it stays: built aside and copied in, its fields written
+        // one by one were read back whole before they had landed.
+        const Shadow* s = d.object->shadow();
+        const bool shadowed = s && s->enabled;
+        if (shadowed) out.items.emplace_back();  // under the item
+        DrawItem& item = out.items.emplace_back();
         item.centre = box.centre;
         item.size = {box.width(), box.height()};
-        item.angle = box.angle_degrees();
+        item.angle = box.turn;
         item.flip_x = box.flipped();
         item.clip = d.clip;
         if (text) {
@@ -634,12 +659,12 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
                     item.size.y = item.size.x / aspect;
             }
         }
-        if (Shadow* s = d.object->shadow(); s && s->enabled) {
-            DrawItem shadow = item;
+        if (shadowed) {
+            DrawItem& shadow = out.items[out.items.size() - 2];
+            shadow = item;
             shadow.centre = {item.centre.x + s->effect_distance.x, item.centre.y - s->effect_distance.y};
             shadow.color = s->effect_color;
             shadow.color.a *= c.a;
-            out.items.push_back(shadow);
         }
         // A tint can only darken what it multiplies; what goes above 1 (a
         // hover highlight) is drawn as light added over the item
@@ -650,7 +675,6 @@ void Scene::build_draw_list(DrawList& out, float screen_w, float screen_h) {
             c = {std::min(c.r, 1.f), std::min(c.g, 1.f), std::min(c.b, 1.f), c.a};
         }
         item.color = c;
-        out.items.push_back(item);
     }
     m_gui.append_to(out, screen_w, screen_h);
 }

@@ -111,7 +111,7 @@ public:
 
     // Internal: used by SceneObject and components.
     void object_activation_changed(SceneObject& object);
-    void behaviour_added(Behaviour& b);
+    void behaviour_added(Behaviour& b, uint8_t frame_hooks);
     void queue_destroy(SceneObject& object);
     void register_animation(Animation* a) { m_animations.push_back(a); }
     void register_video(VideoPlayer* v) { m_videos.push_back(v); }
@@ -131,7 +131,7 @@ private:
     void apply_pointer(const PointerEvent& e, PointerTarget*& reached);
     static std::string pointer_source(const PointerEvent& e, PointerTarget* reached);
     void run_pending_starts();
-    void run_live(void (Behaviour::*hook)(), const char* name, unsigned long long created_before);
+    void run_live(void (Behaviour::*hook)(), uint8_t hook_bit, const char* name, unsigned long long created_before);
     void remove_destroyed();
     void destroy_now(SceneObject& object);
     void layout_children(SceneObject& parent, const WorldBox& box, float parent_w, float parent_h);
@@ -149,7 +149,14 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_roots;
     std::vector<Behaviour*> m_behaviours;  // creation order; null once destroyed
     std::vector<Behaviour*> m_pending_start;
-    std::vector<Behaviour*> m_live;  // live behaviours, in creation order
+    // A live behaviour with what the passes read of it, side by side, so a
+    // pass steps over those without its hook without reaching into them.
+    struct Live {
+        unsigned long long order;
+        Behaviour* behaviour;
+        uint8_t frame_hooks;
+    };
+    std::vector<Live> m_live;  // live behaviours, in creation order
     unsigned long long m_behaviours_made = 0;
     unsigned long long m_live_changes = 0;  // how often m_live changed
     std::vector<SceneObject*> m_destroy_queue;

@@ -1,6 +1,8 @@
 #include "platform/scene_object.hpp"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "platform/behaviour.hpp"
 #include "platform/canvas.hpp"
@@ -24,6 +26,22 @@ SceneObject::~SceneObject() = default;
 const WorldBox& SceneObject::world_box() const {
     if (m_scene.m_layout_stale) m_scene.layout();
     return m_world;
+}
+
+void SceneObject::set_z_turn(float degrees) {
+    // Compared as bits: -0 turns by a quaternion of its own.
+    if (!m_z_turn_set || std::bit_cast<uint32_t>(degrees) != std::bit_cast<uint32_t>(m_z_turn)) {
+        m_z_turn_set = true;
+        m_z_turn = degrees;
+        m_z_turn_rotation = Quaternion::around_z(degrees);
+    }
+    m_rect.local_rotation = m_z_turn_rotation;
+}
+
+bool SceneObject::z_turn(float& degrees) const {
+    if (!m_z_turn_set || !(m_rect.local_rotation == m_z_turn_rotation)) return false;
+    degrees = m_z_turn;
+    return true;
 }
 
 void SceneObject::set_active(bool active) {
@@ -168,6 +186,6 @@ void SceneObject::attach(std::unique_ptr<Component> c) {
     m_components.push_back(std::move(c));
 }
 
-void SceneObject::behaviour_added(Behaviour& b) { m_scene.behaviour_added(b); }
+void SceneObject::behaviour_added(Behaviour& b, uint8_t frame_hooks) { m_scene.behaviour_added(b, frame_hooks); }
 
 }  // namespace gw

@@ -59,6 +59,13 @@ public:
     Transform& transform() { return m_rect; }
     RectTransform& rect() { return m_rect; }
     const RectTransform& rect() const { return m_rect; }
+    // transform().local_rotation = Quaternion::around_z(degrees), keeping
+    // the degrees: a physics body's spin is set every step, and the layout
+    // then takes its turn on screen from them, not back from its axes. The
+    // same degrees again reuse the rotation they made.
+    void set_z_turn(float degrees);
+    // The degrees of the last set_z_turn, while the rotation is the one it made.
+    bool z_turn(float& degrees) const;
 
     template <class T, class... Args>
     T& add_component(Args&&... args) {
@@ -79,7 +86,7 @@ public:
         if constexpr (std::is_base_of_v<Shadow, T>) m_shadow = &ref;
         if constexpr (std::is_base_of_v<PointerTarget, T>) m_pointer_target = &ref;
         if constexpr (std::is_base_of_v<RectMask, T>) m_mask = &ref;
-        if constexpr (std::is_base_of_v<Behaviour, T>) behaviour_added(ref);
+        if constexpr (std::is_base_of_v<Behaviour, T>) behaviour_added(ref, T::template frame_hooks_of<T>());
         return ref;
     }
     template <class T>
@@ -139,7 +146,7 @@ private:
     friend class Scene;
     void attach(std::unique_ptr<Component> c);
     void refresh_caches();
-    void behaviour_added(Behaviour& b);
+    void behaviour_added(Behaviour& b, uint8_t frame_hooks);
 
     Scene& m_scene;
     std::string m_name;
@@ -167,6 +174,9 @@ private:
     RectMask* m_mask = nullptr;
     WorldBox m_world;
     Placement m_placement;
+    bool m_z_turn_set = false;
+    float m_z_turn = 0;
+    Quaternion m_z_turn_rotation;
 };
 
 }  // namespace gw

@@ -17,6 +17,7 @@ public:
     }
     const std::string& text() const { return block.text(); }
     void set_text(std::string s) { block.set_text(std::move(s)); }
+    void set_text_number(std::string_view prefix, long long n) { block.set_text_number(prefix, n); }
     int font_size() const { return block.font_size(); }
     void set_font_size(int size) { block.set_font_size(size); }
     Color color() const override { return block.color(); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <charconv>
 #include <cmath>
 
 namespace gw {
@@ -39,6 +40,13 @@ void TextBlock::set_text(std::string text) {
         text.resize(end);
     }
     assign(m_text, std::move(text), m_revision);
+}
+void TextBlock::set_text_number(std::string_view prefix, long long n) {
+    char digits[24];
+    const std::string_view number(digits, size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits));
+    const std::string_view shown = m_text;
+    if (shown.size() == prefix.size() + number.size() && shown.starts_with(prefix) && shown.ends_with(number)) return;
+    set_text(std::string(prefix).append(number));
 }
 void TextBlock::set_font_size(int size) { assign(m_size, size, m_revision); }
 void TextBlock::set_min_font_size(int size) { assign(m_min_size, size, m_revision); }

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "platform/math.hpp"
 
@@ -49,6 +50,9 @@ public:
     static float text_scale() { return s_scale.load(std::memory_order_relaxed); }
 
     void set_text(std::string text);
+    // set_text(prefix + std::to_string(n)), with no string made while that
+    // is the text already (a score shown every frame).
+    void set_text_number(std::string_view prefix, long long n);
     void set_font_size(int size);
     void set_min_font_size(int size);  // 0: the default floor
     void set_bold(bool bold);

@@ -42,6 +42,9 @@ struct WorldBox {
     Vec2 centre;
     Vec2 axis_x{1, 0};  // local x axis times width / 2
     Vec2 axis_y{0, 1};  // local y axis times height / 2 (pointing down the screen)
+    // The turn the layout gave it: angle_degrees(), or within rounding of it
+    // when the object's own turn in degrees was at hand.
+    float turn = 0;
     bool contains(Vec2 p) const;
     float width() const;
     float height() const;

@@ -1,5 +1,8 @@
 // The layout maths: where anchors, pivot, size, position, nested scale and
 // rotation put a widget on the 1920x1080 reference canvas (y down).
+#include <cmath>
+#include <cstring>
+
 #include "scene_fixture.hpp"
 
 namespace gw::test {
@@ -27,6 +30,7 @@ TEST_P(LayoutTest, PlacesTheBox) {
     EXPECT_NEAR(box.width(), c.width, 1e-3);
     EXPECT_NEAR(box.height(), c.height, 1e-3);
     EXPECT_NEAR(box.angle_degrees(), c.angle, 1e-3);
+    EXPECT_EQ(box.turn, box.angle_degrees());
 }
 
 SceneObject& sized(Scene& s, const char* name, Vec2 size, SceneObject* parent = nullptr) {
@@ -138,6 +142,69 @@ TEST_F(SceneTest, FlippedBoxIsReportedAsFlipped) {
     o.rect().local_scale = {1, 1, 1};
     scene.layout();
     EXPECT_FALSE(o.world_box().flipped());
+}
+
+// A turn set in degrees (a physics body's spin) gives the box the turn
+// its axes show, within rounding, in a frame that keeps angles: unturned,
+// unmirrored, of even scale. Anywhere else, or once the rotation is written
+// over, the turn is the one the axes give, to the bit.
+struct ZTurnCase {
+    const char* name;
+    float degrees;
+    Vec3 parent_scale{1, 1, 1};
+    Vec3 own_scale{1, 1, 1};
+    float parent_turn = 0;
+    float written_over = 0;  // non-zero: the rotation is then set to this turn about z
+    bool from_degrees = true;
+    friend void PrintTo(const ZTurnCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ZTurnTest : public SceneTest, public testing::WithParamInterface<ZTurnCase> {};
+
+TEST_P(ZTurnTest, TurnsTheBoxAsItsAxesShow) {
+    const ZTurnCase& c = GetParam();
+    SceneObject& parent = scene.create("parent");
+    parent.rect().local_scale = c.parent_scale;
+    parent.rect().local_rotation = Quaternion::from_euler({0, 0, c.parent_turn});
+    SceneObject& o = sized(scene, "o", {80, 40}, &parent);
+    o.rect().local_scale = c.own_scale;
+    o.set_z_turn(c.degrees);
+    if (c.written_over != 0) o.rect().local_rotation = Quaternion::from_euler({0, 0, c.written_over});
+    scene.layout();
+    const WorldBox& box = o.world_box();
+    if (c.from_degrees) {
+        EXPECT_NEAR(std::remainder(box.turn - box.angle_degrees(), 360.f), 0, 1e-3) << box.turn;
+        EXPECT_GE(box.turn, -180);
+        EXPECT_LE(box.turn, 180);
+    } else {
+        EXPECT_EQ(box.turn, box.angle_degrees());
+    }
+}
+
+const ZTurnCase kZTurnCases[] = {
+    {"a_little", 30},
+    {"backwards", -75},
+    {"past_a_half_turn", 200},
+    {"a_half_turn", 180},
+    {"many_turns_back", -3615.5f},
+    {"in_an_evenly_scaled_frame", 47, {2, 2, 1}, {1.5f, 1.5f, 1}},
+    {"mirrored_itself", 47, {1, 1, 1}, {-1, 1, 1}, 0, 0, false},
+    {"in_an_unevenly_scaled_frame", 47, {2, 1, 1}, {1, 1, 1}, 0, 0, false},
+    {"in_a_turned_frame", 47, {1, 1, 1}, {1, 1, 1}, 20, 0, false},
+    {"its_rotation_written_over", 47, {1, 1, 1}, {1, 1, 1}, 0, 60, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ZTurnTest, testing::ValuesIn(kZTurnCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SceneTest, SameZTurnAgainGivesTheSameRotationAsAFreshOne) {
+    SceneObject& o = scene.create("o");
+    for (float d : {30.f, 30.f, -0.f, 0.f, 0.f, 123.25f}) {
+        o.rect().local_rotation = {};
+        o.set_z_turn(d);
+        const Quaternion fresh = Quaternion::around_z(d);
+        EXPECT_EQ(std::memcmp(&o.rect().local_rotation, &fresh, sizeof fresh), 0) << d;
+    }
 }
 
 // A layout after an edit places what the edit moved exactly as a first

@@ -160,6 +160,47 @@ TEST_F(SceneTest, RoutineOnAHiddenObjectDoesNotStartAndIsLogged) {
 INSTANTIATE_TEST_SUITE_P(Stops, RoutineOwnerTest, testing::Values(StopCase{"hidden", false}, StopCase{"destroyed", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The update and on_gui passes leave out only a class that declares
+// neither hook anywhere above Behaviour: one that inherits a hook from a
+// class between gets it every frame, in creation order with the others.
+struct Updates : Behaviour {
+    explicit Updates(Journal& journal, std::string name) : journal(journal), name(std::move(name)) {}
+    void update() override { journal.add(name + ".update"); }
+    Journal& journal;
+    std::string name;
+};
+struct InheritsUpdates : Updates {
+    using Updates::Updates;
+};
+struct DrawsText : Behaviour {
+    explicit DrawsText(Journal& journal) : journal(journal) {}
+    void on_gui() override { journal.add("text.on_gui"); }
+    Journal& journal;
+};
+struct HasNoFrameHook : Behaviour {
+    explicit HasNoFrameHook(Journal& journal) : journal(journal) {}
+    void start() override { journal.add("none.start"); }
+    Journal& journal;
+};
+
+TEST_F(SceneTest, FrameHooksReachEveryClassThatDeclaresOneInheritedOrNot) {
+    SceneObject& o = scene.create("o");
+    o.add_component<HasNoFrameHook>(j);
+    o.add_component<Updates>(j, "own");
+    o.add_component<DrawsText>(j);
+    o.add_component<InheritsUpdates>(j, "inherited");
+    step(2);
+    EXPECT_EQ(j.lines, (Lines{"none.start", "own.update", "inherited.update", "text.on_gui", "own.update",
+                              "inherited.update", "text.on_gui"}));
+    // Hidden and shown again, they are back in the passes.
+    o.set_active(false);
+    step();
+    o.set_active(true);
+    j.lines.clear();
+    step();
+    EXPECT_EQ(j.lines, (Lines{"own.update", "inherited.update", "text.on_gui"}));
+}
+
 TEST_F(SceneTest, DestroyIsAppliedAtTheRemovalStepWithOnDestroyOnceForTheWholeTree) {
     SceneObject& parent = scene.create("parent");
     Probe& top = parent.add_component<Probe>(j, "parent");
