@@ -1,6 +1,9 @@
 // The raster of whole frames at 1920x1080 on the software renderer, as a
 // player meets them: the hub sitting still, every frame of a ten-wish's
-// opening burst, and every frame of its ten card reveals. Each drawn frame
+// opening burst, and every frame of its ten card reveals; the collection,
+// the history, the statistics and the food catcher's play area, each from
+// the frame it opens on (a ten-wish made first, so that they show what it
+// brought). Each drawn frame
 // takes turns with the baseline, one full-screen blit of a 1920x1080
 // texture, so that drift of the machine falls on both alike. Only the
 // raster is timed (the scene's draw list executed, the clips drawn into
@@ -16,9 +19,12 @@
 #include <ctime>
 #include <vector>
 
+#include "collection/collection.hpp"
 #include "engine/bucks.hpp"
 #include "headless_game.hpp"
+#include "minigames/first_game.hpp"
 #include "platform/input.hpp"
+#include "settings/settingss.hpp"
 #include "wishing/menuandui.hpp"
 #include "wishing/wish.hpp"
 
@@ -68,6 +74,8 @@ struct Timings {
     void report(benchmark::State& state) const {
         const double blit = at(blits, 0.5);
         state.counters["frames"] = double(frames.size());
+        // Which frame was the worst (from 0): the first frames of a screen, or later.
+        state.counters["max_at"] = double(std::max_element(frames.begin(), frames.end()) - frames.begin());
         state.counters["median_ms"] = at(frames, 0.5) * 1e3;
         state.counters["p95_ms"] = at(frames, 0.95) * 1e3;
         state.counters["max_ms"] = at(frames, 1.0) * 1e3;
@@ -82,8 +90,11 @@ struct Game : HeadlessGame {
         menuandui::instance->closedisc();
         run(0.5, false);
     }
-    // One step of the game, then its raster timed against a blit.
+    // One step of the game, then its raster timed against a blit. The
+    // pictures painted meanwhile come in first, as in the game's loop.
     void timed_frame(Timings& into) {
+        assets->interface_pictures.deliver();
+        assets->pictures.queue().deliver();
         scene->frame(step);
         SDL_Renderer* sdl = backend->sdl_renderer().sdl();
         const double t0 = thread_seconds();
@@ -113,8 +124,9 @@ void BM_hub_frame(benchmark::State& state) {
 BENCHMARK(BM_hub_frame)->Unit(benchmark::kMillisecond)->MinTime(3.0);
 
 // A ten-wish from the hub to its results: the opening burst's frames go
-// into one set, the cards' into the other; back to the hub for the next.
-void ten_wish(Game& game, Timings& opening, Timings& cards) {
+// into one set, the cards' into another, and the results' with the hub's
+// coming back after them into a third.
+void ten_wish(Game& game, Timings& opening, Timings& cards, Timings& after) {
     // Both kinds of wish: whichever the banner shown takes.
     bucks::instance->AddWishes(10, 0);
     bucks::instance->AddWishes(10, 1);
@@ -125,24 +137,82 @@ void ten_wish(Game& game, Timings& opening, Timings& cards) {
     menuandui::instance->tenwishbutton();
     if (!w.presenting()) game.fail("the ten-wish did not start");
     for (int i = 0; i < 60 * 8 && !w.forskip; ++i) game.timed_frame(opening);
+    // Each card until it can be tapped on, then a tap on.
     for (int card = 0; card < 10; ++card) {
-        game.timed_run(0.7, cards);
+        for (int i = 0; i < 60 * 3 && !w.tapHint->active_self(); ++i) game.timed_frame(cards);
+        game.timed_run(0.1, cards);
         game.press(Key::Space);
+        if (w.forskip != (card < 9)) game.fail("a card was not tapped on");
     }
-    game.run(1.0, false);
+    game.timed_run(1.0, after);
     game.press(Key::Escape);
-    game.run(1.0, false);
+    game.timed_run(1.0, after);
+    if (w.presenting()) game.fail("the results did not close");
 }
 
 void BM_wish_frames(benchmark::State& state) {
     Game game;
-    Timings opening, cards;
-    for (auto _ : state) ten_wish(game, opening, cards);
+    Timings opening, cards, after;
+    for (auto _ : state) ten_wish(game, opening, cards, after);
     opening.report(state);
     state.counters["card_max_ms"] = Timings::at(cards.frames, 1.0) * 1e3;
     state.counters["card_p95_ms"] = Timings::at(cards.frames, 0.95) * 1e3;
+    state.counters["after_max_ms"] = Timings::at(after.frames, 1.0) * 1e3;
+    state.counters["after_p95_ms"] = Timings::at(after.frames, 0.95) * 1e3;
 }
 BENCHMARK(BM_wish_frames)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// A screen opened from the hub as its button opens it, and its first
+// three seconds drawn (every picture first shown in them, the opening
+// included); closed again for the next time.
+struct Screen {
+    void (*open)(Game&);
+    void (*close)(Game&);
+};
+
+void open_collection(Game& game) {
+    SceneObject* root = game.scene->find("collection");
+    if (!root || !root->get_component<Collection>()) game.fail("the collection screen is not in the scene");
+    menuandui::instance->openandcloseinvent(root);
+}
+void close_collection(Game& game) { menuandui::instance->openandcloseinvent(game.scene->find("collection")); }
+void toggle_history(Game&) { menuandui::instance->openstory(); }
+void open_statistics(Game&) { menuandui::instance->stat(0); }
+void close_statistics(Game&) { menuandui::instance->stat(1); }
+// The food catcher through the side menu's door, a game started in it.
+void open_food_catcher(Game& game) {
+    Settingss* settings = nullptr;
+    game.scene->for_each_object([&](SceneObject& o) {
+        if (!settings) settings = o.get_component<Settingss>();
+    });
+    SceneObject* systems = game.scene->find("FoodCatcherSystems");
+    FirstGame* menu = systems ? systems->get_component<FirstGame>() : nullptr;
+    if (!settings || !menu) game.fail("no side menu or no food catcher");
+    settings->LoadFirstGame();
+    menu->StartGames();
+}
+void close_food_catcher(Game& game) { game.scene->find("FoodCatcherSystems")->get_component<FirstGame>()->closeingame(); }
+
+void BM_screen_frames(benchmark::State& state, Screen screen) {
+    Game game;
+    Timings scratch;
+    ten_wish(game, scratch, scratch, scratch);
+    Timings t;
+    for (auto _ : state) {
+        screen.open(game);
+        game.timed_run(3.0, t);
+        screen.close(game);
+        game.run(1.0, false);
+    }
+    t.report(state);
+}
+BENCHMARK_CAPTURE(BM_screen_frames, collection, Screen{open_collection, close_collection})
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_screen_frames, history, Screen{toggle_history, toggle_history})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_screen_frames, statistics, Screen{open_statistics, close_statistics})
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(BM_screen_frames, food_catcher, Screen{open_food_catcher, close_food_catcher})
+    ->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 }  // namespace gw

@@ -140,9 +140,10 @@ TEST_F(ClippedDrawTest, CutDrawGivesThePixelsOfTheWholeOne) {
         ASSERT_TRUE(renderer().read_pixels(&big, reference));
         renderer().release(big);
 
-        // Cut as it is at first, from a copy of the part that shows once it holds still.
+        // Cut as it is at first, from a copy of the part that shows once it
+        // holds still (a large part waits the longer).
         const uint64_t copies = renderer().stats().scaled_textures_built;
-        for (int pass = 0; pass < 4; ++pass) {
+        for (int pass = 0; pass < 20; ++pass) {
             renderer().redraw();  // a still screen is otherwise not drawn again
             const Bitmap shown = draw(clipped);
             int worst = 0, lit = 0;

@@ -78,6 +78,17 @@ int differing_pixels(const Bitmap& a, const Bitmap& b) {
     return n;
 }
 
+// The frame drawn by a renderer that has seen no frame before: every item.
+Bitmap whole_frame(const DrawList& list) {
+    std::string error;
+    auto whole = HeadlessBackend::create(error);
+    EXPECT_TRUE(whole) << error;
+    whole->sdl_renderer().render(list, nullptr);
+    Bitmap out;
+    EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
+    return out;
+}
+
 // A backdrop, pictures, a label and a moving glow; frames drawn from the
 // layers against a renderer of its own that draws each frame whole once.
 TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
@@ -101,16 +112,6 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
         list.items.push_back(text_item(label, {960, 900}, {600, 80}));
         return list;
     };
-    // A renderer that has seen no frame before draws every item.
-    auto whole_frame = [](const DrawList& list) {
-        std::string error;
-        auto whole = HeadlessBackend::create(error);
-        EXPECT_TRUE(whole) << error;
-        whole->sdl_renderer().render(list, nullptr);
-        Bitmap out;
-        EXPECT_TRUE(whole->sdl_renderer().read_pixels(nullptr, out));
-        return out;
-    };
     const Color plain{1, 1, 1, 1}, tinted{1, 0.5f, 0.5f, 0.8f};
     for (int t = 0; t < 8; ++t) {
         // On the fifth frame the solids change: the base layer that holds
@@ -119,6 +120,33 @@ TEST_F(LayerDrawTest, FramesFromLayersHaveThePixelsOfWholeFrames) {
         EXPECT_EQ(differing_pixels(draw(list), whole_frame(list)), 0) << "frame " << t;
     }
     EXPECT_EQ(renderer().stats().layers_built, 2u);
+}
+
+// A card over a backdrop, a spark moving over them all the while: the card
+// moves, holds still (the base run grows over it) and moves again (the run
+// shrinks back). The grown layer starts from the backdrop's, which stays
+// for when the card moves again; every frame has the pixels of the same
+// frame drawn whole.
+TEST_F(LayerDrawTest, AGrownRunStartsFromItsFirstPartsLayerWhichStays) {
+    Bitmap backdrop(96, 54);
+    for (int y = 0; y < 54; ++y)
+        for (int x = 0; x < 96; ++x) backdrop.set_pixel(x, y, {uint8_t(x * 2), 90, uint8_t(y * 4), 255});
+    auto frame = [&](float card_x, int t) {
+        DrawList list;
+        list.clear = kBlack;
+        list.items.push_back(bitmap_item(backdrop, {960, 540}, {1920, 1080}));
+        list.items.push_back(solid_item({960, 540}, {700, 700}, {0.9f, 0.7f, 1, 0.35f}));
+        for (int i = 0; i < 3; ++i)
+            list.items.push_back(solid_item({card_x + 40 * float(i), 500}, {300, 420}, {0.3f, 0.2f * float(i), 0.6f, 0.7f}));
+        list.items.push_back(solid_item({100 + 5 * float(t), 100}, {20, 20}, kGreen));
+        return list;
+    };
+    for (int t = 0; t < 14; ++t) {
+        const bool still = t >= 6 && t < 10;
+        const DrawList list = frame(still ? 800 : 700 + 10 * float(t), t);
+        EXPECT_EQ(differing_pixels(draw(list), whole_frame(list)), 0) << "frame " << t;
+    }
+    EXPECT_EQ(renderer().stats().layers_built, 2u) << "the backdrop's, then the grown one; none made again";
 }
 
 // Frames in turn, each with whether it is drawn or, showing what the
@@ -156,13 +184,7 @@ TEST_F(LayerDrawTest, AStillScreenIsNotDrawnAgainUntilSomethingChangesOrItIsAske
         if (!s.drawn) ++skipped;
         EXPECT_EQ(renderer().stats().frames_skipped, skipped) << s.what;
         // Drawn or not, the screen holds the frame.
-        std::string error;
-        auto whole = HeadlessBackend::create(error);
-        ASSERT_TRUE(whole) << error;
-        whole->sdl_renderer().render(s.list, nullptr);
-        Bitmap expected;
-        ASSERT_TRUE(whole->sdl_renderer().read_pixels(nullptr, expected));
-        EXPECT_EQ(differing_pixels(shown, expected), 0) << s.what;
+        EXPECT_EQ(differing_pixels(shown, whole_frame(s.list)), 0) << s.what;
     }
 }
 

@@ -190,6 +190,60 @@ TEST_F(RenderTest, BitmapIsUploadedAgainOnlyWhenTouched) {
     EXPECT_EQ(renderer().stats().bitmap_uploads, 2u);
 }
 
+// An opaque picture under a steady opaque tint is copied with the tint
+// baked in: each channel times the tint, rounded to nearest, whatever the
+// picture's width (rows that are no whole number of four pixels too).
+TEST_F(RenderTest, TintedCopyHoldsEachChannelTimesTheTint) {
+    const Color32 tint{140, 128, 191, 255};
+    for (int width : {1, 3, 4, 7, 13}) {
+        Bitmap b(width, 3);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x)
+                b.set_pixel(x, y, {uint8_t(37 * x + 91 * y), uint8_t(255 - 29 * x), uint8_t(7 * x * y + 200), 255});
+        DrawList list;
+        list.clear = kBlack;
+        DrawItem item = bitmap_item(b, {100.f + float(width) / 2, 101.5f}, {float(width), 3});
+        item.color = to_color(tint);
+        list.items.push_back(item);
+        const Bitmap f = draw(list);
+        for (int y = 0; y < 3; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Color32 p = b.pixel(x, y);
+                const Color32 want{uint8_t((p.r * tint.r + 127) / 255), uint8_t((p.g * tint.g + 127) / 255),
+                                   uint8_t((p.b * tint.b + 127) / 255), 255};
+                ASSERT_EQ(f.pixel(100 + x, 100 + y), want) << "width " << width << " at " << x << "," << y;
+            }
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 5u) << "one tinted copy a picture";
+}
+
+// What lies under an opaque picture over the whole screen is not seen: it
+// is not drawn, nor uploaded. A cover with see-through pixels hides nothing.
+TEST_F(RenderTest, WhatAnOpaqueFullScreenPictureHidesIsNotDrawn) {
+    const Bitmap below(64, 64, kRed32);
+    for (const bool see_through : {false, true}) {
+        Bitmap cover(96, 54, kBlue32);
+        // Over the red square, half see-through.
+        for (int y = 25; y < 29 && see_through; ++y)
+            for (int x = 46; x < 50; ++x) cover.set_pixel(x, y, {0, 0, 255, 128});
+        DrawList list;
+        list.clear = kBlack;
+        list.items.push_back(bitmap_item(below, {960, 540}, {64, 64}));
+        list.items.push_back(bitmap_item(cover, {960, 540}, {1920, 1080}));
+        list.items.push_back(solid_item({100, 100}, {20, 20}, kGreen));
+        const uint64_t uploads = renderer().stats().bitmap_uploads;
+        const Bitmap f = draw(list);
+        EXPECT_EQ(f.pixel(100, 100), kGreen32) << "what comes after the cover is drawn";
+        EXPECT_TRUE(near(f.pixel(300, 300), kBlue32));
+        if (see_through) {
+            EXPECT_TRUE(near(f.pixel(960, 540), {128, 0, 127, 255}, 3)) << int(f.pixel(960, 540).r);
+        } else {
+            EXPECT_EQ(f.pixel(960, 540), kBlue32);
+            EXPECT_EQ(renderer().stats().bitmap_uploads - uploads, 1u) << "the cover alone";
+        }
+    }
+}
+
 // A picture not drawn for about ten seconds of the screen's frames is let
 // go and uploaded again when it comes back; a video drawn into its target
 // every frame meanwhile does not make it age faster.
@@ -268,6 +322,40 @@ TEST_F(RenderTest, StableScaledDrawGetsOnePrescaledCopy) {
         draw(list);
     }
     EXPECT_EQ(renderer().stats().scaled_textures_built, 1u);
+}
+
+// A large picture whose size moves every few frames (a glow that breathes)
+// is not copied anew each time it holds for a moment; once it holds still
+// for longer it gets its copy, drawn the same as before.
+TEST_F(RenderTest, LargePictureIsCopiedOnlyOnceItsSizeHoldsStill) {
+    Bitmap b(256, 256);
+    for (int y = 0; y < 256; ++y)
+        for (int x = 0; x < 256; ++x) b.set_pixel(x, y, {uint8_t(x), uint8_t(y), 200, uint8_t(128 + x / 2)});
+    DrawList list;
+    list.clear = kBlack;
+    list.items.push_back(bitmap_item(b, {700, 500}, {600, 600}));
+    for (int i = 0; i < 30; ++i) {
+        const float side = float(600 + 2 * (i / 3));
+        list.items[0].size = {side, side};
+        draw(list);
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 0u) << "a size held for three frames";
+    list.items[0].size = {640, 640};
+    const Bitmap before = draw(list);
+    for (int i = 0; i < 20; ++i) {
+        renderer().redraw();  // a still screen is otherwise not drawn again
+        draw(list);
+    }
+    EXPECT_EQ(renderer().stats().scaled_textures_built, 1u) << "a size held for twenty frames";
+    renderer().redraw();
+    const Bitmap after = draw(list);
+    int worst = 0;
+    for (int y = 180; y < 820; y += 7)
+        for (int x = 380; x < 1020; x += 7) {
+            const Color32 p = before.pixel(x, y), q = after.pixel(x, y);
+            worst = std::max({worst, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+        }
+    EXPECT_LE(worst, 3);
 }
 
 // A fade (a tint that changes every pass) at a steady size: one untinted

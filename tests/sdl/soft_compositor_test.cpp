@@ -54,6 +54,10 @@ using SoftRunTest = HeadlessTest;
 TEST_F(SoftRunTest, FadedTurnedAndSeeThroughItemsBlendAsSdlWould) {
     const Bitmap orange(32, 32, {240, 120, 40, 255});
     Bitmap half_clear(32, 32, {40, 200, 240, 128});
+    // Orange on the left half, green on the right: where its pixels land.
+    Bitmap halves(200, 160, {240, 120, 40, 255});
+    for (int y = 0; y < 160; ++y)
+        for (int x = 100; x < 200; ++x) halves.set_pixel(x, y, {40, 200, 80, 255});
     struct Case {
         const char* what;
         DrawItem item;
@@ -73,6 +77,10 @@ TEST_F(SoftRunTest, FadedTurnedAndSeeThroughItemsBlendAsSdlWould) {
          {96, 96, 51, 255}, {340, 500}},
         {"a picture of its own half alpha, faded", with(bitmap_item(half_clear, {900, 500}, {320, 320}), {1, 1, 1, 0.5f}),
          {900, 500}, {10, 50, 251, 255}, {900, 670}},
+        {"a faded picture at its own size, left of its middle", with(bitmap_item(halves, {500, 400}, {200, 160}), {1, 1, 1, 0.5f}),
+         {499, 400}, {120, 60, 148, 255}, {500, 480}},
+        {"a faded picture at its own size, right of its middle", with(bitmap_item(halves, {500, 400}, {200, 160}), {1, 1, 1, 0.5f}),
+         {500, 400}, {20, 100, 168, 255}, {600, 400}},
         {"a see-through solid over the whole screen", with(solid_item({960, 540}, {1920, 1080}, kRed), {1, 0, 0, 0.3f}),
          {5, 5}, {77, 0, 179, 255}, {-1, -1}},
         {"a picture turned a quarter", with(bitmap_item(orange, {960, 540}, {800, 100}), {1, 1, 1, 1}, 90), {960, 900},

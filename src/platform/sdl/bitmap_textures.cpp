@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace gw {
 
 namespace {
@@ -10,13 +14,66 @@ namespace {
 // render passes in between, e.g. a camera into a texture) that still counts
 // as "in a row".
 constexpr uint64_t kStablePasses = 2, kStreakGap = 4;
+// A large copy costs a frame's worth of work to make: it waits until its
+// size has held for longer, so that a picture that breathes or drifts in
+// size (the hub's glows) is not copied anew every few frames for nothing.
+constexpr int64_t kLargeCopy = 256 * 256;
+constexpr uint64_t kStableLargePasses = 16;
 constexpr int kMaxScaledSide = 4096;
+
+// A row of our R,G,B,A pixels as ARGB8888 words, each channel times the
+// tint rounded to nearest ((c * t + 127) / 255); true when every pixel
+// is opaque. A full-screen picture's upload lands inside a frame, so this
+// goes four pixels at a time where SSE2 is there.
+bool convert_row(const Color32* in, uint32_t* out, int n, Color32 tint) {
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    uint32_t alpha_and = 0xFF000000u;
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128(), low = _mm_set1_epi32(0x000000FF), high = _mm_set1_epi32(0x00FF0000);
+    const __m128i keep = _mm_set1_epi32(int(0xFF00FF00u)), half = _mm_set1_epi16(127), one = _mm_set1_epi16(1);
+    // In memory R,G,B,A; the tint's channels in those 16-bit lanes.
+    const __m128i scales = _mm_setr_epi16(short(tint.r), short(tint.g), short(tint.b), short(tint.a), short(tint.r),
+                                          short(tint.g), short(tint.b), short(tint.a));
+    auto times = [&](__m128i c) {
+        const __m128i m = _mm_add_epi16(_mm_mullo_epi16(c, scales), half);
+        return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(m, one), _mm_srli_epi16(m, 8)), 8);
+    };
+    __m128i alphas = _mm_set1_epi32(-1);
+    for (; x + 4 <= n; x += 4) {
+        __m128i p = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+        if (!plain) p = _mm_packus_epi16(times(_mm_unpacklo_epi8(p, zero)), times(_mm_unpackhi_epi8(p, zero)));
+        // R and B change places: R,G,B,A bytes become the word A<<24|R<<16|G<<8|B.
+        const __m128i q = _mm_or_si128(_mm_and_si128(p, keep),
+                                       _mm_or_si128(_mm_srli_epi32(_mm_and_si128(p, high), 16), _mm_slli_epi32(_mm_and_si128(p, low), 16)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), q);
+        alphas = _mm_and_si128(alphas, q);
+    }
+    alignas(16) uint32_t lanes[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(lanes), alphas);
+    alpha_and &= lanes[0] & lanes[1] & lanes[2] & lanes[3];
+#endif
+    for (; x < n; ++x) {
+        uint32_t r = in[x].r, g = in[x].g, b = in[x].b, a = in[x].a;
+        if (!plain) {
+            r = (r * tint.r + 127) / 255;
+            g = (g * tint.g + 127) / 255;
+            b = (b * tint.b + 127) / 255;
+            a = (a * tint.a + 127) / 255;
+        }
+        out[x] = a << 24 | r << 16 | g << 8 | b;
+        alpha_and &= out[x];
+    }
+    return (alpha_and & 0xFF000000u) == 0xFF000000u;
+}
 
 template <class Map>
 void evict(Map& map, uint64_t pass, uint64_t max_age) {
     for (auto it = map.begin(); it != map.end();) {
         if (pass - it->second.last_used > max_age) {
-            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            if constexpr (requires { it->second.texture; }) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            }
             it = map.erase(it);
         } else {
             ++it;
@@ -53,23 +110,11 @@ SDL_Texture* BitmapTextures::upload(const Bitmap& bitmap, int w, int h, Color32 
     // stretch reads.
     std::vector<uint32_t> unscaled(whole ? 0 : size_t(bitmap.width()) * size_t(bitmap.height()));
     const Color32* src = bitmap.data();
-    const bool plain = tint == Color32{255, 255, 255, 255};
     bool all_opaque = true;
     for (int y = 0; y < bitmap.height(); ++y) {
         uint32_t* out = whole ? reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(locked) + ptrdiff_t(y) * locked_pitch)
                               : unscaled.data() + size_t(y) * size_t(bitmap.width());
-        const Color32* in = src + size_t(y) * size_t(bitmap.width());
-        for (int x = 0; x < bitmap.width(); ++x) {
-            uint32_t r = in[x].r, g = in[x].g, b = in[x].b, a = in[x].a;
-            if (!plain) {
-                r = (r * tint.r + 127) / 255;
-                g = (g * tint.g + 127) / 255;
-                b = (b * tint.b + 127) / 255;
-                a = (a * tint.a + 127) / 255;
-            }
-            out[x] = a << 24 | r << 16 | g << 8 | b;
-            all_opaque = all_opaque && a == 255;
-        }
+        all_opaque = convert_row(src + size_t(y) * size_t(bitmap.width()), out, bitmap.width(), tint) && all_opaque;
     }
     bool ok = true;
     if (!whole) {
@@ -113,25 +158,36 @@ const BitmapTextures::Entry& BitmapTextures::entry(const Bitmap& bitmap, uint64_
     return e;
 }
 
-BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
-    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
-    const Entry& e = entry(bitmap, pass);
-    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
+BitmapTextures::Scaled* BitmapTextures::copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
     const bool same_size = draw_w == bitmap.width() && draw_h == bitmap.height();
     const bool plain = tint == Color32{255, 255, 255, 255};
-    if (!m_prescale || (same_size && plain) || draw_w <= 0 || draw_h <= 0 || draw_w > kMaxScaledSide ||
-        draw_h > kMaxScaledSide)
-        return own;
-
+    if (!m_prescale || bitmap.width() <= 0 || bitmap.height() <= 0 || (same_size && plain) || draw_w <= 0 || draw_h <= 0 ||
+        draw_w > kMaxScaledSide || draw_h > kMaxScaledSide)
+        return nullptr;
     const uint32_t packed = uint32_t(tint.r) << 24 | uint32_t(tint.g) << 16 | uint32_t(tint.b) << 8 | tint.a;
     // An opaque tint at the picture's own size is copied at once: making
-    // the copy costs less than one frame of SDL modulating it.
-    Scaled& s = scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
-    if (s.texture) return View{s.texture, draw_w, draw_h, s.opaque, true};
+    // the copy costs less than one frame of SDL modulating it. The picture
+    // itself is then not uploaded for it (a full-screen backdrop would cost
+    // a second upload in the same frame).
+    return &scaled(bitmap, {bitmap.id(), draw_w, draw_h, packed}, tint, pass, same_size && tint.a == 255);
+}
+
+bool BitmapTextures::has_copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
+    const Scaled* s = copy(bitmap, draw_w, draw_h, tint, pass);
+    return s && s->texture;
+}
+
+BitmapTextures::View BitmapTextures::get(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass) {
+    if (bitmap.width() <= 0 || bitmap.height() <= 0) return {};
+    const bool plain = tint == Color32{255, 255, 255, 255};
+    Scaled* s = copy(bitmap, draw_w, draw_h, tint, pass);
+    if (s && s->texture) return View{s->texture, draw_w, draw_h, s->opaque, true};
+    const Entry& e = entry(bitmap, pass);
+    const View own{e.texture, bitmap.width(), bitmap.height(), e.opaque};
     // A tint that changes every pass (a fade) never holds still for a copy
     // of its own; a steady size still gets an untinted one, modulated as it
     // is drawn: an unscaled blit, not a scaling one.
-    if (!plain && s.streak_start == pass) {
+    if (s && !plain && s->streak_start == pass) {
         const Scaled& u = scaled(bitmap, {bitmap.id(), draw_w, draw_h, 0xFFFFFFFFu}, {255, 255, 255, 255}, pass);
         if (u.texture) return View{u.texture, draw_w, draw_h, u.opaque, false};
     }
@@ -157,7 +213,8 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
         s.texture = nullptr;
         s.streak_start = pass;
     }
-    if (!s.texture && (at_once || pass - s.streak_start >= kStablePasses)) {
+    const uint64_t stable = int64_t(key.w) * key.h > kLargeCopy ? kStableLargePasses : kStablePasses;
+    if (!s.texture && (at_once || pass - s.streak_start >= stable)) {
         const SDL_Rect part{key.sx, key.sy, key.sw, key.sh};
         s.texture = upload(bitmap, key.w, key.h, tint, &s.opaque, key.sw > 0 ? &part : nullptr);
         s.revision = bitmap.revision();
@@ -166,9 +223,23 @@ BitmapTextures::Scaled& BitmapTextures::scaled(const Bitmap& bitmap, SizeKey key
     return s;
 }
 
+bool BitmapTextures::opaque(const Bitmap& bitmap, uint64_t pass) {
+    const auto it = m_entries.find(bitmap.id());
+    if (it != m_entries.end() && it->second.texture && it->second.revision == bitmap.revision()) return it->second.opaque;
+    Opacity& o = m_opacity[bitmap.id()];
+    if (o.last_used == 0 || o.revision != bitmap.revision()) {
+        o.revision = bitmap.revision();
+        const Color32* p = bitmap.data();
+        o.opaque = std::all_of(p, p + size_t(bitmap.width()) * size_t(bitmap.height()), [](Color32 c) { return c.a == 255; });
+    }
+    o.last_used = pass;
+    return o.opaque;
+}
+
 void BitmapTextures::evict_older_than(uint64_t pass, uint64_t max_age) {
     evict(m_entries, pass, max_age);
     evict(m_scaled, pass, max_age);
+    evict(m_opacity, pass, max_age);
 }
 
 }  // namespace gw

@@ -38,6 +38,12 @@ public:
     // it holds still (the tint, mostly a fade, is applied as it is drawn),
     // else the whole bitmap's texture (part false) to cut as it is.
     View get_part(const Bitmap& bitmap, SDL_Rect src, int draw_w, int draw_h, uint64_t pass);
+    // Whether get() would give a copy made for that size and tint (counting
+    // towards it as get() does), without uploading the bitmap itself.
+    bool has_copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass);
+    // Whether every pixel of the bitmap is opaque: known from its upload,
+    // else looked over once a revision.
+    bool opaque(const Bitmap& bitmap, uint64_t pass);
     void evict_older_than(uint64_t pass, uint64_t max_age);
     uint64_t uploads() const { return m_uploads; }
     uint64_t scaled_built() const { return m_scaled_built; }
@@ -72,8 +78,11 @@ private:
     };
 
     // The scaled copy of the bitmap at that size and tint, kept up to date,
-    // made once it has been asked for kStablePasses passes in a row (or at once).
+    // made once it has been asked for kStablePasses passes in a row (more
+    // for a large one), or at once.
     Scaled& scaled(const Bitmap& bitmap, SizeKey key, Color32 tint, uint64_t pass, bool at_once = false);
+    // The copy for that size and tint (none where get() gives the bitmap's own texture).
+    Scaled* copy(const Bitmap& bitmap, int draw_w, int draw_h, Color32 tint, uint64_t pass);
     // The entry for the bitmap itself, uploaded when new or touched.
     const Entry& entry(const Bitmap& bitmap, uint64_t pass);
     // Null part: the whole bitmap.
@@ -84,6 +93,12 @@ private:
     bool m_prescale;
     std::unordered_map<uint64_t, Entry> m_entries;
     std::unordered_map<SizeKey, Scaled, SizeKeyHash> m_scaled;
+    struct Opacity {
+        uint32_t revision = 0;
+        uint64_t last_used = 0;
+        bool opaque = false;
+    };
+    std::unordered_map<uint64_t, Opacity> m_opacity;  // of bitmaps not uploaded yet
     uint64_t m_uploads = 0, m_scaled_built = 0;
 };
 

@@ -133,9 +133,21 @@ int SdlRenderer::screen_height() const {
     return h;
 }
 
-void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
+void SdlRenderer::render(const DrawList& whole, const RenderTexture* target) {
     const float tw = float(target ? target->width() : screen_width());
     const float th = float(target ? target->height() : screen_height());
+    const Letterbox lb(whole.width, whole.height, tw, th);
+    // What lies under an opaque picture over all of the target is not seen:
+    // not drawn, not uploaded (the hub under a wish's backdrop or clip).
+    const size_t first = first_seen(whole, lb, target, tw, th);
+    if (first > 0) {
+        m_seen.items.assign(whole.items.begin() + ptrdiff_t(first), whole.items.end());
+        m_seen.clear = whole.clear;
+        m_seen.bars = whole.bars;
+        m_seen.width = whole.width;
+        m_seen.height = whole.height;
+    }
+    const DrawList& list = first > 0 ? m_seen : whole;
     // The screen's runs that stood still come from layers (render textures
     // are drawn whole every time: video, captures).
     std::vector<LayerPlanner::Run> runs;
@@ -162,7 +174,6 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
     if (target && !texture) return;
     set_target(texture);
     m_target_width = int(tw);
-    const Letterbox lb(list.width, list.height, tw, th);
     const Rect area = lb.area();
     m_canvas_clip = snap(area.x, area.y, area.x + area.w, area.y + area.h);
     const bool base_layer = !runs.empty() && runs.front().begin == 0;
@@ -203,6 +214,22 @@ void SdlRenderer::render(const DrawList& list, const RenderTexture* target) {
         if (m_screen_passes.size() > kMaxAge) m_screen_passes.pop_front();
     }
     if (m_pass % kSweepEvery == 0) evict_unused();
+}
+
+size_t SdlRenderer::first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th) {
+    for (size_t i = list.items.size(); i-- > 1;) {
+        const DrawItem& item = list.items[i];
+        if (to_color32(item.color).a != 255 || item.fill < 1 || item.clip.w > 0) continue;
+        const Box box = box_of(item, lb);
+        const SDL_Rect& px = box.pixels;
+        if (!box.axis_aligned || px.x > 0 || px.y > 0 || px.x + px.w < int(tw) || px.y + px.h < int(th)) continue;
+        bool opaque = item.kind == DrawItem::Kind::Solid;
+        if (item.kind == DrawItem::Kind::Bitmap && item.bitmap) opaque = m_bitmaps.opaque(*item.bitmap, m_pass);
+        if (item.kind == DrawItem::Kind::Texture && item.texture && item.texture != target)
+            opaque = m_opaque_targets.count(item.texture->id()) > 0;
+        if (opaque) return i;
+    }
+    return 0;
 }
 
 void SdlRenderer::clear_target(Color32 bg, Color32 bars, float tw, float th) {
@@ -279,10 +306,23 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
     for (Layer& l : m_layers)
         if (l.base == base && l.keys == keys) layer = &l;
     if (!layer) {
+        // A run that grew by items settling after it (a picture painted
+        // late, a card's face over its backdrop) starts from the layer of
+        // its first part, which stays for when the run shrinks back.
+        constexpr size_t kNone = ~size_t(0);
+        size_t prefix = kNone;
+        for (size_t k = 0; k < m_layers.size(); ++k) {
+            const Layer& l = m_layers[k];
+            if (l.texture && l.base == base && l.keys.size() < keys.size() && std::equal(l.keys.begin(), l.keys.end(), keys.begin()) &&
+                (prefix == kNone || l.keys.size() > m_layers[prefix].keys.size()))
+                prefix = k;
+        }
         // Anew: into the least recently used slot once there are enough.
         if (m_layers.size() < kMaxLayers) m_layers.push_back({});
-        layer = &*std::min_element(m_layers.begin(), m_layers.end(),
-                                   [](const Layer& a, const Layer& b) { return a.used < b.used; });
+        const Layer* from = prefix != kNone ? &m_layers[prefix] : nullptr;
+        layer = &*std::min_element(m_layers.begin(), m_layers.end(), [from](const Layer& a, const Layer& b) {
+            return (&a == from ? ~uint64_t(0) : a.used) < (&b == from ? ~uint64_t(0) : b.used);
+        });
         if (!layer->texture && layer->used != m_pass)
             layer->texture = SDL_CreateTexture(m_sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, int(tw), int(th));
         // No layer to spare (all shown this frame, or no memory for one):
@@ -291,13 +331,24 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
             for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
             return;
         }
-        layer->base = base;
-        layer->keys = std::move(keys);
         ++m_layers_built;
         set_target(layer->texture);
-        // The base holds the background; a layer over other things starts clear.
-        clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
-        for (size_t i = run.begin; i < run.end; ++i) draw_item(list.items[i], lb, nullptr, tw, th);
+        size_t begin = run.begin;
+        if (from) {
+            // The first part's pixels, then what follows them: the same as anew.
+            begin += from->keys.size();
+            if (from != layer) {
+                SDL_RenderSetClipRect(m_sdl, nullptr);
+                SDL_SetTextureBlendMode(from->texture, SDL_BLENDMODE_NONE);
+                SDL_RenderCopy(m_sdl, from->texture, nullptr, nullptr);
+            }
+        } else {
+            // The base holds the background; a layer over other things starts clear.
+            clear_target(base ? bg : Color32{0, 0, 0, 0}, to_color32(list.bars), tw, th);
+        }
+        layer->base = base;
+        layer->keys = std::move(keys);
+        draw_items(list, begin, run.end, lb, tw, th);
         set_target(nullptr);
     }
     layer->used = m_pass;
@@ -307,6 +358,18 @@ void SdlRenderer::draw_layer(const DrawList& list, LayerPlanner::Run run, const 
     // alpha: composited so, it gives what drawing the run here would.
     SDL_SetTextureBlendMode(layer->texture, base ? SDL_BLENDMODE_NONE : m_premultiplied);
     SDL_RenderCopy(m_sdl, layer->texture, nullptr, nullptr);
+}
+
+void SdlRenderer::draw_items(const DrawList& list, size_t begin, size_t end, const Letterbox& lb, float tw, float th) {
+    for (size_t i = begin; i < end;) {
+        const size_t soft_end = m_software ? draw_soft_run(list, i, end, lb, nullptr) : i;
+        if (soft_end > i) {
+            i = soft_end;
+        } else {
+            draw_item(list.items[i], lb, nullptr, tw, th);
+            ++i;
+        }
+    }
 }
 
 void SdlRenderer::drop_layers() {
@@ -381,14 +444,22 @@ bool SdlRenderer::starts_soft_run(const SoftPart& part) {
     if (item.kind != DrawItem::Kind::Bitmap) return false;  // an opaque solid: a plain fill
     // A tint or a size of its own SDL modulates or scales through a
     // temporary copy until it has a copy made so (never, for a tween). One
-    // hanging over the target is cut to a copy of its part instead.
+    // hanging over the target is cut to a copy of its part once that holds
+    // still (never, for a glow drifting over the edge).
     const Bitmap& bitmap = *item.bitmap;
     const SDL_Rect& px = part.box.pixels;
     if (tint == Color32{255, 255, 255, 255} && px.w == bitmap.width() && px.h == bitmap.height()) return false;
-    if (!SDL_RectEquals(&px, &part.bounds)) return false;
-    // An opaque one SDL stretches straight into the target, blending nothing.
-    const BitmapTextures::View view = m_bitmaps.get(bitmap, px.w, px.h, tint, m_pass);
-    return !view.tinted && !view.opaque;
+    if (!SDL_RectEquals(&px, &part.bounds)) {
+        const auto cut = ClippedCopy::of({0, 0, bitmap.width(), bitmap.height()}, px, false, part.clip);
+        if (!cut || !cut->cut) return false;
+        const SDL_Rect dst = snap(cut->dst.x, cut->dst.y, cut->dst.x + cut->dst.w, cut->dst.y + cut->dst.h);
+        return !m_bitmaps.get_part(bitmap, cut->src, dst.w, dst.h, m_pass).part;
+    }
+    // With a copy made so, SDL blits it; an opaque one SDL stretches
+    // straight into the target, blending nothing. Else it is blended here,
+    // and not uploaded for it.
+    if (m_bitmaps.has_copy(bitmap, px.w, px.h, tint, m_pass)) return false;
+    return !m_bitmaps.opaque(bitmap, m_pass);
 }
 
 size_t SdlRenderer::draw_soft_run(const DrawList& list, size_t begin, size_t limit, const Letterbox& lb, const RenderTexture* target) {

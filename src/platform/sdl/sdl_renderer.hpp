@@ -80,10 +80,16 @@ private:
     };
 
     SDL_Texture* target_texture(const RenderTexture& rt);
+    // The first item of the list that is seen: the last one that copies an
+    // opaque picture (or fills an opaque solid) over the whole target, else 0.
+    size_t first_seen(const DrawList& list, const Letterbox& lb, const RenderTexture* target, float tw, float th);
     void clear_target(Color32 bg, Color32 bars, float tw, float th);
     // Draws one item; true when it copied an opaque picture over the whole target.
     bool draw_item(const DrawItem& item, const Letterbox& lb, const RenderTexture* target, float tw, float th);
     void draw_layer(const DrawList& list, LayerPlanner::Run run, const Letterbox& lb, Color32 bg, float tw, float th);
+    // Items [begin, end) of the screen's list into a layer, the software
+    // path blending the runs it saves much on as on the screen.
+    void draw_items(const DrawList& list, size_t begin, size_t end, const Letterbox& lb, float tw, float th);
     void drop_layers();
     void set_target(SDL_Texture* target);
     void mark_opaque(const RenderTexture& target, bool opaque);
@@ -136,6 +142,7 @@ private:
     Color m_shown_clear, m_shown_bars;
     int m_target_width = 0;  // of the list being drawn
     SDL_Rect m_canvas_clip{}, m_clip{};
+    DrawList m_seen;  // the part of a list that is seen, when something hides the rest
     SoftCompositor m_soft;
     std::vector<SoftPart> m_soft_parts;
     std::vector<uint32_t> m_soft_source;  // a render texture's pixels, from read_soft_target()

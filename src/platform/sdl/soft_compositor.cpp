@@ -66,11 +66,14 @@ void over_span_between(const uint32_t* upper, const uint32_t* lower, uint32_t g,
     int i = 0;
 #if defined(__SSE2__)
     const __m128i vg = _mm_set1_epi16(short(g)), vh = _mm_set1_epi16(short(h));
+    const __m128i zero = _mm_setzero_si128();
     for (; i + 4 <= n; i += 4) {
-        const __m128i top = between4(_mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i)),
-                                     _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i)), vg, vh);
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower + i));
+        // Clear pixels leave the row as it is (a glow's corners, a figure's surroundings).
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(a, b), zero)) == 0xFFFF) continue;
         __m128i* p = reinterpret_cast<__m128i*>(row + i);
-        _mm_storeu_si128(p, over4(top, _mm_loadu_si128(p)));
+        _mm_storeu_si128(p, over4(between4(a, b, vg, vh), _mm_loadu_si128(p)));
     }
 #endif
     for (; i < n; ++i) {
@@ -157,6 +160,10 @@ void SoftCompositor::resample_row(const uint32_t* src, Scales tint, uint32_t* ou
         const int* x1 = m_x1.data() + i;
         const __m128i p = _mm_setr_epi32(int(src[x0[0]]), int(src[x0[1]]), int(src[x0[2]]), int(src[x0[3]]));
         const __m128i q = _mm_setr_epi32(int(src[x1[0]]), int(src[x1[1]]), int(src[x1[2]]), int(src[x1[3]]));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(p, q), zero)) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), zero);
+            continue;
+        }
         // Each pixel's weight in the four lanes of its channels.
         const __m128i f16 = _mm_packs_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(m_fx.data() + i)), zero);
         const __m128i pairs = _mm_unpacklo_epi16(f16, f16);
@@ -242,7 +249,32 @@ const uint32_t* SoftCompositor::row_of(const uint32_t* src, const Bitmap* bitmap
     return m_row.data();
 }
 
+void SoftCompositor::over_span_tinted(const uint32_t* src, Scales tint, uint32_t* row, int n) {
+    const bool plain = tint.plain();
+    int i = 0;
+#if defined(__SSE2__)
+    const __m128i scales = tint.lanes(), zero = _mm_setzero_si128();
+    for (; i + 4 <= n; i += 4) {
+        __m128i top = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(top, zero)) == 0xFFFF) continue;
+        if (!plain) top = Scales::apply4(top, scales);
+        __m128i* p = reinterpret_cast<__m128i*>(row + i);
+        _mm_storeu_si128(p, over4(top, _mm_loadu_si128(p)));
+    }
+#endif
+    for (; i < n; ++i)
+        if (src[i] != 0) row[i] = over(plain ? src[i] : tint.apply(src[i]), row[i]);
+}
+
 void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect v, Color32 tint, const Bitmap* bitmap) {
+    const Scales scales(tint);
+    if (box.w == bw && box.h == bh) {
+        // At its own size every pixel lands on one: no resampling (the same
+        // pixels the resampling gives, whose weights are all whole then).
+        for (int y = v.y; y < v.y + v.h; ++y)
+            over_span_tinted(row_of(src, bitmap, bw, y - box.y) + (v.x - box.x), scales, row_at(y) + v.x, v.w);
+        return;
+    }
     // Across: the source columns of every drawn column, worked out once.
     m_x0.resize(size_t(v.w));
     m_x1.resize(size_t(v.w));
@@ -251,7 +283,6 @@ void SoftCompositor::stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, 
         sample_at(double(v.x + i - box.x), double(box.w), bw, m_x0[size_t(i)], m_fx[size_t(i)]);
         m_x1[size_t(i)] = std::min(m_x0[size_t(i)] + 1, bw - 1);
     }
-    const Scales scales(tint);
     // Down: two source rows resampled across, kept while rows below need them.
     m_upper.resize(size_t(v.w));
     m_lower.resize(size_t(v.w));

@@ -54,14 +54,17 @@ private:
     };
     const uint32_t* source(const Bitmap& bitmap);
     // Whether a bitmap is small enough to be kept premultiplied (glows,
-    // sparkles); a larger one is premultiplied a row at a time as it is drawn.
+    // panels, a card's figure, drawn twice a frame with its shadow); a
+    // larger one is premultiplied a row at a time as it is drawn.
     static bool kept(const Bitmap& bitmap);
-    static constexpr size_t kKeptPixels = 512 * 512;
+    static constexpr size_t kKeptPixels = 1024 * 1024;
     // Row y of bw premultiplied pixels: of src when kept, else of the bitmap, made now.
     const uint32_t* row_of(const uint32_t* src, const Bitmap* bitmap, int bw, int y);
     // Premultiplied pixels, bw x bh, over `box`, where it shows in `visible`.
     // Null src: the rows of `bitmap`, premultiplied as they are needed.
     void stretch(const uint32_t* src, int bw, int bh, SDL_Rect box, SDL_Rect visible, Color32 tint, const Bitmap* bitmap = nullptr);
+    // A row of premultiplied pixels, tinted, over n of the target's.
+    static void over_span_tinted(const uint32_t* src, Scales tint, uint32_t* row, int n);
     // One source row resampled across the columns drawn, tinted.
     void resample_row(const uint32_t* src, Scales tint, uint32_t* out) const;
     uint32_t* row_at(int y) const { return reinterpret_cast<uint32_t*>(reinterpret_cast<uint8_t*>(m_pixels) + ptrdiff_t(y - m_area.y) * m_pitch) - m_area.x; }
